@@ -1,0 +1,25 @@
+#pragma once
+// An engine service (prefs, physics, audio...) and the frame steps it takes part in.
+
+namespace gh {
+
+class Engine;
+
+enum class ServiceSlot { Prefs, Input, Physics, Nav, Audio, Device, Ads, Tweens, Ui, Render, Count };
+
+class Service {
+public:
+    virtual ~Service() = default;
+    // After a scene's objects are created and before their start().
+    virtual void sceneLoaded(Engine& engine) {}
+    virtual void readInput(Engine& engine) {}
+    // Once per fixed physics step due this frame.
+    virtual void fixedStep(Engine& engine) {}
+    virtual void stepAgents(Engine& engine, float dt) {}
+    virtual void stepTweens(Engine& engine, float dt) {}
+    virtual void draw(Engine& engine) {}
+    // After removals: clear what lasts a single frame.
+    virtual void endFrame(Engine& engine) {}
+};
+
+}  // namespace gh

@@ -1,0 +1,139 @@
+#include "platform/core/Transform.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/euler_angles.hpp>
+
+#include "platform/core/GameObject.h"
+
+namespace gh {
+
+glm::quat eulerDegrees(const glm::vec3& degrees) {
+    // Yaw, then pitch, then roll, so a yaw-only rotation reads back unchanged.
+    glm::vec3 r = glm::radians(degrees);
+    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+}
+
+static glm::vec3 toEulerDegrees(const glm::quat& q) {
+    float yaw, pitch, roll;
+    glm::extractEulerAngleYXZ(glm::mat4_cast(q), yaw, pitch, roll);
+    return glm::degrees(glm::vec3(pitch, yaw, roll));
+}
+
+glm::mat4 Transform::localMatrix() const {
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation);
+    return glm::scale(m, localScale);
+}
+
+glm::mat4 Transform::localToWorld() const {
+    return parent_ ? parent_->localToWorld() * localMatrix() : localMatrix();
+}
+
+glm::mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
+
+glm::vec3 Transform::position() const {
+    return parent_ ? glm::vec3(parent_->localToWorld() * glm::vec4(localPosition, 1.0f)) : localPosition;
+}
+
+void Transform::setPosition(const glm::vec3& world) {
+    localPosition = parent_ ? glm::vec3(parent_->worldToLocal() * glm::vec4(world, 1.0f)) : world;
+}
+
+glm::quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
+
+void Transform::setRotation(const glm::quat& world) {
+    localRotation = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : world;
+}
+
+glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale : localScale; }
+
+glm::vec3 Transform::eulerAngles() const { return toEulerDegrees(rotation()); }
+void Transform::setEulerAngles(const glm::vec3& degrees) { setRotation(eulerDegrees(degrees)); }
+glm::vec3 Transform::localEulerAngles() const { return toEulerDegrees(localRotation); }
+void Transform::setLocalEulerAngles(const glm::vec3& degrees) { localRotation = eulerDegrees(degrees); }
+
+glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, -1); }
+glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
+glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
+
+void Transform::rotate(const glm::vec3& localAxis, float degrees) {
+    localRotation = glm::normalize(localRotation * glm::angleAxis(glm::radians(degrees), glm::normalize(localAxis)));
+}
+
+void Transform::rotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees) {
+    glm::quat q = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+    setPosition(point + q * (position() - point));
+    setRotation(glm::normalize(q * rotation()));
+}
+
+void Transform::lookAt(const glm::vec3& target, const glm::vec3& worldUp) {
+    glm::vec3 dir = target - position();
+    if (glm::dot(dir, dir) < 1e-12f) return;
+    dir = glm::normalize(dir);
+    glm::vec3 up = std::abs(glm::dot(dir, glm::normalize(worldUp))) > 0.9999f ? glm::vec3(0, 0, 1) : worldUp;
+    setRotation(glm::quatLookAtRH(dir, up));
+}
+
+glm::vec3 Transform::transformPoint(const glm::vec3& local) const {
+    return glm::vec3(localToWorld() * glm::vec4(local, 1.0f));
+}
+glm::vec3 Transform::inverseTransformPoint(const glm::vec3& world) const {
+    return glm::vec3(worldToLocal() * glm::vec4(world, 1.0f));
+}
+glm::vec3 Transform::transformDirection(const glm::vec3& local) const { return rotation() * local; }
+glm::vec3 Transform::inverseTransformDirection(const glm::vec3& world) const {
+    return glm::inverse(rotation()) * world;
+}
+
+void Transform::setParent(Transform* parent, bool keepWorldPose) {
+    if (parent == parent_ || parent == this || (parent && parent->isChildOf(*this))) return;
+    glm::vec3 pos = position();
+    glm::quat rot = rotation();
+    glm::vec3 scale = lossyScale();
+    if (parent_) {
+        auto& sib = parent_->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    }
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (keepWorldPose) {
+        setPosition(pos);
+        setRotation(rot);
+        glm::vec3 ps = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
+        localScale = scale / glm::max(ps, glm::vec3(1e-6f));
+    }
+    owner_.hierarchyChanged();
+}
+
+Transform* Transform::find(std::string_view path) const {
+    const Transform* at = this;
+    while (!path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view name = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (Transform* c : at->children_)
+            if (c->owner_.name == name) {
+                next = c;
+                break;
+            }
+        if (!next) return nullptr;
+        at = next;
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return const_cast<Transform*>(at);
+}
+
+bool Transform::isChildOf(const Transform& ancestor) const {
+    for (const Transform* p = parent_; p; p = p->parent_)
+        if (p == &ancestor) return true;
+    return false;
+}
+
+Transform& Transform::root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return *t;
+}
+
+}  // namespace gh
