@@ -27,6 +27,7 @@ std::string fieldToText(const FieldRef& f) {
             GameObject* o = f.ref->target(f.ptr);
             return o ? o->name : "null";
         }
+        case FieldKind::Prefab: return static_cast<PrefabRef*>(f.ptr)->name;
         case FieldKind::Struct: return "{...}";
         case FieldKind::List: {
             std::string s = "[";

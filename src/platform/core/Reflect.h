@@ -16,7 +16,13 @@ namespace gh {
 class GameObject;
 class Component;
 
-enum class FieldKind { Bool, Int, Float, String, Vec3, Vec4, Object, Component, Struct, List };
+enum class FieldKind { Bool, Int, Float, String, Vec3, Vec4, Object, Component, Prefab, Struct, List };
+
+// A prefab asset by name ("zombies/Walker"); scene files refuse names with no prefab file.
+struct PrefabRef {
+    std::string name;
+    explicit operator bool() const { return !name.empty(); }
+};
 
 // Typed access to a Ref<T> field without knowing T.
 struct RefTraits {
@@ -150,6 +156,7 @@ template <class T> FieldRef Reflect::fieldRefOf(T& v) {
     else if constexpr (std::is_same_v<T, std::string>) return {FieldKind::String, &v};
     else if constexpr (std::is_same_v<T, glm::vec3>) return {FieldKind::Vec3, &v};
     else if constexpr (std::is_same_v<T, glm::vec4>) return {FieldKind::Vec4, &v};
+    else if constexpr (std::is_same_v<T, PrefabRef>) return {FieldKind::Prefab, &v};
     else if constexpr (std::is_same_v<T, Ref<GameObject>>) return {FieldKind::Object, &v, RefTraitsFor<GameObject>::get()};
     else if constexpr (requires { typename T::RefTarget; }) {
         return {FieldKind::Component, &v, RefTraitsFor<typename T::RefTarget>::get()};

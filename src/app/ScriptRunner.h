@@ -1,0 +1,80 @@
+#pragma once
+// Scripted input: a text file of commands that drives the game as a player would and checks
+// what it shows. Areas of the engine add their own commands (see add()).
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace gh {
+
+class Engine;
+class GameObject;
+class Component;
+
+struct ScriptToken {
+    std::string text;     // unescaped when quoted
+    bool quoted = false;
+};
+
+enum class ScriptStatus { Ok, Failed, Error };  // Failed: an expectation (exit 1); Error: a bad script (exit 2)
+
+class ScriptContext {
+public:
+    ScriptContext(class ScriptRunner& runner, int lineNumber, const std::string& lineText)
+        : runner_(runner), lineNumber_(lineNumber), lineText_(lineText) {}
+    Engine& engine() const;
+    // Runs whole frames: a count, or as many as cover the seconds of unscaled frame time.
+    void runFrames(int n);
+    void runSeconds(double seconds);
+    double frameSeconds() const;
+    // An object by name, path of names ("HUD/Timer") or reflected reference ("GameManager.timertext").
+    // Null after reporting an error.
+    GameObject* object(const std::string& spec);
+    // The single active instance of a component type; null after reporting an error.
+    Component* component(const std::string& typeName);
+    // "Component.member" split in two; false after reporting an error.
+    bool splitMember(const std::string& spec, std::string& type, std::string& member);
+    // Prints the line with what was expected and what was found.
+    ScriptStatus fail(const std::string& expected, const std::string& found);
+    // Prints the line with what is wrong with it.
+    ScriptStatus error(const std::string& message);
+    int lineNumber() const { return lineNumber_; }
+
+private:
+    class ScriptRunner& runner_;
+    int lineNumber_;
+    const std::string& lineText_;
+};
+
+using ScriptCommand = std::function<ScriptStatus(ScriptContext&, const std::vector<ScriptToken>& args)>;
+
+class ScriptRunner {
+public:
+    ScriptRunner(Engine& engine, double frameSeconds, std::function<void()> runFrame);
+    // A command is one or two words ("wait", "expect pref"); the longest match wins.
+    void add(const std::string& name, ScriptCommand command);
+    // 0 when every line ran, 1 on a failed expectation, 2 on a bad script.
+    int run(const std::string& path);
+    int runText(const std::string& text, const std::string& sourceName);
+    bool quitRequested() const { return quit_; }
+
+    Engine& engine() const { return engine_; }
+    double frameSeconds() const { return frameSeconds_; }
+    void runFrame() { runFrame_(); }
+    void requestQuit() { quit_ = true; }
+
+private:
+    Engine& engine_;
+    double frameSeconds_;
+    std::function<void()> runFrame_;
+    std::map<std::string, ScriptCommand> commands_;
+    bool quit_ = false;
+};
+
+// Splits a line into words; quoted strings take \t, \n, \" and \\. False on an unclosed quote.
+bool tokenizeScriptLine(const std::string& line, std::vector<ScriptToken>& out);
+// Compares as text: bools in any case, floats in shortest form.
+bool scriptValuesEqual(const std::string& expected, const std::string& found);
+
+}  // namespace gh
