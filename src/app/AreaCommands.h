@@ -1,0 +1,16 @@
+#pragma once
+// Each area of the engine adds its script commands.
+
+namespace gh {
+
+class ScriptRunner;
+
+void addCoreCommands(ScriptRunner& runner);
+void addPrefsCommands(ScriptRunner& runner);
+void addUiCommands(ScriptRunner& runner);      // click, back, expect text, expect fill
+void addAudioCommands(ScriptRunner& runner);   // expect sound
+void addDeviceCommands(ScriptRunner& runner);  // expect url
+void addAdsCommands(ScriptRunner& runner);     // expect ad
+void addVehicleCommands(ScriptRunner& runner); // drive, brake, expect speed
+
+}  // namespace gh

@@ -1,0 +1,59 @@
+#include "app/Game.h"
+
+#include <cstdio>
+
+#include "app/AppServices.h"
+#include "app/AreaCommands.h"
+#include "app/ScriptRunner.h"
+#include "platform/core/Engine.h"
+#include "platform/data/SceneLoader.h"
+
+namespace gh {
+
+static constexpr double HeadlessFrameSeconds = 1.0 / 60.0;
+
+Game::Game(AppOptions options) : options_(std::move(options)), engine_(std::make_unique<Engine>(options_.seed)) {}
+
+Game::~Game() = default;
+
+bool Game::setUp() {
+    Log& log = engine_->log();
+    if (!options_.logPath.empty() && !log.toFile(options_.logPath))
+        std::fprintf(stderr, "grimhaul: cannot write the log file %s\n", options_.logPath.c_str());
+    if (!installServices(*engine_, options_)) return false;
+    loader_ = std::make_unique<SceneLoader>(options_.assetsDir);
+    std::string error;
+    if (!loader_->attach(*engine_, error)) {
+        log.error(error);
+        return false;
+    }
+    const auto& build = engine_->scenes().buildList();
+    const std::string first = options_.scene.empty() ? (build.empty() ? "" : build.front()) : options_.scene;
+    if (!engine_->loadSceneNow(first)) {
+        if (engine_->lastLoadError().empty()) log.error("cannot load scene \"" + first + "\"");
+        return false;
+    }
+    return true;
+}
+
+int Game::run() {
+    if (!setUp()) return 2;
+    if (options_.headless) return runHeadless();
+    std::fprintf(stderr, "grimhaul: the windowed build is not available yet; run with --headless\n");
+    return 2;
+}
+
+int Game::runHeadless() {
+    Engine& e = *engine_;
+    const int64_t frameTicks = Time::toTicks(HeadlessFrameSeconds);
+    auto step = [&e, frameTicks] { e.frame(frameTicks); };
+    if (!options_.scriptPath.empty()) {
+        ScriptRunner runner(e, HeadlessFrameSeconds, step);
+        addCoreCommands(runner);
+        return runner.run(options_.scriptPath);
+    }
+    for (int64_t n = 0; !e.quitRequested() && (!options_.frames || n < *options_.frames); ++n) step();
+    return 0;
+}
+
+}  // namespace gh

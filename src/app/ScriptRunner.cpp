@@ -1,0 +1,209 @@
+#include "app/ScriptRunner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/Engine.h"
+
+namespace gh {
+
+// ---- context ---------------------------------------------------------------------------
+
+Engine& ScriptContext::engine() const { return runner_.engine(); }
+double ScriptContext::frameSeconds() const { return runner_.frameSeconds(); }
+
+void ScriptContext::runFrames(int n) {
+    for (int i = 0; i < n && !engine().quitRequested(); ++i) runner_.runFrame();
+}
+
+void ScriptContext::runSeconds(double seconds) {
+    runFrames(int(std::llround(seconds / runner_.frameSeconds())));
+}
+
+ScriptStatus ScriptContext::fail(const std::string& expected, const std::string& found) {
+    std::fprintf(stderr, "script line %d: %s\n  expected: %s\n  found:    %s\n", lineNumber_, lineText_.c_str(),
+                 expected.c_str(), found.c_str());
+    return ScriptStatus::Failed;
+}
+
+ScriptStatus ScriptContext::error(const std::string& message) {
+    std::fprintf(stderr, "script line %d: %s\n  error: %s\n", lineNumber_, lineText_.c_str(), message.c_str());
+    return ScriptStatus::Error;
+}
+
+bool ScriptContext::splitMember(const std::string& spec, std::string& type, std::string& member) {
+    const size_t dot = spec.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == spec.size()) {
+        error("expected COMPONENT.MEMBER, got \"" + spec + "\"");
+        return false;
+    }
+    type = spec.substr(0, dot);
+    member = spec.substr(dot + 1);
+    return true;
+}
+
+Component* ScriptContext::component(const std::string& typeName) {
+    Component* found = nullptr;
+    int count = 0;
+    for (Component* c : engine().liveComponents()) {
+        if (typeName != c->typeName() || !c->gameObject().activeInHierarchy() || c->gameObject().isDestroying())
+            continue;
+        found = c;
+        ++count;
+    }
+    if (count == 1) return found;
+    error(count == 0 ? "no active " + typeName : std::to_string(count) + " active " + typeName + " components");
+    return nullptr;
+}
+
+// Scripts may name inactive objects (to check they are inactive); active ones win a tie.
+static GameObject* findAnyObject(Engine& engine, const std::string& path) {
+    const size_t slash = path.find('/');
+    const std::string first = path.substr(0, slash);
+    GameObject* inactiveMatch = nullptr;
+    for (auto& o : engine.objects()) {
+        if (!o->alive() || o->isDestroying() || o->name != first) continue;
+        GameObject* hit = o.get();
+        if (slash != std::string::npos) {
+            Transform* t = o->transform().find(std::string_view(path).substr(slash + 1));
+            hit = t ? &t->gameObject() : nullptr;
+        }
+        if (!hit) continue;
+        if (hit->activeInHierarchy()) return hit;
+        if (!inactiveMatch) inactiveMatch = hit;
+    }
+    return inactiveMatch;
+}
+
+GameObject* ScriptContext::object(const std::string& spec) {
+    const size_t dot = spec.find('.');
+    if (dot != std::string::npos && engine().registry().has(spec.substr(0, dot))) {
+        std::string type, member;
+        if (!splitMember(spec, type, member)) return nullptr;
+        Component* c = component(type);
+        if (!c) return nullptr;
+        FieldFinder finder(member);
+        c->reflect(finder);
+        const FieldRef* f = finder.found();
+        if (!f || (f->kind != FieldKind::Object && f->kind != FieldKind::Component)) {
+            error(type + " has no object field \"" + member + "\"");
+            return nullptr;
+        }
+        GameObject* target = f->ref->target(f->ptr);
+        if (!target) error(spec + " refers to no object");
+        return target;
+    }
+    GameObject* o = findAnyObject(engine(), spec);
+    if (!o) error("no object \"" + spec + "\"");
+    return o;
+}
+
+// ---- runner ----------------------------------------------------------------------------
+
+ScriptRunner::ScriptRunner(Engine& engine, double frameSeconds, std::function<void()> runFrame)
+    : engine_(engine), frameSeconds_(frameSeconds), runFrame_(std::move(runFrame)) {}
+
+void ScriptRunner::add(const std::string& name, ScriptCommand command) { commands_[name] = std::move(command); }
+
+int ScriptRunner::run(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        std::fprintf(stderr, "cannot read script %s\n", path.c_str());
+        return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return runText(text.str(), path);
+}
+
+int ScriptRunner::runText(const std::string& text, const std::string& sourceName) {
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        std::vector<ScriptToken> words;
+        ScriptContext ctx(*this, number, line);
+        if (!tokenizeScriptLine(line, words)) {
+            ctx.error("unclosed quote");
+            return 2;
+        }
+        if (words.empty()) continue;
+        auto cmd = commands_.end();
+        size_t used = 1;
+        if (words.size() >= 2 && !words[0].quoted && !words[1].quoted)
+            cmd = commands_.find(words[0].text + " " + words[1].text), used = 2;
+        if (cmd == commands_.end()) cmd = commands_.find(words[0].text), used = 1;
+        if (cmd == commands_.end() || words[0].quoted) {
+            ctx.error("unknown command \"" + words[0].text + "\"");
+            return 2;
+        }
+        std::vector<ScriptToken> args(words.begin() + long(used), words.end());
+        switch (cmd->second(ctx, args)) {
+            case ScriptStatus::Ok: break;
+            case ScriptStatus::Failed: return 1;
+            case ScriptStatus::Error: return 2;
+        }
+        if (quit_ || engine_.quitRequested()) break;
+    }
+    (void)sourceName;
+    return 0;
+}
+
+bool tokenizeScriptLine(const std::string& line, std::vector<ScriptToken>& out) {
+    size_t i = 0;
+    while (i < line.size()) {
+        char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+            continue;
+        }
+        if (c == '#') break;  // a comment runs to the end of the line
+        ScriptToken tok;
+        if (c == '"') {
+            tok.quoted = true;
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                char d = line[i++];
+                if (d == '"') {
+                    closed = true;
+                    break;
+                }
+                if (d == '\\' && i < line.size()) {
+                    char e = line[i++];
+                    tok.text += e == 't' ? '\t' : e == 'n' ? '\n' : e;
+                } else {
+                    tok.text += d;
+                }
+            }
+            if (!closed) return false;
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') tok.text += line[i++];
+        }
+        out.push_back(std::move(tok));
+    }
+    return true;
+}
+
+static std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+}
+
+bool scriptValuesEqual(const std::string& expected, const std::string& found) {
+    if (expected == found) return true;
+    const std::string a = lower(expected), b = lower(found);
+    if ((a == "true" || a == "false") && a == b) return true;
+    // Numbers written differently ("1.0" and "1") are the same value.
+    char* endA = nullptr;
+    char* endB = nullptr;
+    const double x = std::strtod(expected.c_str(), &endA);
+    const double y = std::strtod(found.c_str(), &endB);
+    return !expected.empty() && !found.empty() && *endA == '\0' && *endB == '\0' && x == y;
+}
+
+}  // namespace gh

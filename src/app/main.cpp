@@ -1,0 +1,73 @@
+// grimhaul: the game, windowed or headless.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "app/AppOptions.h"
+#include "app/AppServices.h"
+#include "app/Game.h"
+
+using namespace gh;
+
+namespace {
+
+void printHelp() {
+    std::puts(
+        "usage: grimhaul [--headless] [--seed N] [--data-dir DIR] [--scene NAME] [--script FILE]\n"
+        "                [--frames N] [--screenshot FILE] [--log FILE] [--help]\n"
+        "  --headless         run the simulation without a window or sound\n"
+        "  --seed N           seed of the random source (default 1)\n"
+        "  --data-dir DIR     where saved progress lives (also GRIMHAUL_DATA_DIR)\n"
+        "  --scene NAME       start at this scene instead of the first of the build list\n"
+        "  --script FILE      run scripted input and checks; exit 1 when a check fails\n"
+        "  --frames N         stop after N frames\n"
+        "  --screenshot FILE  save the last frame as PNG (windowed build)\n"
+        "  --log FILE         also write the log to FILE");
+}
+
+// 0: parsed; 1: --help shown; 2: bad command line.
+int parseArgs(int argc, char** argv, AppOptions& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            printHelp();
+            return 1;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--seed" && value(v)) {
+            o.seed = std::strtoull(v.c_str(), nullptr, 10);
+        } else if (a == "--frames" && value(v)) {
+            o.frames = std::strtoll(v.c_str(), nullptr, 10);
+        } else if (a == "--data-dir" && value(o.dataDir)) {
+        } else if (a == "--script" && value(o.scriptPath)) {
+        } else if (a == "--scene" && value(o.scene)) {
+        } else if (a == "--log" && value(o.logPath)) {
+        } else if (a == "--screenshot" && value(o.screenshotPath)) {
+        } else if (a == "--assets" && value(o.assetsDir)) {
+        } else {
+            std::fprintf(stderr, "grimhaul: unknown or incomplete option \"%s\" (see --help)\n", a.c_str());
+            return 2;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    AppOptions options;
+    if (int r = parseArgs(argc, argv, options); r != 0) return r == 1 ? 0 : 2;
+    if (options.assetsDir.empty()) {
+        const char* env = std::getenv("GRIMHAUL_ASSETS_DIR");
+        options.assetsDir = env ? env : GH_DEFAULT_ASSETS_DIR;
+    }
+    Game game(options);
+    return game.run();
+}
