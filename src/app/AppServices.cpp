@@ -1,5 +1,6 @@
 #include "app/AppServices.h"
 
+#include "frontend/FrontendComponents.h"
 #include "platform/core/Engine.h"
 
 namespace gh {
@@ -7,7 +8,7 @@ namespace gh {
 // Each area installs its service and registers its components here, headless and windowed.
 bool installServices(Engine& engine, const AppOptions& options) {
     ComponentRegistry& registry = engine.registry();
-    (void)registry;
+    registerFrontendComponents(registry);
     return true;
 }
 
