@@ -70,7 +70,10 @@ public:
     template <class T> void invokeRepeating(void (T::*fn)(), float delay, float rate) {
         scheduleInvoke(invokeKeyOf(fn), [this, fn] { (static_cast<T*>(this)->*fn)(); }, delay, rate);
     }
-    template <class T> void cancelInvoke(void (T::*fn)()) { cancelInvokeKey(&invokeKeyOf(fn)); }
+    template <class T> void cancelInvoke(void (T::*fn)()) {
+        const InvokeKey key = invokeKeyOf(fn);
+        cancelInvokeKey(&key);
+    }
     void cancelInvoke() { cancelInvokeKey(nullptr); }
     template <class T> bool isInvoking(void (T::*fn)()) const { return isInvokingKey(invokeKeyOf(fn)); }
 

@@ -83,3 +83,82 @@ TEST(EngineLifecycle, DelayedRemoval) {
     e.frame(Frame);
     EXPECT_FALSE(obj);
 }
+
+namespace {
+
+class Receiver : public Component {
+    GH_COMPONENT(Receiver)
+public:
+    int hits = 0;
+    int last = 0;
+    void Hit() { ++hits; }
+    void HitBy(int n) { last = n; }
+    void reflect(Reflect& r) override {
+        r.op("Hit", &Receiver::Hit);
+        r.op("HitBy", &Receiver::HitBy);
+    }
+};
+
+// Builds two named objects per scene, one of them kept.
+bool twoObjectScene(Engine& e, const std::string& name, std::string&) {
+    probe(e, name + ".obj");
+    if (name == "One") {
+        probe(e, "keeper").gameObject().keepAcrossScenes = true;
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST(EngineLifecycle, MessagesRunTheNamedOperation) {
+    Engine e;
+    auto& o = e.createObject("o");
+    auto& r = o.addComponent<Receiver>();
+    o.sendMessage("Hit");
+    o.sendMessage("HitBy", 7);
+    o.sendMessage("Nobody");  // no receiver: nothing happens
+    EXPECT_EQ(r.hits, 1);
+    EXPECT_EQ(r.last, 7);
+}
+
+TEST(EngineLifecycle, SceneLoadsAreDeferredAndKeepMarkedObjects) {
+    calls.clear();
+    Engine e;
+    e.scenes().setBuildList({"One", "Two"});
+    e.scenes().setLoader(twoObjectScene);
+    ASSERT_TRUE(e.loadSceneNow("One"));
+    EXPECT_EQ(calls.back(), "keeper.start");  // starts run before the first frame
+    Ref<GameObject> one(e.find("One.obj"));
+    ASSERT_TRUE(e.scenes().load("Two"));
+    EXPECT_EQ(e.scenes().activeScene(), "One");
+    EXPECT_TRUE(one);
+    e.frame(Frame);
+    EXPECT_EQ(e.scenes().activeScene(), "Two");
+    EXPECT_FALSE(one);
+    EXPECT_NE(e.find("keeper"), nullptr);
+    EXPECT_NE(e.find("Two.obj"), nullptr);
+    EXPECT_FALSE(e.scenes().load("Nowhere"));
+    EXPECT_EQ(e.log().lines().back().text, "unknown scene \"Nowhere\"");
+}
+
+TEST(EngineLifecycle, LookupsByTagSeeActiveObjectsOnly) {
+    Engine e;
+    auto& a = e.createObject("a");
+    auto& b = e.createObject("b");
+    a.tag = b.tag = "EnemyZombie";
+    b.setActive(false);
+    EXPECT_EQ(e.findAllWithTag("EnemyZombie").size(), 1u);
+    EXPECT_EQ(e.findWithTag("EnemyZombie"), &a);
+    e.destroy(a);
+    EXPECT_EQ(e.findWithTag("EnemyZombie"), nullptr);
+}
+
+TEST(EngineLifecycle, DisablingAComponentStopsItsUpdates) {
+    Engine e;
+    Probe& p = probe(e, "a");
+    e.frame(Frame);
+    p.setEnabled(false);
+    e.frame(Frame);
+    EXPECT_EQ(p.updates, 1);
+    EXPECT_EQ(calls.back(), "a.disable");
+}

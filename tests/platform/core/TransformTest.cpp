@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/epsilon.hpp>
+
+#include "platform/core/Engine.h"
+
+using namespace gh;
+
+namespace {
+
+void expectNear(const glm::vec3& a, const glm::vec3& b, float eps = 1e-4f) {
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(a, b, eps))) << a.x << "," << a.y << "," << a.z << " vs " << b.x << ","
+                                                        << b.y << "," << b.z;
+}
+
+}  // namespace
+
+TEST(Transform, ReparentingKeepsTheWorldPose) {
+    Engine e;
+    auto& parent = e.createObject("p");
+    parent.transform().localPosition = {10, 0, 0};
+    parent.transform().setLocalEulerAngles({0, 90, 0});
+    parent.transform().localScale = glm::vec3(2.0f);
+    auto& child = e.createObject("c");
+    child.transform().localPosition = {1, 2, 3};
+    child.transform().setParent(&parent.transform());
+    expectNear(child.transform().position(), {1, 2, 3});
+    expectNear(child.transform().lossyScale(), {1, 1, 1});
+    child.transform().setParent(nullptr);
+    expectNear(child.transform().localPosition, {1, 2, 3});
+}
+
+TEST(Transform, DirectionsLookAtAndRotateAround) {
+    Engine e;
+    auto& o = e.createObject("o");
+    expectNear(o.transform().forward(), {0, 0, -1});
+    expectNear(o.transform().right(), {1, 0, 0});
+    o.transform().lookAt({5, 0, 0});
+    expectNear(o.transform().forward(), {1, 0, 0});
+    o.transform().localPosition = {1, 0, 0};
+    o.transform().rotateAround({0, 0, 0}, {0, 1, 0}, 90.0f);
+    expectNear(o.transform().position(), {0, 0, -1});
+}
+
+TEST(Transform, EulerAnglesReadBack) {
+    const glm::vec3 cases[] = {{0, 0, 0}, {0, 90, 0}, {30, -45, 10}, {-60, 170, 0}, {0, 0, 45}};
+    Engine e;
+    auto& o = e.createObject("o");
+    for (const auto& c : cases) {
+        o.transform().setEulerAngles(c);
+        expectNear(o.transform().eulerAngles(), c, 1e-3f);
+    }
+}
+
+TEST(Transform, FindByPath) {
+    Engine e;
+    auto& a = e.createObject("A");
+    auto& b = e.createObject("B", &a.transform());
+    auto& c = e.createObject("C", &b.transform());
+    EXPECT_EQ(a.transform().find("B/C"), &c.transform());
+    EXPECT_EQ(a.transform().find("B/X"), nullptr);
+    EXPECT_EQ(e.find("A/B/C"), &c);
+    b.setActive(false);
+    EXPECT_EQ(e.find("A/B/C"), nullptr);  // lookups see active objects only
+    EXPECT_EQ(e.find("C"), nullptr);
+}
