@@ -112,10 +112,15 @@ private:
     }
 };
 
+template <class T> constexpr const char* refTypeName() {
+    if constexpr (std::is_same_v<T, GameObject>) return "GameObject";
+    else return T::TypeName;
+}
+
 template <class T> struct RefTraitsFor {
     static const RefTraits* get() {
         static const RefTraits traits{
-            std::is_same_v<T, GameObject> ? "GameObject" : T::TypeName,
+            refTypeName<T>(),
             [](void* ref, GameObject* obj) -> bool {
                 auto& r = *static_cast<Ref<T>*>(ref);
                 if (!obj) {

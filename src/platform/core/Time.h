@@ -23,6 +23,7 @@ public:
     int64_t ticks() const { return ticks_; }
     int64_t unscaledTicks() const { return unscaledTicks_; }
     int64_t deltaTicks() const { return deltaTicks_; }
+    int64_t unscaledDeltaTicks() const { return unscaledDeltaTicks_; }
     int64_t frameCount() const { return frameCount_; }
 
     // Starts a frame that lasts the given unscaled ticks; returns the fixed physics steps now due.

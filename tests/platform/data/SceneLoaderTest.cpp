@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/Engine.h"
+#include "platform/data/SceneLoader.h"
+
+using namespace gh;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Label : public Component {
+    GH_COMPONENT(Label)
+public:
+    std::string text;
+    int size = 0;
+    float alpha = 0;
+    bool bold = false;
+    glm::vec4 color{0};
+    void reflect(Reflect& r) override {
+        r.field("text", text);
+        r.field("size", size);
+        r.field("alpha", alpha);
+        r.field("bold", bold);
+        r.field("color", color);
+    }
+};
+
+struct Link {
+    Ref<GameObject> target;
+    std::string call;
+    void reflect(Reflect& r) {
+        r.field("target", target);
+        r.field("call", call);
+    }
+};
+
+class Board : public Component {
+    GH_COMPONENT(Board)
+public:
+    Ref<GameObject> panel;
+    Ref<Label> title;
+    std::vector<Ref<GameObject>> pages;
+    std::vector<int> targets;
+    std::vector<Link> links;
+    PrefabRef spawn;
+    bool awokeWithTitle = false;
+    void awake() override { awokeWithTitle = bool(title); }
+    void reflect(Reflect& r) override {
+        r.field("panel", panel);
+        r.field("title", title);
+        r.field("pages", pages);
+        r.field("targets", targets);
+        r.field("links", links);
+        r.field("spawn", spawn);
+    }
+};
+
+struct SceneLoaderTest : ::testing::Test {
+    fs::path dir = fs::temp_directory_path() / ("gh_loader_" + std::to_string(::getpid()) + "_" +
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    Engine e;
+    SceneLoader loader{dir.string()};
+
+    void SetUp() override {
+        fs::create_directories(dir / "scenes");
+        fs::create_directories(dir / "prefabs" / "ui");
+        e.log().toStderr(false);
+        e.registry().add<Label>();
+        e.registry().add<Board>();
+        write("build.json", R"({"scenes": ["Main", "Bad"]})");
+        write("prefabs/ui/Panel.json", R"({"root": {"name": "Panel", "children": [
+            {"name": "Title", "components": [{"type": "Label", "fields": {"text": "Hello", "size": 12}}]}]}})");
+        std::string err;
+        ASSERT_TRUE(loader.attach(e, err)) << err;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    void write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
+    std::string loadError(const std::string& sceneJson) {
+        write("scenes/Bad.json", sceneJson);
+        EXPECT_FALSE(e.loadSceneNow("Bad"));
+        return e.lastLoadError();
+    }
+};
+
+}  // namespace
+
+TEST_F(SceneLoaderTest, BuildsObjectsPrefabsAndReferencesBeforeCreation) {
+    write("scenes/Main.json", R"J({"objects": [
+      {"name": "Board", "components": [{"type": "Board", "fields": {
+         "panel": "HUD", "title": "HUD/Title", "pages": ["#p1", "HUD"], "targets": [1, 2, 3],
+         "links": [{"target": "HUD", "call": "Board.Open(2)"}], "spawn": "ui/Panel"}}]},
+      {"name": "Page", "id": "p1", "active": false, "position": [1, 2, 3], "rotation": [0, 90, 0]},
+      {"prefab": "ui/Panel", "name": "HUD", "overrides": {"Title": {"Label": {"text": "Level 3", "color": [1, 0, 0]}}}}
+    ]})J");
+    ASSERT_TRUE(e.loadSceneNow("Main")) << e.lastLoadError();
+    auto* board = e.find("Board")->getComponent<Board>();
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(board->awokeWithTitle);  // references resolve before any awake
+    EXPECT_EQ(board->panel->name, "HUD");
+    EXPECT_EQ(board->title->text, "Level 3");
+    EXPECT_EQ(board->title->size, 12);
+    EXPECT_EQ(board->title->color, glm::vec4(1, 0, 0, 1));
+    ASSERT_EQ(board->pages.size(), 2u);
+    EXPECT_EQ(board->pages[0]->name, "Page");
+    EXPECT_FALSE(board->pages[0]->activeSelf());
+    EXPECT_NEAR(board->pages[0]->transform().position().z, 3.0f, 1e-6f);
+    EXPECT_EQ(board->targets, (std::vector<int>{1, 2, 3}));
+    ASSERT_EQ(board->links.size(), 1u);
+    EXPECT_EQ(board->links[0].call, "Board.Open(2)");
+    EXPECT_EQ(board->spawn.name, "ui/Panel");
+}
+
+TEST_F(SceneLoaderTest, InstantiatesPrefabsAtOnce) {
+    write("scenes/Main.json", R"({"objects": []})");
+    ASSERT_TRUE(e.loadSceneNow("Main"));
+    GameObject* p = e.instantiate("ui/Panel", {5, 0, 0}, glm::quat(1, 0, 0, 0));
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->born());
+    EXPECT_EQ(p->transform().position().x, 5.0f);
+    EXPECT_EQ(p->transform().find("Title")->gameObject().getComponent<Label>()->text, "Hello");
+    EXPECT_EQ(e.instantiate("ui/Nothing", {}, glm::quat(1, 0, 0, 0)), nullptr);
+}
+
+TEST_F(SceneLoaderTest, BadFilesAreRefusedWithFileObjectAndField) {
+    struct Case {
+        const char* json;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+         "scenes/Bad.json: object \"A\": unknown component \"Nope\""},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Label", "fields": {"txt": "x"}}]}]})",
+         "scenes/Bad.json: object \"A\", component \"Label\": unknown field \"txt\""},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Label", "fields": {"size": "big"}}]}]})",
+         "scenes/Bad.json: object \"A\", component \"Label\", field \"size\": expected an integer"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Board", "fields": {"panel": "Ghost"}}]}]})",
+         "scenes/Bad.json: object \"A\", component \"Board\", field \"panel\": no object \"Ghost\""},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Board", "fields": {"title": "A"}}]}]})",
+         "scenes/Bad.json: object \"A\", component \"Board\", field \"title\": object \"A\" has no Label"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Board", "fields": {"spawn": "ui/None"}}]}]})",
+         "scenes/Bad.json: object \"A\", component \"Board\", field \"spawn\": no prefab \"ui/None\""},
+        {R"({"objects": [{"name": "P", "children": [{"name": "A", "position": [1, 2]}]}]})",
+         "scenes/Bad.json: object \"P/A\": \"position\" must be [x, y, z]"},
+        {R"({"objects": [{"prefab": "ui/Nowhere"}]})", "scenes/Bad.json: object \"GameObject\": prefab \"ui/Nowhere\""},
+        {R"({"objects": [ {"name": )", "scenes/Bad.json: not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        const std::string err = loadError(c.json);
+        EXPECT_EQ(err.rfind(c.message, 0), 0u) << "got: " << err;
+    }
+    EXPECT_TRUE(e.objects().empty());  // nothing of a refused file stays
+}
+
+TEST_F(SceneLoaderTest, RefusedLoadKeepsTheCurrentScene) {
+    write("scenes/Main.json", R"({"objects": [{"name": "Keep"}]})");
+    ASSERT_TRUE(e.loadSceneNow("Main"));
+    loadError(R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
+    EXPECT_EQ(e.scenes().activeScene(), "Main");
+    EXPECT_NE(e.find("Keep"), nullptr);
+}
