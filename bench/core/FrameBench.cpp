@@ -1,0 +1,69 @@
+// Frame cost of 1,000 objects with 3 components each doing a little work in update().
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "platform/core/Engine.h"
+
+static std::atomic<long> allocations{0};
+
+void* operator new(std::size_t n) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace gh;
+
+class Spinner : public Component {
+    GH_COMPONENT(Spinner)
+public:
+    float angle = 0;
+    void update() override { angle += 90.0f * engine().time().deltaTime(); }
+};
+
+class Mover : public Component {
+    GH_COMPONENT(Mover)
+public:
+    void update() override { transform().localPosition.x += engine().time().deltaTime(); }
+};
+
+class Counter : public Component {
+    GH_COMPONENT(Counter)
+public:
+    int frames = 0;
+    void update() override { ++frames; }
+};
+
+void BM_Frame1000x3(benchmark::State& state) {
+    Engine e;
+    e.log().toStderr(false);
+    for (int i = 0; i < 1000; ++i) {
+        auto& o = e.createObject("o");
+        o.addComponent<Spinner>();
+        o.addComponent<Mover>();
+        o.addComponent<Counter>();
+    }
+    const int64_t frame = Time::TicksPerSecond / 60;
+    e.frame(frame);  // runs the starts
+    long before = allocations.load();
+    long frames = 0;
+    for (auto _ : state) {
+        e.frame(frame);
+        ++frames;
+    }
+    const double componentUpdates = double(frames) * 3000.0;
+    state.counters["ns_per_component"] =
+        benchmark::Counter(componentUpdates, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_frame"] = double(allocations.load() - before) / double(frames ? frames : 1);
+}
+
+}  // namespace
+
+BENCHMARK(BM_Frame1000x3)->Unit(benchmark::kMicrosecond);
