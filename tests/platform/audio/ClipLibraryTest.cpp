@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/audio/ClipLibrary.h"
+
+using namespace gh;
+
+namespace {
+
+struct ClipCase {
+    const char* name;
+    bool loops;
+};
+
+// The names scenes refer to.
+const ClipCase Clips[] = {
+    {ClipLibrary::ButtonSound, false}, {ClipLibrary::Crash1, false},       {ClipLibrary::Crash2, false},
+    {ClipLibrary::MenuMusic, true},    {ClipLibrary::LevelMusic, true},    {ClipLibrary::CompleteMusic, false},
+    {ClipLibrary::FailMusic, false},
+};
+
+}  // namespace
+
+TEST(ClipLibrary, EveryClipRendersToItsLengthAudiblyWithoutClipping) {
+    ClipLibrary lib;
+    for (const ClipCase& c : Clips) {
+        SCOPED_TRACE(c.name);
+        const int i = lib.find(c.name);
+        ASSERT_GE(i, 0);
+        const AudioClip clip = lib.render(i);
+        EXPECT_NEAR(clip.length(), lib.length(i), 1.0f / float(clip.sampleRate));
+        int peak = 0;
+        double energy = 0;
+        for (int16_t s : clip.samples) {
+            peak = std::max(peak, std::abs(int(s)));
+            energy += double(s) * s;
+        }
+        const double rms = std::sqrt(energy / double(clip.samples.size()));
+        EXPECT_GT(rms, 300.0) << "too quiet to hear";
+        EXPECT_LT(peak, 32767) << "hits the rail";
+    }
+}
+
+TEST(ClipLibrary, TracksAreLongEnoughToCarryAScreen) {
+    ClipLibrary lib;
+    for (const char* music : {ClipLibrary::MenuMusic, ClipLibrary::LevelMusic})
+        EXPECT_GE(lib.length(lib.find(music)), 5.0f) << music;
+    EXPECT_LE(lib.length(lib.find(ClipLibrary::ButtonSound)), 0.2f);
+}
+
+TEST(ClipLibrary, UnknownNamesAreNotFound) {
+    ClipLibrary lib;
+    for (const char* bad : {"", "ButtonSound", "buttonsound ", "nosuchclip"}) EXPECT_EQ(lib.find(bad), -1) << bad;
+}
+
+TEST(ClipLibrary, RenderingIsTheSameEveryTime) {
+    ClipLibrary lib;
+    const int crash = lib.find(ClipLibrary::Crash1);
+    EXPECT_EQ(lib.render(crash).samples, lib.render(crash).samples);
+    EXPECT_NE(lib.render(crash).samples, lib.render(lib.find(ClipLibrary::Crash2)).samples);
+}
