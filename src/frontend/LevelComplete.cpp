@@ -1,0 +1,3 @@
+#include "frontend/LevelComplete.h"
+
+bool LevelComplete::Gonextlevel = false;

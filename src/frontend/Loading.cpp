@@ -1,0 +1,3 @@
+#include "frontend/Loading.h"
+
+std::string Loading::LevelToGo;
