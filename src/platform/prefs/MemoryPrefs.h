@@ -1,0 +1,12 @@
+#pragma once
+// Saved progress that lives only as long as the process: for tests and runs that must leave no file.
+#include "platform/prefs/Prefs.h"
+
+namespace gh {
+
+class MemoryPrefs : public Prefs {
+protected:
+    void writeThrough(const std::string& key, const PrefValue& value) override {}
+};
+
+}  // namespace gh

@@ -1,0 +1,48 @@
+#include "platform/prefs/Prefs.h"
+
+namespace gh {
+
+int Prefs::getInt(std::string_view key) const {
+    const PrefValue* v = find(key);
+    const int* i = v ? std::get_if<int>(v) : nullptr;
+    return i ? *i : 0;
+}
+
+std::string Prefs::getString(std::string_view key) const {
+    const PrefValue* v = find(key);
+    const std::string* s = v ? std::get_if<std::string>(v) : nullptr;
+    return s ? *s : std::string();
+}
+
+bool Prefs::hasKey(std::string_view key) const { return find(key) != nullptr; }
+
+const PrefValue* Prefs::find(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
+void Prefs::setInt(std::string_view key, int value) { set(key, PrefValue(value)); }
+
+void Prefs::setString(std::string_view key, std::string_view value) {
+    set(key, PrefValue(std::in_place_type<std::string>, value));
+}
+
+// An unchanged value costs no write: the game sets some keys to what they already hold on every start.
+void Prefs::set(std::string_view key, PrefValue value) {
+    auto it = values_.find(key);
+    if (it != values_.end() && it->second == value) return;
+    if (it == values_.end())
+        it = values_.emplace(std::string(key), std::move(value)).first;
+    else
+        it->second = std::move(value);
+    writeThrough(it->first, it->second);
+}
+
+void Prefs::remember(std::string key, PrefValue value) { values_.insert_or_assign(std::move(key), std::move(value)); }
+
+std::string prefText(const PrefValue& value) {
+    if (const int* i = std::get_if<int>(&value)) return std::to_string(*i);
+    return std::get<std::string>(value);
+}
+
+}  // namespace gh

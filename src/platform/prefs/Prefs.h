@@ -1,0 +1,50 @@
+#pragma once
+// The player's saved progress: integers and strings by key, read from memory and written through by the store.
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+
+#include "platform/core/Service.h"
+
+namespace gh {
+
+// A stored value keeps its type: an integer never reads back as text, nor text as an integer.
+using PrefValue = std::variant<int, std::string>;
+
+class Prefs : public Service {
+public:
+    static constexpr ServiceSlot Slot = ServiceSlot::Prefs;
+
+    // A missing key, or one holding text, reads 0.
+    int getInt(std::string_view key) const;
+    void setInt(std::string_view key, int value);
+    // A missing key, or one holding an integer, reads empty.
+    std::string getString(std::string_view key) const;
+    void setString(std::string_view key, std::string_view value);
+    bool hasKey(std::string_view key) const;
+    // The value as stored, or null when the key is missing (scripts and dumps).
+    const PrefValue* find(std::string_view key) const;
+
+protected:
+    // Puts a value read back from the store into memory without writing it out again.
+    void remember(std::string key, PrefValue value);
+    // Called after a set has changed the value in memory; the store writes it out before returning.
+    virtual void writeThrough(const std::string& key, const PrefValue& value) = 0;
+
+private:
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
+    void set(std::string_view key, PrefValue value);
+
+    std::unordered_map<std::string, PrefValue, KeyHash, std::equal_to<>> values_;
+};
+
+// Text of a value as scripts and log lines show it: an integer in decimal, a string as it is.
+std::string prefText(const PrefValue& value);
+
+}  // namespace gh

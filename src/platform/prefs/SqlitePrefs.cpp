@@ -1,0 +1,282 @@
+#include "platform/prefs/SqlitePrefs.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <fstream>
+#include <sqlite3.h>
+#include <utility>
+
+#include "platform/core/Log.h"
+#include "platform/prefs/DamagedFile.h"
+#include "platform/prefs/DataFolder.h"
+
+namespace gh {
+
+namespace {
+
+// No declared type on value: the column then has no affinity, so "12" stays text and 12 stays an integer.
+constexpr const char* kCreateTable = "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID";
+constexpr const char* kUpsert =
+    "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
+constexpr char kMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+constexpr std::uintmax_t kSmallestDatabase = 512;  // one page of the smallest size
+// Another running copy of the game may hold the write lock for a moment.
+constexpr int kBusyTimeoutMs = 2000;
+
+std::string columnText(sqlite3_stmt* s, int col) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, col));
+    return text ? std::string(text, size_t(sqlite3_column_bytes(s, col))) : std::string();
+}
+
+}  // namespace
+
+std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const std::filesystem::path& file, Log& log) {
+    std::unique_ptr<SqlitePrefs> prefs(new SqlitePrefs(file, log));
+    prefs->start();
+    return prefs;
+}
+
+std::unique_ptr<SqlitePrefs> SqlitePrefs::openInDataFolder(const std::string& dataDirOption, Log& log) {
+    std::filesystem::path folder = resolveDataFolder(dataFolderSourcesFromEnvironment(dataDirOption));
+    if (createDataFolder(folder, log)) return open(folder / "progress.db", log);
+    log.error("Saved progress is kept in memory only");
+    return std::unique_ptr<SqlitePrefs>(new SqlitePrefs({}, log));
+}
+
+SqlitePrefs::SqlitePrefs(std::filesystem::path file, Log& log) : file_(std::move(file)), log_(log) {}
+
+SqlitePrefs::~SqlitePrefs() {
+    std::string error;
+    if (db_ && !unsaved_.empty() && !writeUnsaved(error))
+        log_.error("Saved progress: " + std::to_string(unsaved_.size()) + " values could not be written to " +
+                   file_.string() + " (" + error + ") and are lost");
+    closeFile();
+}
+
+void SqlitePrefs::start() {
+    std::string reason;
+    Opened opened = openFile(reason);
+    if (opened == Opened::Damaged) {
+        closeFile();
+        std::error_code ec;
+        std::filesystem::path aside = setAsideDamagedFile(file_, ec);
+        if (aside.empty()) {
+            log_.error("Saved progress in " + file_.string() + " is damaged (" + reason + ") and cannot be moved aside (" +
+                       ec.message() + "); it is left as it is and progress is kept in memory only");
+            return;
+        }
+        log_.error("Saved progress in " + file_.string() + " was damaged (" + reason + "): moved it to " +
+                   aside.string() + "; starting with empty progress");
+        opened = openFile(reason);
+    }
+    if (opened != Opened::Ok) {
+        closeFile();
+        log_.error("Saved progress: cannot use " + file_.string() + " (" + reason + "); progress is kept in memory only");
+    }
+}
+
+SqlitePrefs::Opened SqlitePrefs::openFile(std::string& reason) {
+    Opened opened = checkHeader(reason);
+    if (opened != Opened::Ok) return opened;
+    int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) return classify(rc, reason);
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    // Until the file has passed every check, closing must not fold its log into it.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    bool needsTable = false;
+    if ((opened = checkIntegrity(reason)) != Opened::Ok) return opened;
+    if ((opened = checkSchema(needsTable, reason)) != Opened::Ok) return opened;
+    if (!configure(reason)) return Opened::Unavailable;
+    if (needsTable && sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        reason = lastError();
+        return Opened::Unavailable;
+    }
+    if ((opened = loadRows(reason)) != Opened::Ok) return opened;
+    if (!prepareStatements(reason)) return Opened::Unavailable;
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return Opened::Ok;
+}
+
+// Checked before SQLite sees the file: it would take a short file for an empty database and write
+// over it, and drop a log it cannot read.
+SqlitePrefs::Opened SqlitePrefs::checkHeader(std::string& reason) const {
+    std::error_code ec;
+    auto status = std::filesystem::status(file_, ec);
+    if (!std::filesystem::exists(status)) return Opened::Ok;
+    if (!std::filesystem::is_regular_file(status)) {
+        reason = "not a regular file";
+        return Opened::Unavailable;
+    }
+    std::ifstream in(file_, std::ios::binary);
+    if (!in) {
+        reason = "cannot be read";
+        return Opened::Unavailable;
+    }
+    char magic[sizeof kMagic] = {};
+    in.read(magic, sizeof magic);
+    if (in.gcount() == 0) return Opened::Ok;  // an empty file is a database with nothing in it yet
+    if (in.gcount() == sizeof magic && std::memcmp(magic, kMagic, sizeof magic) == 0 &&
+        std::filesystem::file_size(file_, ec) >= kSmallestDatabase)
+        return Opened::Ok;
+    reason = "not a database";
+    return Opened::Damaged;
+}
+
+// Only a file that is plainly not a sound database is set aside; a locked or unreachable one is left alone.
+SqlitePrefs::Opened SqlitePrefs::classify(int code, std::string& reason) const {
+    reason = lastError();
+    int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Opened::Damaged : Opened::Unavailable;
+}
+
+SqlitePrefs::Opened SqlitePrefs::checkIntegrity(std::string& reason) {
+    sqlite3_stmt* s = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "PRAGMA integrity_check(1)", -1, &s, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(s);
+    std::string verdict = rc == SQLITE_ROW ? columnText(s, 0) : std::string();
+    Opened opened = Opened::Ok;
+    if (rc != SQLITE_ROW)
+        opened = classify(rc, reason);
+    else if (verdict != "ok") {
+        reason = "integrity check failed: " + verdict;
+        opened = Opened::Damaged;
+    }
+    sqlite3_finalize(s);
+    return opened;
+}
+
+// A WAL that is synced on every commit: a set that has returned is on disk.
+bool SqlitePrefs::configure(std::string& reason) {
+    sqlite3_stmt* s = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &s, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(s);
+    std::string mode = rc == SQLITE_ROW ? columnText(s, 0) : std::string();
+    sqlite3_finalize(s);
+    if (rc != SQLITE_ROW) {
+        reason = lastError();
+        return false;
+    }
+    if (mode != "wal")
+        log_.warning("Saved progress: " + file_.string() + " keeps journal mode " + mode + " (no write-ahead log here)");
+    if (sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        reason = lastError();
+        return false;
+    }
+    return true;
+}
+
+SqlitePrefs::Opened SqlitePrefs::checkSchema(bool& needsTable, std::string& reason) {
+    sqlite3_stmt* s = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "PRAGMA table_info(prefs)", -1, &s, nullptr);
+    std::vector<std::pair<std::string, bool>> columns;  // name, part of the primary key
+    while (rc == SQLITE_OK && (rc = sqlite3_step(s)) == SQLITE_ROW) {
+        columns.emplace_back(columnText(s, 1), sqlite3_column_int(s, 5) != 0);
+        rc = SQLITE_OK;
+    }
+    sqlite3_finalize(s);
+    if (rc != SQLITE_DONE) return classify(rc, reason);
+
+    const std::vector<std::pair<std::string, bool>> expected{{"key", true}, {"value", false}};
+    if (columns == expected) return Opened::Ok;
+    if (!columns.empty()) {
+        reason = "the prefs table has other columns than key and value";
+        return Opened::Damaged;
+    }
+    int others = 0;
+    rc = sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_schema", -1, &s, nullptr);
+    if (rc == SQLITE_OK && (rc = sqlite3_step(s)) == SQLITE_ROW) others = sqlite3_column_int(s, 0);
+    sqlite3_finalize(s);
+    if (rc != SQLITE_ROW) return classify(rc, reason);
+    if (others > 0) {
+        reason = "a database of something else (no prefs table)";
+        return Opened::Damaged;
+    }
+    needsTable = true;
+    return Opened::Ok;
+}
+
+// Rows are read in full before any reaches memory, so a file found damaged halfway leaves nothing behind.
+SqlitePrefs::Opened SqlitePrefs::loadRows(std::string& reason) {
+    sqlite3_stmt* s = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &s, nullptr);
+    std::vector<std::pair<std::string, PrefValue>> rows;
+    while (rc == SQLITE_OK && (rc = sqlite3_step(s)) == SQLITE_ROW) {
+        rc = SQLITE_OK;
+        std::string key = columnText(s, 0);
+        int type = sqlite3_column_type(s, 1);
+        sqlite3_int64 number = type == SQLITE_INTEGER ? sqlite3_column_int64(s, 1) : 0;
+        if (type == SQLITE_TEXT)
+            rows.emplace_back(std::move(key), PrefValue(columnText(s, 1)));
+        else if (type == SQLITE_INTEGER && number >= INT_MIN && number <= INT_MAX)
+            rows.emplace_back(std::move(key), PrefValue(int(number)));
+        else
+            log_.warning("Saved progress: ignoring \"" + key + "\" in " + file_.string() +
+                         ": its value is not a 32-bit integer or text");
+    }
+    sqlite3_finalize(s);
+    if (rc != SQLITE_DONE) return classify(rc, reason);
+    for (auto& [key, value] : rows) remember(std::move(key), std::move(value));
+    return Opened::Ok;
+}
+
+bool SqlitePrefs::prepareStatements(std::string& reason) {
+    auto prepare = [this](const char* sql, sqlite3_stmt*& out) {
+        return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &out, nullptr) == SQLITE_OK;
+    };
+    if (prepare("BEGIN IMMEDIATE", begin_) && prepare(kUpsert, upsert_) && prepare("COMMIT", commit_) &&
+        prepare("ROLLBACK", rollback_))
+        return true;
+    reason = lastError();
+    return false;
+}
+
+void SqlitePrefs::writeThrough(const std::string& key, const PrefValue& value) {
+    if (!db_) return;
+    if (std::find(unsaved_.begin(), unsaved_.end(), key) == unsaved_.end()) unsaved_.push_back(key);
+    std::string error;
+    if (writeUnsaved(error)) return;
+    log_.error("Saved progress: could not write \"" + key + "\" to " + file_.string() + " (" + error +
+               "); the value is kept in memory");
+}
+
+// One transaction for the key just set and any that failed before, committed before the set returns.
+bool SqlitePrefs::writeUnsaved(std::string& error) {
+    bool ok = step(begin_);
+    for (size_t i = 0; ok && i < unsaved_.size(); ++i) ok = bindRow(unsaved_[i]) && step(upsert_);
+    ok = ok && step(commit_);
+    if (ok) {
+        unsaved_.clear();
+        return true;
+    }
+    error = lastError();
+    if (!sqlite3_get_autocommit(db_)) step(rollback_);
+    return false;
+}
+
+bool SqlitePrefs::bindRow(const std::string& key) {
+    const PrefValue* value = find(key);
+    if (sqlite3_bind_text(upsert_, 1, key.data(), int(key.size()), SQLITE_STATIC) != SQLITE_OK) return false;
+    if (const int* i = std::get_if<int>(value)) return sqlite3_bind_int(upsert_, 2, *i) == SQLITE_OK;
+    const std::string& text = std::get<std::string>(*value);
+    return sqlite3_bind_text(upsert_, 2, text.data(), int(text.size()), SQLITE_STATIC) == SQLITE_OK;
+}
+
+bool SqlitePrefs::step(sqlite3_stmt* statement) {
+    int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    return rc == SQLITE_DONE;
+}
+
+void SqlitePrefs::closeFile() {
+    for (sqlite3_stmt** s : {&begin_, &upsert_, &commit_, &rollback_}) {
+        sqlite3_finalize(*s);
+        *s = nullptr;
+    }
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+std::string SqlitePrefs::lastError() const { return db_ ? sqlite3_errmsg(db_) : "out of memory"; }
+
+}  // namespace gh

@@ -1,0 +1,66 @@
+#pragma once
+// Saved progress kept in an SQLite file, one row per key, each set written through before it returns.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/prefs/Prefs.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace gh {
+
+class Log;
+
+class SqlitePrefs : public Prefs {
+public:
+    // Opens or creates the file. A damaged file is set aside and the store starts empty. Never
+    // fails: without a usable file the values live in memory only, and the log says why.
+    static std::unique_ptr<SqlitePrefs> open(const std::filesystem::path& file, Log& log);
+    // "progress.db" in the data folder chosen from --data-dir (may be empty) and the environment.
+    static std::unique_ptr<SqlitePrefs> openInDataFolder(const std::string& dataDirOption, Log& log);
+
+    ~SqlitePrefs() override;
+    SqlitePrefs(const SqlitePrefs&) = delete;
+    SqlitePrefs& operator=(const SqlitePrefs&) = delete;
+
+    // False when the values live in memory only.
+    bool persistent() const { return db_ != nullptr; }
+    const std::filesystem::path& file() const { return file_; }
+
+protected:
+    void writeThrough(const std::string& key, const PrefValue& value) override;
+
+private:
+    enum class Opened { Ok, Damaged, Unavailable };
+
+    SqlitePrefs(std::filesystem::path file, Log& log);
+    void start();
+    Opened openFile(std::string& reason);
+    Opened classify(int code, std::string& reason) const;
+    Opened checkIntegrity(std::string& reason);
+    Opened checkHeader(std::string& reason) const;
+    Opened checkSchema(bool& needsTable, std::string& reason);
+    Opened loadRows(std::string& reason);
+    bool configure(std::string& reason);
+    bool prepareStatements(std::string& reason);
+    bool writeUnsaved(std::string& error);
+    bool step(sqlite3_stmt* statement);
+    bool bindRow(const std::string& key);
+    void closeFile();
+    std::string lastError() const;
+
+    std::filesystem::path file_;
+    Log& log_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    sqlite3_stmt* rollback_ = nullptr;
+    // Keys whose value in memory is newer than the file; written with the next set that gets through.
+    std::vector<std::string> unsaved_;
+};
+
+}  // namespace gh

@@ -1,0 +1,328 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <csignal>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include "platform/core/Log.h"
+#include "platform/prefs/SqlitePrefs.h"
+#include "ProgressFileReader.h"
+#include "TempFolder.h"
+
+namespace gh {
+namespace {
+
+std::string slurp(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void spit(const std::filesystem::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Every write to a regular file past the limit fails (EFBIG), root or not: the disk is "full".
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+class SqlitePrefsTest : public ::testing::Test {
+public:
+    SqlitePrefsTest() { log.toStderr(false); }
+
+    std::unique_ptr<SqlitePrefs> open() { return SqlitePrefs::open(file, log); }
+    std::vector<std::string> lines(LogLevel level) const {
+        std::vector<std::string> out;
+        for (const LogLine& l : log.lines())
+            if (l.level == level) out.push_back(l.text);
+        return out;
+    }
+    std::vector<std::filesystem::path> setAside() const {
+        std::vector<std::filesystem::path> out;
+        for (const auto& e : std::filesystem::directory_iterator(tmp.path()))
+            if (contains(e.path().filename().string(), ".damaged-") && !contains(e.path().string(), "-wal"))
+                out.push_back(e.path());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    // A sound file with enough rows to span several pages.
+    void writeManyKeys(int count) {
+        auto prefs = open();
+        for (int i = 0; i < count; ++i) prefs->setString("key" + std::to_string(i), std::string(40, char('a' + i % 26)));
+    }
+
+    TempFolder tmp;
+    Log log;
+    std::filesystem::path file = tmp / "progress.db";
+};
+
+TEST_F(SqlitePrefsTest, ValuesAndTheirTypesSurviveAReopen) {
+    {
+        auto prefs = open();
+        ASSERT_TRUE(prefs->persistent());
+        prefs->setInt("LevelsUnlocked", 26);
+        prefs->setInt("low", INT_MIN);
+        prefs->setInt("high", INT_MAX);
+        prefs->setString("GoTOMenu", "carselection");
+        prefs->setString("digits", "12");
+        prefs->setString("blank", "");
+        prefs->setString("it's \"quoted\" ünïcode", "a\nb");
+        prefs->setInt("LevelsUnlocked", 27);
+    }
+    auto prefs = open();
+    EXPECT_EQ(prefs->getInt("LevelsUnlocked"), 27);
+    EXPECT_EQ(prefs->getInt("low"), INT_MIN);
+    EXPECT_EQ(prefs->getInt("high"), INT_MAX);
+    EXPECT_EQ(prefs->getString("GoTOMenu"), "carselection");
+    EXPECT_EQ(prefs->getString("digits"), "12");
+    EXPECT_EQ(prefs->getInt("digits"), 0) << "text stays text in the file";
+    EXPECT_TRUE(prefs->hasKey("blank"));
+    EXPECT_EQ(prefs->getString("it's \"quoted\" ünïcode"), "a\nb");
+    EXPECT_FALSE(prefs->hasKey("missing"));
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front().text;
+}
+
+TEST_F(SqlitePrefsTest, ASetIsInTheFileWhenItReturns) {
+    auto prefs = open();
+    prefs->setInt("coins", 400);
+    prefs->setString("GoTOMenu", "Menu");
+    // Read by a second connection while the store is still open: nothing waits for a close.
+    ProgressFileContents on = ProgressFileReader::read(file);
+    ASSERT_EQ(on.error, "");
+    EXPECT_EQ(on.integrity, "ok");
+    EXPECT_EQ(on.journalMode, "wal");
+    const std::map<std::string, PrefValue> expected{{"coins", 400}, {"GoTOMenu", "Menu"}};
+    EXPECT_EQ(on.rows, expected);
+}
+
+TEST_F(SqlitePrefsTest, AnEmptyFileIsAFreshStore) {
+    spit(file, "");
+    auto prefs = open();
+    EXPECT_TRUE(prefs->persistent());
+    prefs->setInt("sessioncount", 1);
+    EXPECT_EQ(ProgressFileReader::read(file).rows.size(), 1u);
+    EXPECT_TRUE(setAside().empty());
+    EXPECT_TRUE(log.lines().empty());
+}
+
+struct DamageCase {
+    const char* what;
+    std::function<void(SqlitePrefsTest&, const std::filesystem::path&)> damage;
+};
+
+class DamagedFileTest : public SqlitePrefsTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedFileTest, IsSetAsideAndTheGameStartsFresh) {
+    GetParam().damage(*this, file);
+    const std::string before = slurp(file);
+    log = Log();
+    log.toStderr(false);
+
+    auto prefs = open();
+
+    EXPECT_TRUE(prefs->persistent()) << "a fresh file takes the damaged one's place";
+    EXPECT_FALSE(prefs->hasKey("key1"));
+    auto aside = setAside();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(slurp(aside[0]) == before) << "the damaged file is kept byte for byte";
+    ASSERT_EQ(log.lines().size(), 1u);
+    const std::string& line = log.lines()[0].text;
+    EXPECT_EQ(log.lines()[0].level, LogLevel::Error);
+    EXPECT_TRUE(contains(line, file.string() + " ")) << line;
+    EXPECT_TRUE(contains(line, aside[0].string())) << line;
+
+    prefs->setInt("LevelsUnlocked", 2);
+    prefs.reset();
+    EXPECT_EQ(open()->getInt("LevelsUnlocked"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SqlitePrefs, DamagedFileTest,
+    ::testing::Values(
+        DamageCase{"not_a_database", [](auto&, auto& f) { spit(f, std::string(2000, '#') + "not a database"); }},
+        DamageCase{"one_byte", [](auto&, auto& f) { spit(f, "x"); }},
+        DamageCase{"garbage_with_a_log_beside_it",
+                   [](auto&, auto& f) {
+                       spit(f, std::string(8192, '\x5a'));
+                       spit(f.string() + "-wal", "old log");
+                   }},
+        DamageCase{"truncated",
+                   [](auto& t, auto& f) {
+                       t.writeManyKeys(2000);
+                       std::filesystem::resize_file(f, std::filesystem::file_size(f) / 2);
+                   }},
+        DamageCase{"scribbled_page",
+                   [](auto& t, auto& f) {
+                       t.writeManyKeys(2000);
+                       std::string bytes = slurp(f);
+                       ASSERT_GT(bytes.size(), 3u * 4096);
+                       std::fill(bytes.begin() + 4096 + 16, bytes.begin() + 3 * 4096, '\x7f');
+                       spit(f, bytes);
+                   }},
+        DamageCase{"another_programs_database",
+                   [](auto&, auto& f) {
+                       std::string error;
+                       ASSERT_TRUE(ProgressFileReader::exec(f, "CREATE TABLE scores (name, points)", error)) << error;
+                   }},
+        DamageCase{"prefs_table_of_another_shape",
+                   [](auto&, auto& f) {
+                       std::string error;
+                       ASSERT_TRUE(ProgressFileReader::exec(
+                           f, "CREATE TABLE prefs (key TEXT PRIMARY KEY, value, changed); INSERT INTO prefs VALUES ('key1', 1, 0)",
+                           error))
+                           << error;
+                   }}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(SqlitePrefsTest, TheLogOfADamagedFileGoesWithIt) {
+    spit(file, std::string(4096, '!'));
+    spit(file.string() + "-wal", "old log");
+    open();
+    auto aside = setAside();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(slurp(aside[0].string() + "-wal"), "old log");
+}
+
+TEST_F(SqlitePrefsTest, AnEarlierDamagedFileIsNeverOverwritten) {
+    spit(file, std::string(600, 'A'));
+    open();
+    spit(file, std::string(600, 'B'));
+    open();
+    auto aside = setAside();
+    ASSERT_EQ(aside.size(), 2u);
+    std::set<std::string> contents{slurp(aside[0]), slurp(aside[1])};
+    EXPECT_EQ(contents, (std::set<std::string>{std::string(600, 'A'), std::string(600, 'B')}));
+}
+
+TEST_F(SqlitePrefsTest, RowsOfAnUnknownKindAreSkipped) {
+    std::string error;
+    ASSERT_TRUE(ProgressFileReader::exec(file,
+                                         "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
+                                         "INSERT INTO prefs VALUES ('totalcoins', 900), ('fraction', 1.5), "
+                                         "('blob', x'00ff'), ('huge', 1099511627776), ('GoTOMenu', 'Menu')",
+                                         error))
+        << error;
+    auto prefs = open();
+    EXPECT_TRUE(prefs->persistent());
+    EXPECT_EQ(prefs->getInt("totalcoins"), 900);
+    EXPECT_EQ(prefs->getString("GoTOMenu"), "Menu");
+    for (const char* key : {"fraction", "blob", "huge"}) EXPECT_FALSE(prefs->hasKey(key)) << key;
+    EXPECT_EQ(lines(LogLevel::Warning).size(), 3u);
+    EXPECT_TRUE(setAside().empty());
+}
+
+TEST_F(SqlitePrefsTest, AnUnusablePathKeepsProgressInMemory) {
+    std::ofstream(tmp / "plain") << "x";
+    for (const std::filesystem::path& bad : {tmp / "progress.db", tmp / "plain/progress.db"}) {
+        log = Log();
+        log.toStderr(false);
+        std::filesystem::create_directory(tmp / "progress.db");
+        auto prefs = SqlitePrefs::open(bad, log);
+        EXPECT_FALSE(prefs->persistent()) << bad;
+        prefs->setInt("coins", 5);
+        EXPECT_EQ(prefs->getInt("coins"), 5);
+        ASSERT_EQ(lines(LogLevel::Error).size(), 1u) << bad;
+        EXPECT_TRUE(contains(lines(LogLevel::Error)[0], bad.string())) << lines(LogLevel::Error)[0];
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(tmp / "progress.db"));
+    EXPECT_TRUE(std::filesystem::is_empty(tmp / "progress.db")) << "what stands in the way is left alone";
+    EXPECT_EQ(slurp(tmp / "plain"), "x");
+}
+
+TEST_F(SqlitePrefsTest, AFileLockedByAnotherProgramIsLeftAlone) {
+    open()->setInt("coins", 7);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    // Exclusive locking keeps every other connection out, readers included.
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    auto locked = open();
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_FALSE(locked->persistent());
+    EXPECT_EQ(lines(LogLevel::Error).size(), 1u);
+    EXPECT_TRUE(setAside().empty()) << "a busy file is not a damaged one";
+    locked.reset();
+    EXPECT_EQ(open()->getInt("coins"), 7);
+}
+
+TEST_F(SqlitePrefsTest, AFailedWriteKeepsTheValueAndLeavesTheFileAsItWas) {
+    auto prefs = open();
+    prefs->setInt("totalcoins", 100);
+    {
+        FileSizeLimit full(0);
+        prefs->setInt("totalcoins", 250);
+        prefs->setString("GoTOMenu", "carselection");
+    }
+    EXPECT_EQ(prefs->getInt("totalcoins"), 250) << "the game goes on with the new value";
+    EXPECT_EQ(prefs->getString("GoTOMenu"), "carselection");
+    auto errors = lines(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_TRUE(contains(errors[0], "totalcoins")) << errors[0];
+    EXPECT_TRUE(contains(errors[0], file.string())) << errors[0];
+
+    ProgressFileContents on = ProgressFileReader::read(file);
+    EXPECT_EQ(on.integrity, "ok");
+    EXPECT_EQ(on.rows, (std::map<std::string, PrefValue>{{"totalcoins", 100}}));
+
+    // Once there is room again, the next set brings the file up to date.
+    prefs->setInt("coins", 150);
+    on = ProgressFileReader::read(file);
+    EXPECT_EQ(on.rows,
+              (std::map<std::string, PrefValue>{{"totalcoins", 250}, {"GoTOMenu", "carselection"}, {"coins", 150}}));
+}
+
+TEST_F(SqlitePrefsTest, ValuesThatCouldNotBeWrittenAreTriedAgainOnClose) {
+    auto prefs = open();
+    {
+        FileSizeLimit full(0);
+        prefs->setInt("LevelsUnlocked", 3);
+    }
+    prefs.reset();
+    EXPECT_EQ(open()->getInt("LevelsUnlocked"), 3);
+}
+
+TEST_F(SqlitePrefsTest, TheDataFolderComesFromTheOptionOrTheEnvironment) {
+    auto viaOption = SqlitePrefs::openInDataFolder((tmp / "option/grimhaul").string(), log);
+    EXPECT_EQ(viaOption->file(), tmp / "option/grimhaul/progress.db");
+    EXPECT_TRUE(viaOption->persistent());
+    viaOption->setInt("x", 1);
+    EXPECT_TRUE(std::filesystem::exists(tmp / "option/grimhaul/progress.db"));
+
+    setenv("GRIMHAUL_DATA_DIR", (tmp / "env").c_str(), 1);
+    auto viaEnv = SqlitePrefs::openInDataFolder("", log);
+    unsetenv("GRIMHAUL_DATA_DIR");
+    EXPECT_EQ(viaEnv->file(), tmp / "env/progress.db");
+    EXPECT_TRUE(viaEnv->persistent());
+    EXPECT_TRUE(log.lines().empty());
+
+    std::ofstream(tmp / "plain") << "x";
+    auto nowhere = SqlitePrefs::openInDataFolder((tmp / "plain/grimhaul").string(), log);
+    EXPECT_FALSE(nowhere->persistent());
+    nowhere->setInt("x", 2);
+    EXPECT_EQ(nowhere->getInt("x"), 2);
+    EXPECT_FALSE(lines(LogLevel::Error).empty());
+}
+
+}  // namespace
+}  // namespace gh
