@@ -1,0 +1,47 @@
+#include "platform/device/DesktopDevice.h"
+
+#include <SDL.h>
+
+#include "platform/device/HeadlessDevice.h"
+
+namespace gh {
+
+DesktopDevice::DesktopDevice(Engine& engine, std::string opener) : Device(engine), launcher_(std::move(opener)) {}
+
+bool DesktopDevice::launch(const std::string& address, std::string& error) {
+    return launcher_.launch({address}, error);
+}
+
+void DesktopDevice::applySleepTimeout(int timeout) {
+    // A desktop only knows "keep the screen on" or its own setting.
+    if (timeout == NeverSleep) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+}
+
+void DesktopDevice::size(int& w, int& h) const {
+    w = HeadlessDevice::DefaultWidth;
+    h = HeadlessDevice::DefaultHeight;
+    if (SDL_Window* window = SDL_GL_GetCurrentWindow()) {
+        SDL_GetWindowSizeInPixels(window, &w, &h);
+        return;
+    }
+    SDL_DisplayMode mode;
+    if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetCurrentDisplayMode(0, &mode) == 0) {
+        w = mode.w;
+        h = mode.h;
+    }
+}
+
+int DesktopDevice::screenWidth() const {
+    int w = 0, h = 0;
+    size(w, h);
+    return w;
+}
+
+int DesktopDevice::screenHeight() const {
+    int w = 0, h = 0;
+    size(w, h);
+    return h;
+}
+
+}  // namespace gh

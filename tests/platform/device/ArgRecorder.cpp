@@ -1,0 +1,17 @@
+// Stands in for the desktop's opener in tests: writes the arguments it got, each ended by a
+// NUL byte, to the file named by GH_ARGS_OUT.
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    const char* path = std::getenv("GH_ARGS_OUT");
+    if (!path) return 2;
+    std::FILE* f = std::fopen(path, "wb");
+    if (!f) return 3;
+    for (int i = 1; i < argc; ++i) {
+        std::fputs(argv[i], f);
+        std::fputc('\0', f);
+    }
+    std::fclose(f);
+    return 0;
+}

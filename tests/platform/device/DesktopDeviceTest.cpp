@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <unistd.h>
+
+#include "platform/core/Engine.h"
+#include "platform/device/DesktopDevice.h"
+
+using namespace gh;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int64_t Frame = Time::TicksPerSecond / 60;
+
+struct DesktopFixture : ::testing::Test {
+    Engine engine;
+    fs::path out = fs::temp_directory_path() / ("gh_args_" + std::to_string(getpid()));
+
+    void SetUp() override {
+        engine.log().toStderr(false);
+        fs::remove(out);
+        setenv("GH_ARGS_OUT", out.c_str(), 1);
+    }
+    void TearDown() override { fs::remove(out); }
+
+    // The arguments the opener got; empty when it never ran.
+    std::vector<std::string> received(DesktopDevice& d) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (d.launcher().running() > 0 && std::chrono::steady_clock::now() < end) {
+            d.endFrame(engine);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        std::vector<std::string> args;
+        std::ifstream in(out, std::ios::binary);
+        std::string arg;
+        while (std::getline(in, arg, '\0')) args.push_back(arg);
+        return args;
+    }
+};
+
+}  // namespace
+
+TEST_F(DesktopFixture, ShellCharactersReachTheOpenerAsOneArgument) {
+    const fs::path marker = fs::temp_directory_path() / ("gh_shell_ran_" + std::to_string(getpid()));
+    fs::remove(marker);
+    // Through a shell, any of these would create the marker (${IFS} stands in for a space).
+    const std::string touch = "touch${IFS}" + marker.string();
+    const std::string address =
+        "https://example.com/?q=a;" + touch + "&b=$(" + touch + ")|`" + touch + "`'\"";
+    DesktopDevice d(engine, GH_ARG_RECORDER);
+    EXPECT_TRUE(d.openUrl(address));
+    EXPECT_EQ(received(d), std::vector<std::string>{address});
+    EXPECT_EQ(d.launcher().running(), 0u) << "the opener was not collected";
+    EXPECT_FALSE(fs::exists(marker));
+}
+
+TEST_F(DesktopFixture, RefusedAddressesNeverStartTheOpener) {
+    DesktopDevice d(engine, GH_ARG_RECORDER);
+    for (const char* bad : {"ftp://example.com", "file:///etc/passwd", "javascript:alert(1)",
+                            "https://example.com/a; rm -rf ~"})
+        EXPECT_FALSE(d.openUrl(bad)) << bad;
+    EXPECT_TRUE(received(d).empty());
+    EXPECT_EQ(engine.log().lines().size(), 4u);
+}
+
+TEST_F(DesktopFixture, MissingOpenerIsLoggedAndTheGameGoesOn) {
+    DesktopDevice d(engine, "gh-no-such-opener");
+    EXPECT_FALSE(d.openUrl("https://example.com"));
+    ASSERT_EQ(d.urlRequests().size(), 1u);
+    EXPECT_FALSE(d.urlRequests()[0].opened);
+    ASSERT_FALSE(engine.log().lines().empty());
+    EXPECT_NE(engine.log().lines().back().text.find("could not open \"https://example.com\""), std::string::npos);
+}
+
+TEST_F(DesktopFixture, WithoutAWindowTheScreenHasAUsableSize) {
+    DesktopDevice d(engine, GH_ARG_RECORDER);
+    EXPECT_GT(d.screenWidth(), 0);
+    EXPECT_GT(d.screenHeight(), 0);
+    d.setSleepTimeout(Device::NeverSleep);  // no video: must not crash
+    EXPECT_EQ(d.sleepTimeout(), Device::NeverSleep);
+}
