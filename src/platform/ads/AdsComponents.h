@@ -1,0 +1,10 @@
+#pragma once
+// Registers the ads components for scene files.
+
+namespace gh {
+
+class ComponentRegistry;
+
+void registerAdsComponents(ComponentRegistry& registry);
+
+}  // namespace gh
