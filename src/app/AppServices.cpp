@@ -2,6 +2,7 @@
 
 #include "frontend/FrontendComponents.h"
 #include "platform/core/Engine.h"
+#include "platform/prefs/SqlitePrefs.h"
 
 namespace gh {
 
@@ -9,6 +10,7 @@ namespace gh {
 bool installServices(Engine& engine, const AppOptions& options) {
     ComponentRegistry& registry = engine.registry();
     registerFrontendComponents(registry);
+    engine.install(ServiceSlot::Prefs, SqlitePrefs::openInDataFolder(options.dataDir, engine.log()));
     return true;
 }
 
