@@ -1,0 +1,74 @@
+#pragma once
+// The input service: the back key, the pointer, and the driving controls merged from feeders.
+//
+// Merge rule: each axis takes the value of largest magnitude among the feeders (the earlier
+// feeder wins a tie), so a resting gamepad stick does not water down a held key and two
+// devices steering opposite ways do not cancel out; handbrake and nitro are on when any
+// feeder holds them. Throttle and brake are clamped to 0..1, steer to -1..1.
+// Feeder order: on-screen buttons, script, then added feeders in the order they were added.
+#include <memory>
+#include <vector>
+
+#include "platform/core/Service.h"
+#include "platform/input/ControlFeeder.h"
+#include "platform/input/OnScreenControls.h"
+#include "platform/input/PointerEvent.h"
+#include "platform/input/ScriptedControls.h"
+
+namespace gh {
+
+class Input : public Service {
+public:
+    static constexpr ServiceSlot Slot = ServiceSlot::Input;
+
+    Input();
+
+    // Back key (Escape on desktop): down for exactly one frame, the frame after pressBack().
+    bool backPressed() const { return backDown_; }
+    void pressBack() { backQueued_ = true; }
+
+    // Pointer events may arrive at any time; they take effect at the next input step.
+    void queuePointer(const PointerEvent& event);
+    // The primary pointer (0) in the current frame.
+    glm::vec2 pointerPosition() const { return pointerPosition_; }
+    bool pointerWentDown() const { return pointerWentDown_; }
+    bool pointerWentUp() const { return pointerWentUp_; }
+    bool pointerHeld() const { return pointerHeld_; }
+    // Every pointer event of the current frame, in order (the UI routes them).
+    const std::vector<PointerEvent>& pointerEvents() const { return frameEvents_; }
+
+    // The merged driving controls of the current frame.
+    const DrivingControls& controls() const { return controls_; }
+    OnScreenControls& onScreen() { return onScreen_; }
+    ScriptedControls& scripted() { return scripted_; }
+    // Keyboard, gamepad and other sources; the service owns them.
+    ControlFeeder& addFeeder(std::unique_ptr<ControlFeeder> feeder);
+    void removeFeeder(const ControlFeeder& feeder);
+
+    // Combines feeder readings by the rule above; exposed for the feeders' own tests.
+    static DrivingControls merge(const DrivingControls* readings, size_t count);
+
+    void readInput(Engine& engine) override;
+    void endFrame(Engine& engine) override;
+
+private:
+    void applyPointer(const PointerEvent& e);
+
+    bool backQueued_ = false;
+    bool backDown_ = false;
+    std::vector<PointerEvent> queuedEvents_;
+    std::vector<PointerEvent> frameEvents_;
+    glm::vec2 pointerPosition_{0.0f};
+    bool pointerWentDown_ = false;
+    bool pointerWentUp_ = false;
+    bool pointerHeld_ = false;
+
+    OnScreenControls onScreen_;
+    ScriptedControls scripted_;
+    std::vector<std::unique_ptr<ControlFeeder>> added_;
+    std::vector<ControlFeeder*> feeders_;
+    std::vector<DrivingControls> readings_;
+    DrivingControls controls_;
+};
+
+}  // namespace gh

@@ -1,0 +1,27 @@
+#pragma once
+// One UI object as laid out for a frame: where it is on screen and what it shows.
+#include "platform/ui/ScreenRect.h"
+
+namespace gh {
+
+class GameObject;
+class Canvas;
+class Image;
+class Text;
+class Button;
+class ScrollView;
+
+struct UiElement {
+    GameObject* object = nullptr;
+    const Canvas* canvas = nullptr;
+    ScreenRect rect;
+    ScreenRect clip;  // the part of the screen it may draw in (scroll views cut it)
+    // Its enabled components; null when absent or disabled.
+    Image* image = nullptr;
+    Text* text = nullptr;
+    Button* button = nullptr;
+    ScrollView* scrollView = nullptr;
+    int depth = 0;  // 0 for the canvas object
+};
+
+}  // namespace gh
