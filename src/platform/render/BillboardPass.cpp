@@ -1,0 +1,129 @@
+#include "platform/render/BillboardPass.h"
+
+#include <epoxy/gl.h>
+
+#include "platform/core/Engine.h"
+#include "platform/render/CameraView.h"
+#include "platform/render/HealthBar.h"
+#include "platform/render/ParticleEffect.h"
+
+namespace gh {
+
+namespace {
+
+const char* VertexSource = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColour;
+layout(location = 3) in float aRound;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColour;
+out float vRound;
+void main() {
+    vUv = aUv;
+    vColour = aColour;
+    vRound = aRound;
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+const char* FragmentSource = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColour;
+in float vRound;
+out vec4 fragColour;
+void main() {
+    float edge = vRound > 0.5 ? 1.0 - smoothstep(0.4, 1.0, length(vUv)) : 1.0;
+    if (edge <= 0.0) discard;
+    fragColour = vec4(vColour.rgb, vColour.a * edge);
+}
+)";
+
+}  // namespace
+
+BillboardPass::~BillboardPass() {
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+}
+
+bool BillboardPass::init(std::string& error) {
+    if (!shader_.build(VertexSource, FragmentSource, error)) return false;
+    uViewProj_ = shader_.uniform("uViewProj");
+    glGenVertexArrays(1, &vao_);
+    glBindVertexArray(vao_);
+    glGenBuffers(1, &vbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const auto stride = GLsizei(sizeof(Vertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, colour)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, round)));
+    glBindVertexArray(0);
+    vertices_.reserve(6 * 1024);
+    return true;
+}
+
+void BillboardPass::addQuad(const glm::vec3& c, const glm::vec3& right, const glm::vec3& up, glm::vec2 half,
+                            const glm::vec4& colour, float round) {
+    const glm::vec3 r = right * half.x, u = up * half.y;
+    const Vertex a{c - r - u, {-1, -1}, colour, round}, b{c + r - u, {1, -1}, colour, round},
+        d{c + r + u, {1, 1}, colour, round}, e{c - r + u, {-1, 1}, colour, round};
+    vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
+}
+
+void BillboardPass::addHealthBar(const HealthBar& bar, const CameraView& view) {
+    const glm::vec3 centre = bar.transform().position();
+    const glm::vec2 half(0.5f * bar.width, 0.5f * bar.height);
+    // The back plate a touch larger, then the fill growing from the left edge.
+    addQuad(centre, view.right, view.up, half + glm::vec2(0.03f), bar.backColour, 0.0f);
+    const float fill = bar.fill();
+    if (fill <= 0.0f) return;
+    const glm::vec3 left = centre - view.right * half.x;
+    // Drawn slightly towards the camera so it never fights the plate.
+    const glm::vec3 towards = glm::normalize(view.position - centre) * 0.01f;
+    addQuad(left + view.right * (half.x * fill) + towards, view.right, view.up, {half.x * fill, half.y},
+            bar.currentFillColour(), 0.0f);
+}
+
+void BillboardPass::addParticles(const ParticleEffect& effect, const CameraView& view) {
+    for (const Particle& p : effect.particles()) {
+        if (p.life <= 0.0f) continue;
+        const float s = 0.5f * effect.sizeAt(p);
+        addQuad(p.position, view.right, view.up, {s, s}, effect.colourAt(p), 1.0f);
+    }
+}
+
+void BillboardPass::draw(const Engine& engine, const CameraView& view) {
+    vertices_.clear();
+    for (Component* c : engine.liveComponents()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (auto* bar = dynamic_cast<HealthBar*>(c)) addHealthBar(*bar, view);
+        else if (auto* fx = dynamic_cast<ParticleEffect*>(c)) addParticles(*fx, view);
+    }
+    if (vertices_.empty()) return;
+    shader_.use();
+    ShaderProgram::set(uViewProj_, view.projection * view.view);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const size_t bytes = vertices_.size() * sizeof(Vertex);
+    if (bytes > capacity_) {
+        capacity_ = bytes * 2;
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), vertices_.data());
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size()));
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+}  // namespace gh

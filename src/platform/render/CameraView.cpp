@@ -1,0 +1,52 @@
+#include "platform/render/CameraView.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
+
+namespace gh {
+
+namespace {
+
+CameraView fromPose(const glm::vec3& position, const glm::quat& rotation, float fovDegrees, float nearPlane,
+                    float farPlane, float aspect) {
+    CameraView v;
+    v.position = position;
+    v.right = rotation * glm::vec3(1, 0, 0);
+    v.up = rotation * glm::vec3(0, 1, 0);
+    const glm::mat4 world = glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(rotation);
+    v.view = glm::inverse(world);
+    // Guard against scene data that would give a degenerate projection.
+    const float fov = glm::clamp(fovDegrees, 1.0f, 179.0f);
+    const float n = nearPlane > 0.0f ? nearPlane : 0.01f;
+    const float f = farPlane > n ? farPlane : n + 1.0f;
+    v.projection = glm::perspective(glm::radians(fov), aspect > 0.0f ? aspect : 1.0f, n, f);
+    return v;
+}
+
+}  // namespace
+
+Camera* CameraView::activeCamera(const Engine& engine) {
+    Camera* best = nullptr;
+    for (Component* c : engine.liveComponents()) {
+        auto* cam = dynamic_cast<Camera*>(c);
+        if (!cam || !cam->isActiveAndEnabled()) continue;
+        if (!best || cam->depth >= best->depth) best = cam;
+    }
+    return best;
+}
+
+CameraView CameraView::of(const Camera& camera, float aspect) {
+    const Transform& t = camera.transform();
+    return fromPose(t.position(), glm::normalize(t.rotation()), camera.fieldOfView, camera.nearPlane,
+                    camera.farPlane, aspect);
+}
+
+CameraView CameraView::fallback(float aspect) {
+    const glm::vec3 eye(0.0f, 12.0f, 18.0f);
+    const glm::quat look = glm::quatLookAt(glm::normalize(-eye), glm::vec3(0, 1, 0));
+    return fromPose(eye, look, 60.0f, 0.3f, 500.0f, aspect);
+}
+
+}  // namespace gh

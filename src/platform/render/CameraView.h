@@ -1,0 +1,26 @@
+#pragma once
+// The view and projection of the camera that draws the frame, and the choice of that camera.
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+namespace gh {
+
+class Camera;
+class Engine;
+
+struct CameraView {
+    glm::mat4 view{1.0f};
+    glm::mat4 projection{1.0f};
+    glm::vec3 position{0.0f};
+    glm::vec3 right{1.0f, 0.0f, 0.0f};
+    glm::vec3 up{0.0f, 1.0f, 0.0f};
+
+    // The enabled camera on an active object with the highest depth; on a tie the one made
+    // last, so a camera brought in later takes over. Null when the scene has none.
+    static Camera* activeCamera(const Engine& engine);
+    static CameraView of(const Camera& camera, float aspect);
+    // A fallback view for scenes without a camera: above the origin, looking down the -Z axis.
+    static CameraView fallback(float aspect);
+};
+
+}  // namespace gh

@@ -1,0 +1,87 @@
+#include "platform/render/GlContext.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <cstdlib>
+
+namespace gh {
+
+namespace {
+
+bool envSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+bool checkVersion(std::string& error) {
+    const int version = epoxy_gl_version();
+    if (version >= 33) return true;
+    error = "OpenGL 3.3 is needed; the driver offers " + std::to_string(version / 10) + "." +
+            std::to_string(version % 10);
+    return false;
+}
+
+}  // namespace
+
+bool GlContext::displayAvailable() {
+    return envSet("DISPLAY") || envSet("WAYLAND_DISPLAY") || envSet("SDL_VIDEODRIVER");
+}
+
+std::unique_ptr<GlContext> GlContext::create(const GlContextOptions& options, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("the video system did not start: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+
+    std::unique_ptr<GlContext> ctx(new GlContext());
+    ctx->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    options.width, options.height, flags);
+    if (!ctx->window_) {
+        error = std::string("the window could not be made: ") + SDL_GetError();
+        return nullptr;
+    }
+    ctx->context_ = SDL_GL_CreateContext(ctx->window_);
+    if (!ctx->context_) {
+        error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (!checkVersion(error)) return nullptr;
+    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    return ctx;
+}
+
+GlContext::~GlContext() {
+    if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void GlContext::swap() { SDL_GL_SwapWindow(window_); }
+
+glm::ivec2 GlContext::drawableSize() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return {w, h};
+}
+
+uint32_t GlContext::windowId() const { return SDL_GetWindowID(window_); }
+
+std::string GlContext::videoDriver() const {
+    const char* d = SDL_GetCurrentVideoDriver();
+    return d ? d : "";
+}
+
+}  // namespace gh

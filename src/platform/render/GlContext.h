@@ -1,0 +1,45 @@
+#pragma once
+// An SDL window with an OpenGL 3.3 core context, the surface the renderer draws on.
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace gh {
+
+struct GlContextOptions {
+    std::string title = "Grimhaul";
+    int width = 1280;
+    int height = 720;
+    bool hidden = false;     // screenshots with no one watching
+    bool resizable = true;
+    bool vsync = true;
+};
+
+class GlContext {
+public:
+    // Null with the reason in error when the video system, the window or the context fails.
+    static std::unique_ptr<GlContext> create(const GlContextOptions& options, std::string& error);
+    ~GlContext();
+    GlContext(const GlContext&) = delete;
+    GlContext& operator=(const GlContext&) = delete;
+
+    void swap();
+    glm::ivec2 drawableSize() const;
+    SDL_Window* window() const { return window_; }
+    uint32_t windowId() const;
+    // The active video driver ("x11", "wayland", "offscreen"...).
+    std::string videoDriver() const;
+
+    // True when some display can be reached: DISPLAY, WAYLAND_DISPLAY or an explicit SDL driver.
+    static bool displayAvailable();
+
+private:
+    GlContext() = default;
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+};
+
+}  // namespace gh

@@ -1,0 +1,52 @@
+#include "platform/render/GpuMesh.h"
+
+#include <epoxy/gl.h>
+
+#include "platform/render/Mesh.h"
+
+namespace gh {
+
+GpuMesh::~GpuMesh() { release(); }
+
+void GpuMesh::release() {
+    if (ibo_) glDeleteBuffers(1, &ibo_);
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+    vao_ = vbo_ = ibo_ = 0;
+    indexCount_ = 0;
+}
+
+void GpuMesh::upload(const std::vector<glm::vec3>& positions, const std::vector<glm::vec3>& normals,
+                     const std::vector<uint32_t>& indices) {
+    release();
+    std::vector<float> interleaved;
+    interleaved.reserve(positions.size() * 6);
+    for (size_t i = 0; i < positions.size(); ++i) {
+        const glm::vec3 n = i < normals.size() ? normals[i] : glm::vec3(0, 1, 0);
+        interleaved.insert(interleaved.end(), {positions[i].x, positions[i].y, positions[i].z, n.x, n.y, n.z});
+    }
+    glGenVertexArrays(1, &vao_);
+    glBindVertexArray(vao_);
+    glGenBuffers(1, &vbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(interleaved.size() * sizeof(float)), interleaved.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &ibo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    glBindVertexArray(0);
+    indexCount_ = int(indices.size());
+}
+
+void GpuMesh::upload(const Mesh& mesh) { upload(mesh.vertices, mesh.normals, mesh.indices); }
+
+void GpuMesh::draw() const {
+    if (!indexCount_) return;
+    glBindVertexArray(vao_);
+    glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
+}
+
+}  // namespace gh

@@ -1,0 +1,160 @@
+#include "platform/render/MeshPass.h"
+
+#include <epoxy/gl.h>
+
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/render/CameraView.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Model.h"
+#include "platform/render/ModelPose.h"
+#include "platform/render/SceneLighting.h"
+#include "platform/render/ShapeMeshes.h"
+
+namespace gh {
+
+namespace {
+
+const char* VertexSource = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uViewProj;
+uniform mat4 uModel;
+uniform mat3 uNormal;
+out vec3 vNormal;
+out vec3 vWorld;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormal * aNormal;
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* FragmentSource = R"(#version 330 core
+in vec3 vNormal;
+in vec3 vWorld;
+uniform vec4 uColour;
+uniform vec3 uSunDir;
+uniform vec3 uSunColour;
+uniform vec3 uAmbient;
+uniform vec3 uFogColour;
+uniform vec2 uFogRange;
+uniform vec3 uEye;
+out vec4 fragColour;
+void main() {
+    vec3 n = normalize(vNormal);
+    float sun = max(dot(n, -uSunDir), 0.0);
+    // Sky light from above, a little bounce from below.
+    vec3 ambient = uAmbient * (0.75 + 0.25 * n.y);
+    vec3 lit = uColour.rgb * (ambient + uSunColour * sun);
+    float d = distance(vWorld, uEye);
+    float fog = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+    fragColour = vec4(mix(lit, uFogColour, fog), uColour.a);
+}
+)";
+
+// Components may not move an object by scale alone; a zero scale would poison the normal matrix.
+glm::mat3 normalMatrix(const glm::mat4& model) {
+    const float det = glm::determinant(glm::mat3(model));
+    if (std::abs(det) < 1e-12f) return glm::mat3(1.0f);
+    return glm::inverseTranspose(glm::mat3(model));
+}
+
+}  // namespace
+
+bool MeshPass::init(std::string& error) {
+    if (!shader_.build(VertexSource, FragmentSource, error)) return false;
+    uViewProj_ = shader_.uniform("uViewProj");
+    uModel_ = shader_.uniform("uModel");
+    uNormal_ = shader_.uniform("uNormal");
+    uColour_ = shader_.uniform("uColour");
+    uSunDir_ = shader_.uniform("uSunDir");
+    uSunColour_ = shader_.uniform("uSunColour");
+    uAmbient_ = shader_.uniform("uAmbient");
+    uFogColour_ = shader_.uniform("uFogColour");
+    uFogRange_ = shader_.uniform("uFogRange");
+    uEye_ = shader_.uniform("uEye");
+    for (int i = 0; i < PrimitiveShapeCount; ++i) shapes_[i].upload(*ShapeMeshes::unit(PrimitiveShape(i)));
+    return true;
+}
+
+const GpuMesh& MeshPass::gpuFor(const std::shared_ptr<Mesh>& mesh) {
+    Uploaded& u = meshes_[mesh.get()];
+    if (!u.gpu || u.source.lock() != mesh || u.revision != mesh->revision()) {
+        if (!u.gpu) u.gpu = std::make_unique<GpuMesh>();
+        u.gpu->upload(*mesh);
+        u.revision = mesh->revision();
+        u.source = mesh;
+    }
+    return *u.gpu;
+}
+
+void MeshPass::dropStaleMeshes() {
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (it->second.source.expired()) it = meshes_.erase(it);
+        else ++it;
+    }
+}
+
+void MeshPass::drawOne(const GpuMesh& mesh, const glm::mat4& model, const glm::vec4& colour) {
+    ShaderProgram::set(uModel_, model);
+    glUniformMatrix3fv(uNormal_, 1, GL_FALSE, &normalMatrix(model)[0][0]);
+    // A mirrored part (a negative scale) turns its triangles round.
+    glFrontFace(glm::determinant(glm::mat3(model)) < 0.0f ? GL_CW : GL_CCW);
+    ShaderProgram::set(uColour_, colour);
+    mesh.draw();
+    ++drawCount_;
+}
+
+void MeshPass::drawRenderer(const MeshRenderer& r) {
+    const glm::mat4 world = r.transform().localToWorld();
+    if (r.mesh) {
+        drawOne(gpuFor(r.mesh), world, r.colour);
+        return;
+    }
+    const int shape = int(r.shape);
+    if (shape < 0 || shape >= PrimitiveShapeCount) return;
+    drawOne(shapes_[shape], glm::scale(world, r.size), r.colour);
+}
+
+void MeshPass::drawModel(const Model& m) {
+    const PoseState& pose = m.poseState();
+    const glm::mat4 world = m.transform().localToWorld() * ModelPose::root(pose);
+    for (const ModelPart& p : m.parts) {
+        const int shape = int(p.shape);
+        if (shape < 0 || shape >= PrimitiveShapeCount) continue;
+        drawOne(shapes_[shape], world * ModelPose::part(p, pose), p.colour);
+    }
+}
+
+void MeshPass::draw(const Engine& engine, const CameraView& view, const SceneLighting& light) {
+    drawCount_ = 0;
+    shader_.use();
+    ShaderProgram::set(uViewProj_, view.projection * view.view);
+    const glm::vec3 sun = glm::length(light.sunDirection) > 0.0f ? glm::normalize(light.sunDirection)
+                                                                  : glm::vec3(0, -1, 0);
+    ShaderProgram::set(uSunDir_, sun);
+    ShaderProgram::set(uSunColour_, glm::vec3(light.sunColour));
+    ShaderProgram::set(uAmbient_, glm::vec3(light.ambientColour));
+    ShaderProgram::set(uFogColour_, glm::vec3(light.fogColour));
+    ShaderProgram::set(uFogRange_, glm::vec2(light.fogStart, light.fogEnd));
+    ShaderProgram::set(uEye_, view.position);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    for (Component* c : engine.liveComponents()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (auto* r = dynamic_cast<MeshRenderer*>(c)) drawRenderer(*r);
+        else if (auto* m = dynamic_cast<Model*>(c)) drawModel(*m);
+    }
+    glBindVertexArray(0);
+    glFrontFace(GL_CCW);
+    if (++frames_ % 300 == 0) dropStaleMeshes();
+}
+
+}  // namespace gh

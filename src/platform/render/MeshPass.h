@@ -1,0 +1,48 @@
+#pragma once
+// Draws the lit 3D scene: mesh renderers and models, with one sun, ambient light and fog.
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/GpuMesh.h"
+#include "platform/render/ModelPart.h"
+#include "platform/render/ShaderProgram.h"
+
+namespace gh {
+
+class Engine;
+class Mesh;
+class MeshRenderer;
+class Model;
+class SceneLighting;
+struct CameraView;
+
+class MeshPass {
+public:
+    bool init(std::string& error);
+    void draw(const Engine& engine, const CameraView& view, const SceneLighting& light);
+    int lastDrawCount() const { return drawCount_; }
+
+private:
+    struct Uploaded {
+        std::unique_ptr<GpuMesh> gpu;
+        uint64_t revision = 0;
+        std::weak_ptr<Mesh> source;
+    };
+    void drawOne(const GpuMesh& mesh, const glm::mat4& model, const glm::vec4& colour);
+    void drawRenderer(const MeshRenderer& r);
+    void drawModel(const Model& m);
+    const GpuMesh& gpuFor(const std::shared_ptr<Mesh>& mesh);
+    void dropStaleMeshes();
+
+    ShaderProgram shader_;
+    int uViewProj_ = -1, uModel_ = -1, uNormal_ = -1, uColour_ = -1, uSunDir_ = -1, uSunColour_ = -1,
+        uAmbient_ = -1, uFogColour_ = -1, uFogRange_ = -1, uEye_ = -1;
+    GpuMesh shapes_[PrimitiveShapeCount];
+    std::unordered_map<const Mesh*, Uploaded> meshes_;
+    int drawCount_ = 0;
+    int64_t frames_ = 0;
+};
+
+}  // namespace gh

@@ -1,0 +1,89 @@
+#include "platform/render/Model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Transform.h"
+#include "platform/anim/Animator.h"
+
+namespace gh {
+
+void Model::reflect(Reflect& r) {
+    r.field("parts", parts);
+    r.field("maxSteerDegrees", maxSteerDegrees);
+}
+
+void Model::start() {
+    lastPosition_ = transform().position();
+    lastForward_ = transform().forward();
+    tracked_ = true;
+}
+
+void Model::lateUpdate() {
+    if (const Animator* animator = gameObject().getComponentInParent<Animator>())
+        if (!animator->pose().empty()) setPose(animator->pose());
+    advance(engine().time().deltaTime());
+}
+
+void Model::setPose(const std::string& pose) {
+    if (pose == state_.pose) return;
+    state_.pose = pose;
+    state_.time = 0.0f;
+    state_.sinceChange = 0.0f;
+}
+
+float Model::wheelBase() const {
+    float steerZ = 0.0f, fixedZ = 0.0f;
+    int steer = 0, fixed = 0;
+    for (const ModelPart& p : parts) {
+        if (p.role == PartRole::SteerWheel) {
+            steerZ += p.offset.z;
+            ++steer;
+        } else if (p.role == PartRole::Wheel) {
+            fixedZ += p.offset.z;
+            ++fixed;
+        }
+    }
+    return steer && fixed ? std::abs(steerZ / float(steer) - fixedZ / float(fixed)) : 0.0f;
+}
+
+float Model::wheelRadius() const {
+    for (const ModelPart& p : parts)
+        if (p.role == PartRole::Wheel || p.role == PartRole::SteerWheel) return 0.5f * std::max(p.size.y, p.size.z);
+    return 0.0f;
+}
+
+void Model::advance(float dt) {
+    if (dt <= 0.0f) return;
+    state_.time += dt;
+    state_.sinceChange += dt;
+    const Transform& t = transform();
+    const glm::vec3 position = t.position(), forward = t.forward();
+    if (!tracked_) {
+        lastPosition_ = position;
+        lastForward_ = forward;
+        tracked_ = true;
+        return;
+    }
+    const glm::vec3 moved = position - lastPosition_;
+    const float along = glm::dot(moved, forward);  // forward travel this frame, negative reversing
+    const float radius = wheelRadius();
+    if (radius > 0.0f) state_.wheelSpin = std::fmod(state_.wheelSpin + along / radius, 6.2831853f);
+
+    // The steering that makes a car of this wheel base turn as the object turned.
+    const float base = wheelBase();
+    if (base > 0.0f) {
+        const float turned = std::atan2(glm::dot(glm::cross(lastForward_, forward), t.up()), glm::dot(lastForward_, forward));
+        float target = 0.0f;
+        if (std::abs(along) > 1e-4f) target = glm::degrees(std::atan(base * -turned / along));
+        target = std::clamp(target, -maxSteerDegrees, maxSteerDegrees);
+        // Ease towards it, so physics jitter does not shake the wheels.
+        state_.steerDegrees += (target - state_.steerDegrees) * std::min(1.0f, dt * 10.0f);
+    }
+    lastPosition_ = position;
+    lastForward_ = forward;
+}
+
+}  // namespace gh

@@ -1,0 +1,62 @@
+#include "platform/render/Renderer.h"
+
+#include <epoxy/gl.h>
+
+#include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraView.h"
+#include "platform/render/SceneLighting.h"
+#include "platform/ui/Ui.h"
+
+namespace gh {
+
+std::unique_ptr<Renderer> Renderer::create(const GlContextOptions& options, std::string& error) {
+    std::unique_ptr<Renderer> r(new Renderer());
+    r->context_ = GlContext::create(options, error);
+    if (!r->context_) return nullptr;
+    if (!r->meshes_.init(error) || !r->billboards_.init(error) || !r->ui_.init(error)) return nullptr;
+    return r;
+}
+
+// The passes free their GL objects before the context goes.
+Renderer::~Renderer() = default;
+
+void Renderer::draw(Engine& engine) {
+    const glm::ivec2 size = context_->drawableSize();
+    if (size.x <= 0 || size.y <= 0) return;
+    glViewport(0, 0, size.x, size.y);
+    const SceneLighting& light = SceneLighting::of(engine);
+    glClearColor(light.skyColour.r, light.skyColour.g, light.skyColour.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    const float aspect = float(size.x) / float(size.y);
+    const Camera* camera = CameraView::activeCamera(engine);
+    const CameraView view = camera ? CameraView::of(*camera, aspect) : CameraView::fallback(aspect);
+    meshes_.draw(engine, view, light);
+    billboards_.draw(engine, view);
+    if (Ui* ui = engine.findService<Ui>()) ui_.draw(*ui, size);
+}
+
+RgbaImage Renderer::readFrame() const {
+    RgbaImage image;
+    const glm::ivec2 size = context_->drawableSize();
+    image.width = size.x;
+    image.height = size.y;
+    image.pixels.resize(size_t(size.x) * size_t(size.y) * 4);
+    std::vector<uint8_t> bottomUp(image.pixels.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    const size_t row = size_t(size.x) * 4;
+    for (int y = 0; y < size.y; ++y)
+        std::copy_n(bottomUp.data() + size_t(size.y - 1 - y) * row, row, image.pixels.data() + size_t(y) * row);
+    // The window's alpha is not the picture's.
+    for (size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;
+    return image;
+}
+
+bool Renderer::saveScreenshot(const std::string& path, std::string& error) const {
+    return PngFile::write(path, readFrame(), error);
+}
+
+}  // namespace gh

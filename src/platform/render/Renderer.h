@@ -1,0 +1,47 @@
+#pragma once
+// The render service: draws the frame (sky, lit scene, health bars and particles, then the UI)
+// from the active camera into the window's GL context, and reads the frame back for screenshots.
+#include <memory>
+#include <string>
+
+#include "platform/core/Service.h"
+#include "platform/render/BillboardPass.h"
+#include "platform/render/GlContext.h"
+#include "platform/render/MeshPass.h"
+#include "platform/render/PngFile.h"
+#include "platform/render/UiPass.h"
+
+namespace gh {
+
+class Engine;
+
+class Renderer : public Service {
+public:
+    static constexpr ServiceSlot Slot = ServiceSlot::Render;
+
+    // Opens the window and its context and prepares the passes; null with the reason.
+    static std::unique_ptr<Renderer> create(const GlContextOptions& options, std::string& error);
+    ~Renderer() override;
+
+    void draw(Engine& engine) override;
+    // Draws the current state now, outside the frame loop (a screenshot of a headless run).
+    void drawNow(Engine& engine) { draw(engine); }
+
+    // The frame last drawn, rows top to bottom; call before the buffers are swapped.
+    RgbaImage readFrame() const;
+    bool saveScreenshot(const std::string& path, std::string& error) const;
+
+    GlContext& context() { return *context_; }
+    // Why text is not drawn, or empty.
+    const std::string& fontError() const { return ui_.fontError(); }
+    int lastMeshDraws() const { return meshes_.lastDrawCount(); }
+
+private:
+    Renderer() = default;
+    std::unique_ptr<GlContext> context_;
+    MeshPass meshes_;
+    BillboardPass billboards_;
+    UiPass ui_;
+};
+
+}  // namespace gh

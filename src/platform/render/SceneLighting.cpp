@@ -1,0 +1,23 @@
+#include "platform/render/SceneLighting.h"
+
+#include "platform/core/Engine.h"
+
+namespace gh {
+
+void SceneLighting::reflect(Reflect& r) {
+    r.field("sunDirection", sunDirection);
+    r.field("sunColour", sunColour);
+    r.field("ambientColour", ambientColour);
+    r.field("skyColour", skyColour);
+    r.field("fogColour", fogColour);
+    r.field("fogStart", fogStart);
+    r.field("fogEnd", fogEnd);
+}
+
+const SceneLighting& SceneLighting::of(const Engine& engine) {
+    static const SceneLighting defaults;
+    const SceneLighting* found = engine.findComponent<SceneLighting>();
+    return found ? *found : defaults;
+}
+
+}  // namespace gh

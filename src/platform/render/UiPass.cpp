@@ -1,0 +1,277 @@
+#include "platform/render/UiPass.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/FontFinder.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Ui.h"
+#include "platform/ui/UiElement.h"
+
+namespace gh {
+
+namespace {
+
+const char* VertexSource = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aLocal;
+layout(location = 2) in vec2 aHalf;
+layout(location = 3) in vec4 aColour;
+layout(location = 4) in vec4 aParams;
+layout(location = 5) in vec2 aUv;
+uniform vec2 uScreen;
+out vec2 vLocal;
+out vec2 vHalf;
+out vec4 vColour;
+out vec4 vParams;
+out vec2 vUv;
+void main() {
+    vLocal = aLocal;
+    vHalf = aHalf;
+    vColour = aColour;
+    vParams = aParams;
+    vUv = aUv;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* FragmentSource = R"(#version 330 core
+in vec2 vLocal;
+in vec2 vHalf;
+in vec4 vColour;
+in vec4 vParams;
+in vec2 vUv;
+uniform sampler2D uTexture;
+out vec4 fragColour;
+float roundBox(vec2 p, vec2 b, float r) {
+    vec2 q = abs(p) - b + r;
+    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+}
+void main() {
+    int mode = int(vParams.y + 0.5);
+    float alpha;
+    if (mode == 2) {
+        alpha = texture(uTexture, vUv).a;
+    } else {
+        float d = roundBox(vLocal, vHalf, vParams.x);
+        if (mode == 1) d = abs(d + vParams.z * 0.5) - vParams.z * 0.5;
+        alpha = clamp(0.5 - d, 0.0, 1.0);
+        if (mode == 3) {
+            // A pie: vParams.z the start angle, vParams.w the filled turn (negative: clockwise).
+            float a = atan(vLocal.y, vLocal.x) - vParams.z;
+            float turn = 6.2831853;
+            float rel = vParams.w >= 0.0 ? mod(a, turn) : mod(-a, turn);
+            if (rel > abs(vParams.w) * turn) alpha = 0.0;
+        }
+    }
+    if (alpha <= 0.0) discard;
+    fragColour = vec4(vColour.rgb, vColour.a * alpha);
+}
+)";
+
+bool sameRect(const ScreenRect& a, const ScreenRect& b) { return a.min == b.min && a.max == b.max; }
+
+ScreenRect boxOf(const ScreenRect& r, const glm::vec4& part) {
+    const glm::vec2 s = r.size();
+    return {r.min + glm::vec2(part.x, part.y) * s, r.min + glm::vec2(part.z, part.w) * s};
+}
+
+ScreenRect shrink(const ScreenRect& r, float by) {
+    const glm::vec2 d = r.size() * (by * 0.5f);
+    return {r.min + d, r.max - d};
+}
+
+glm::vec4 tinted(glm::vec4 c, float tint) { return {glm::min(glm::vec3(c) * tint, glm::vec3(1.0f)), c.a}; }
+
+}  // namespace
+
+UiPass::~UiPass() {
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+}
+
+bool UiPass::init(std::string& error) {
+    if (!shader_.build(VertexSource, FragmentSource, error)) return false;
+    uScreen_ = shader_.uniform("uScreen");
+    uTexture_ = shader_.uniform("uTexture");
+    glGenVertexArrays(1, &vao_);
+    glBindVertexArray(vao_);
+    glGenBuffers(1, &vbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const auto stride = GLsizei(sizeof(Vertex));
+    const auto attrib = [stride](GLuint i, GLint n, size_t offset) {
+        glEnableVertexAttribArray(i);
+        glVertexAttribPointer(i, n, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+    };
+    attrib(0, 2, offsetof(Vertex, position));
+    attrib(1, 2, offsetof(Vertex, local));
+    attrib(2, 2, offsetof(Vertex, half));
+    attrib(3, 4, offsetof(Vertex, colour));
+    attrib(4, 4, offsetof(Vertex, params));
+    attrib(5, 2, offsetof(Vertex, uv));
+    glBindVertexArray(0);
+    vertices_.reserve(6 * 512);
+    ranges_.reserve(64);
+
+    const std::string font = FontFinder::find();
+    if (font.empty()) fontError_ = "no DejaVuSans.ttf in the font folders (install fonts-dejavu-core); text is not drawn";
+    else if (!text_.open(font, fontError_)) fontError_ += "; text is not drawn";
+    return true;
+}
+
+const SpriteStyle& UiPass::styleFor(const std::string& sprite) {
+    auto it = styles_.find(sprite);
+    if (it == styles_.end()) it = styles_.emplace(sprite, &SpriteShapes::styleFor(sprite)).first;
+    return *it->second;
+}
+
+void UiPass::addQuad(const ScreenRect& area, const ScreenRect& shape, const glm::vec4& colour, glm::vec4 params,
+                     unsigned texture) {
+    if (area.size().x <= 0.0f || area.size().y <= 0.0f) return;
+    Range* range = ranges_.empty() ? nullptr : &ranges_.back();
+    const bool clipChanged = range && !sameRect(range->clip, clip_);
+    const bool textureClash = range && texture && range->texture && range->texture != texture;
+    if (!range || clipChanged || textureClash) {
+        ranges_.push_back(Range{int(vertices_.size()), 0, texture, clip_});
+        range = &ranges_.back();
+    }
+    if (texture) range->texture = texture;
+    const glm::vec2 centre = shape.center(), half = shape.size() * 0.5f;
+    const glm::vec2 uvMin = (area.min - shape.min) / glm::max(shape.size(), glm::vec2(1e-6f));
+    const glm::vec2 uvMax = (area.max - shape.min) / glm::max(shape.size(), glm::vec2(1e-6f));
+    // Texture rows run top to bottom while y runs up.
+    auto vertex = [&](float x, float y, float u, float v) {
+        return Vertex{{x, y}, glm::vec2(x, y) - centre, half, colour, params, {u, 1.0f - v}};
+    };
+    const Vertex a = vertex(area.min.x, area.min.y, uvMin.x, uvMin.y);
+    const Vertex b = vertex(area.max.x, area.min.y, uvMax.x, uvMin.y);
+    const Vertex c = vertex(area.max.x, area.max.y, uvMax.x, uvMax.y);
+    const Vertex d = vertex(area.min.x, area.max.y, uvMin.x, uvMax.y);
+    vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
+    range->count += 6;
+}
+
+void UiPass::drawLayer(const SpriteLayer& layer, const ScreenRect& rect, const glm::vec4& colour, const Image& image) {
+    const ScreenRect box = boxOf(rect, layer.box);
+    const glm::vec4 c = tinted(colour, layer.tint);
+    if (!layer.glyph.empty()) {
+        drawGlyph(layer.glyph, box, c);
+        return;
+    }
+    const glm::vec2 half = box.size() * 0.5f;
+    const float smallest = std::min(half.x, half.y);
+    float radius = 0.0f;
+    if (layer.kind == ShapeKind::Circle) radius = smallest;
+    else if (layer.kind == ShapeKind::Rounded || layer.kind == ShapeKind::Frame) radius = std::min(smallest, 14.0f);
+    const Mode mode = layer.kind == ShapeKind::Frame ? Outline : Solid;
+    const glm::vec4 params(radius, float(mode), std::max(2.0f, smallest * 0.18f), 0.0f);
+
+    if (image.fillMethod == FillMethod::Radial) {
+        const float amount = image.fillAmount;
+        if (amount <= 0.0f) return;
+        const float start = glm::radians(image.radialStartDegrees());
+        addQuad(box, box, c, {radius, float(mode == Outline ? Outline : Pie), start, image.fillClockwise ? -amount : amount});
+        return;
+    }
+    // A linear fill cuts the shape, it does not squeeze it.
+    const ImageFill fill = image.linearFill(box);
+    addQuad(fill.rect, box, c, params);
+}
+
+void UiPass::drawImage(const Image& image, const ScreenRect& rect, float tint) {
+    const glm::vec4 colour = tinted(image.color, tint);
+    if (colour.a <= 0.0f) return;
+    for (const SpriteLayer& layer : styleFor(image.sprite).layers) drawLayer(layer, rect, colour, image);
+}
+
+void UiPass::drawTexture(const TextTexture& tex, glm::vec2 topLeft, const glm::vec4& colour) {
+    const ScreenRect r{{topLeft.x, topLeft.y - float(tex.height)}, {topLeft.x + float(tex.width), topLeft.y}};
+    addQuad(r, r, colour, {0.0f, float(Textured), 0.0f, 0.0f}, tex.texture);
+}
+
+void UiPass::drawGlyph(const std::string& glyph, const ScreenRect& box, const glm::vec4& colour) {
+    const int px = std::max(4, int(std::min(box.size().x, box.size().y) * 0.8f));
+    const TextTexture* tex = text_.get(glyph, px);
+    if (!tex) return;
+    const glm::vec2 c = box.center();
+    drawTexture(*tex, {std::round(c.x - float(tex->width) * 0.5f), std::round(c.y + float(tex->height) * 0.5f)}, colour);
+}
+
+void UiPass::drawText(const Text& text, const ScreenRect& rect, float scale, float tint) {
+    if (text.text.empty() || text.color.a <= 0.0f) return;
+    const int px = std::max(4, int(std::lround(float(text.fontSize) * scale)));
+    const int width = int(rect.size().x);
+    const TextTexture* tex = text_.get(text.text, px);
+    // Too wide for its box, or several lines: wrap at the box.
+    if (tex && width > 0 && (tex->width > width || text.text.find('\n') != std::string::npos))
+        tex = text_.get(text.text, px, width);
+    if (!tex) return;
+    const int a = int(text.alignment);
+    const int column = a % 3, row = a / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
+    float x = rect.min.x, y = rect.max.y;
+    if (column == 1) x = rect.center().x - float(tex->width) * 0.5f;
+    else if (column == 2) x = rect.max.x - float(tex->width);
+    if (row == 1) y = rect.center().y + float(tex->height) * 0.5f;
+    else if (row == 2) y = rect.min.y + float(tex->height);
+    drawTexture(*tex, {std::round(x), std::round(y)}, tinted(text.color, tint));
+}
+
+void UiPass::drawElement(Ui& ui, const UiElement& e, glm::vec2 screen) {
+    clip_ = e.clip;
+    float tint = 1.0f;
+    ScreenRect rect = e.rect;
+    if (e.button) {
+        // Press feedback: a held button darkens and sinks a little; a disabled one greys out.
+        if (ui.isHeld(*e.button)) {
+            tint = 0.72f;
+            rect = shrink(rect, 0.06f);
+        } else if (!e.button->interactable) {
+            tint = 0.55f;
+        }
+    }
+    if (e.image) drawImage(*e.image, rect, tint);
+    if (e.text) drawText(*e.text, rect, e.canvas ? e.canvas->scaleFor(screen) : 1.0f, tint);
+}
+
+void UiPass::draw(Ui& ui, glm::ivec2 screen) {
+    vertices_.clear();
+    ranges_.clear();
+    const glm::vec2 size(screen);
+    ui.setScreenSize(size);
+    for (const UiElement& e : ui.elements()) drawElement(ui, e, size);
+    text_.endFrame();
+    if (vertices_.empty()) return;
+
+    shader_.use();
+    ShaderProgram::set(uScreen_, size);
+    ShaderProgram::set(uTexture_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const size_t bytes = vertices_.size() * sizeof(Vertex);
+    if (bytes > capacity_) {
+        capacity_ = bytes * 2;
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), vertices_.data());
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_SCISSOR_TEST);
+    for (const Range& r : ranges_) {
+        const glm::ivec2 lo = glm::ivec2(glm::floor(r.clip.min)), hi = glm::ivec2(glm::ceil(r.clip.max));
+        glScissor(lo.x, lo.y, std::max(0, hi.x - lo.x), std::max(0, hi.y - lo.y));
+        glBindTexture(GL_TEXTURE_2D, r.texture);
+        glDrawArrays(GL_TRIANGLES, r.first, r.count);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+}
+
+}  // namespace gh

@@ -1,0 +1,73 @@
+#pragma once
+// Draws the UI over the scene: images as shapes, text through SDL_ttf, press feedback on held
+// buttons, scroll views clipped. Everything goes out in one upload and few draw calls.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "platform/render/ShaderProgram.h"
+#include "platform/render/SpriteShapes.h"
+#include "platform/render/TextCache.h"
+#include "platform/ui/ScreenRect.h"
+
+namespace gh {
+
+class Ui;
+class Image;
+class Text;
+struct UiElement;
+
+class UiPass {
+public:
+    ~UiPass();
+    // A missing font is not fatal: text is skipped and the reason kept in fontError().
+    bool init(std::string& error);
+    void draw(Ui& ui, glm::ivec2 screen);
+    const std::string& fontError() const { return fontError_; }
+    TextCache& text() { return text_; }
+    int lastQuadCount() const { return int(vertices_.size() / 6); }
+    int lastBatchCount() const { return int(ranges_.size()); }
+
+private:
+    struct Vertex {
+        glm::vec2 position;
+        glm::vec2 local;    // from the shape's centre, pixels
+        glm::vec2 half;     // the shape's half size
+        glm::vec4 colour;
+        glm::vec4 params;   // corner radius, mode, then mode-specific
+        glm::vec2 uv;
+    };
+    struct Range {
+        int first = 0;
+        int count = 0;
+        unsigned texture = 0;
+        ScreenRect clip;
+    };
+    enum Mode { Solid = 0, Outline = 1, Textured = 2, Pie = 3 };
+
+    void drawElement(Ui& ui, const UiElement& e, glm::vec2 screen);
+    void drawImage(const Image& image, const ScreenRect& rect, float tint);
+    void drawLayer(const SpriteLayer& layer, const ScreenRect& rect, const glm::vec4& colour, const Image& image);
+    void drawText(const Text& text, const ScreenRect& rect, float scale, float tint);
+    void drawGlyph(const std::string& glyph, const ScreenRect& box, const glm::vec4& colour);
+    void drawTexture(const TextTexture& tex, glm::vec2 topLeft, const glm::vec4& colour);
+    void addQuad(const ScreenRect& area, const ScreenRect& shape, const glm::vec4& colour, glm::vec4 params,
+                 unsigned texture = 0);
+    const SpriteStyle& styleFor(const std::string& sprite);
+
+    ShaderProgram shader_;
+    int uScreen_ = -1, uTexture_ = -1;
+    unsigned vao_ = 0, vbo_ = 0;
+    size_t capacity_ = 0;
+    std::vector<Vertex> vertices_;
+    std::vector<Range> ranges_;
+    ScreenRect clip_;
+    TextCache text_;
+    std::string fontError_;
+    std::unordered_map<std::string, const SpriteStyle*> styles_;
+};
+
+}  // namespace gh
