@@ -5,6 +5,9 @@ namespace gh {
 
 class ScriptRunner;
 
+// Every area's commands, for the headless and the windowed loop.
+void addAllCommands(ScriptRunner& runner);
+
 void addCoreCommands(ScriptRunner& runner);
 void addPrefsCommands(ScriptRunner& runner);
 void addUiCommands(ScriptRunner& runner);      // click, back, expect text, expect fill

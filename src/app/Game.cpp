@@ -49,7 +49,7 @@ int Game::runHeadless() {
     auto step = [&e, frameTicks] { e.frame(frameTicks); };
     if (!options_.scriptPath.empty()) {
         ScriptRunner runner(e, HeadlessFrameSeconds, step);
-        addCoreCommands(runner);
+        addAllCommands(runner);
         return runner.run(options_.scriptPath);
     }
     for (int64_t n = 0; !e.quitRequested() && (!options_.frames || n < *options_.frames); ++n) step();

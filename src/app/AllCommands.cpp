@@ -1,0 +1,13 @@
+#include "app/AreaCommands.h"
+
+namespace gh {
+
+void addAllCommands(ScriptRunner& runner) {
+    addCoreCommands(runner);
+    addPrefsCommands(runner);
+    addAudioCommands(runner);
+    addDeviceCommands(runner);
+    addAdsCommands(runner);
+}
+
+}  // namespace gh
