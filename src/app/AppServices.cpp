@@ -1,16 +1,61 @@
 #include "app/AppServices.h"
 
 #include "frontend/FrontendComponents.h"
+#include "platform/ads/AdsComponents.h"
+#include "platform/ads/LocalAdService.h"
+#include "platform/audio/AudioComponents.h"
+#include "platform/audio/HeadlessAudio.h"
+#include "platform/audio/SdlAudio.h"
 #include "platform/core/Engine.h"
+#include "platform/device/DesktopDevice.h"
+#include "platform/device/HeadlessDevice.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputComponents.h"
 #include "platform/prefs/SqlitePrefs.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Ui.h"
+#include "platform/ui/UiComponents.h"
 
 namespace gh {
+
+namespace {
+
+// Windowed runs play through SDL_mixer; when even its dummy driver fails the game runs silent.
+void installAudio(Engine& engine, const AppOptions& options) {
+    std::unique_ptr<Audio> audio;
+    if (!options.headless) audio = SdlAudio::open(engine);
+    if (!audio) audio = std::make_unique<HeadlessAudio>(engine);
+    engine.install(ServiceSlot::Audio, std::move(audio));
+}
+
+void installDevice(Engine& engine, const AppOptions& options) {
+    if (options.headless) engine.install(ServiceSlot::Device, std::make_unique<HeadlessDevice>(engine));
+    else engine.install(ServiceSlot::Device, std::make_unique<DesktopDevice>(engine));
+}
+
+void installAds(Engine& engine, const AppOptions& options) {
+    const auto shows = options.headless ? LocalAdService::Presentation::LogLine : LocalAdService::Presentation::Panel;
+    engine.install(ServiceSlot::Ads, std::make_unique<LocalAdService>(engine, shows));
+}
+
+}  // namespace
 
 // Each area installs its service and registers its components here, headless and windowed.
 bool installServices(Engine& engine, const AppOptions& options) {
     ComponentRegistry& registry = engine.registry();
     registerFrontendComponents(registry);
+    registerAudioComponents(registry);
+    registerAdsComponents(registry);
+    registerUiComponents(registry);
+    registerInputComponents(registry);
+    installAudio(engine, options);
+    installDevice(engine, options);
+    installAds(engine, options);
+    // The same UI and input in both runs: the window feeds them screen size, pointer and keys.
+    engine.install(ServiceSlot::Input, std::make_unique<Input>());
+    engine.install(ServiceSlot::Ui, std::make_unique<Ui>());
     engine.install(ServiceSlot::Prefs, SqlitePrefs::openInDataFolder(options.dataDir, engine.log()));
+    engine.install(ServiceSlot::Tweens, std::make_unique<Tweens>());
     return true;
 }
 
