@@ -1,0 +1,16 @@
+#include "level/LevelComponents.h"
+
+#include "level/GameManager.h"
+#include "level/NitroScript.h"
+#include "level/SavePointPanel.h"
+#include "level/ShieldScript.h"
+#include "level/fillingscript.h"
+#include "platform/core/ComponentRegistry.h"
+
+void registerLevelComponents(gh::ComponentRegistry& registry) {
+    registry.add<GameManager>();
+    registry.add<fillingscript>();
+    registry.add<NitroScript>();
+    registry.add<ShieldScript>();
+    registry.add<SavePointPanel>();
+}

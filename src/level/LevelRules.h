@@ -1,0 +1,20 @@
+#pragma once
+// The fixed per-level rules: kill target, announced power-ups, countdown and target-free mode.
+#include <optional>
+
+struct LevelRule {
+    int levelTarget;
+    std::optional<int> LPowerUpCount;        // empty: the scene's value stays
+    bool isTimerMode;
+    std::optional<float> time_to_complete;   // empty: the scene's value stays
+    bool isTragetFreeMode;                   // only ever switches the mode on
+};
+
+class LevelRules {
+public:
+    // The row of a level, or null for a number outside the game's levels.
+    static const LevelRule* find(int level);
+    // Writes a row into the fields it names; a number without a row changes nothing.
+    static void apply(int level, int& levelTarget, int& LPowerUpCount, bool& isTimerMode, float& time_to_complete,
+                      bool& isTragetFreeMode);
+};

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "level/BriefingTexts.h"
+#include "level/CountdownLabel.h"
+#include "level/LevelRules.h"
+
+namespace {
+
+// What the scene holds before the rules run; "as built" cells must keep these.
+constexpr int BuiltTarget = 99;
+constexpr int BuiltPowerUps = 7;
+constexpr float BuiltTime = 90.0f;
+
+struct Expected {
+    int level, target, powerUps;
+    bool timer;
+    float time;
+    bool targetFree;
+};
+
+// Every row, with the built values where the row leaves a field alone.
+const Expected Rows[] = {
+    {1, 1, 0, false, BuiltTime, false},      {2, 2, 1, true, 100, false},
+    {3, 4, BuiltPowerUps, false, BuiltTime, false}, {4, 4, 1, false, BuiltTime, false},
+    {5, 5, 1, true, 450, false},             {6, 7, 1, false, BuiltTime, false},
+    {7, 6, 2, false, BuiltTime, false},      {8, 15, BuiltPowerUps, true, 400, true},
+    {9, 7, 3, false, BuiltTime, false},      {10, 6, 2, true, 350, false},
+    {11, 9, BuiltPowerUps, false, BuiltTime, false}, {12, 9, BuiltPowerUps, false, BuiltTime, false},
+    {13, 10, BuiltPowerUps, false, BuiltTime, true}, {14, 10, BuiltPowerUps, false, BuiltTime, false},
+    {15, 8, BuiltPowerUps, true, 420, false}, {16, 11, BuiltPowerUps, true, 320, false},
+    {17, 8, BuiltPowerUps, false, BuiltTime, false}, {18, 11, BuiltPowerUps, true, 300, true},
+    {19, 11, BuiltPowerUps, true, 320, false}, {20, 13, BuiltPowerUps, true, 320, true},
+    {21, 9, BuiltPowerUps, false, BuiltTime, false}, {22, 9, BuiltPowerUps, false, BuiltTime, false},
+    {23, 10, BuiltPowerUps, false, BuiltTime, true}, {24, 10, BuiltPowerUps, false, BuiltTime, false},
+    {25, 18, BuiltPowerUps, true, 420, true},
+};
+
+struct Fields {
+    int target = BuiltTarget;
+    int powerUps = BuiltPowerUps;
+    bool timer = false;
+    float time = BuiltTime;
+    bool targetFree = false;
+    void apply(int level) { LevelRules::apply(level, target, powerUps, timer, time, targetFree); }
+};
+
+}  // namespace
+
+TEST(LevelRules, EveryRowWritesItsCellsAndKeepsTheBuiltOnes) {
+    for (const Expected& row : Rows) {
+        Fields f;
+        f.apply(row.level);
+        EXPECT_EQ(f.target, row.target) << "level " << row.level;
+        EXPECT_EQ(f.powerUps, row.powerUps) << "level " << row.level;
+        EXPECT_EQ(f.timer, row.timer) << "level " << row.level;
+        EXPECT_EQ(f.time, row.time) << "level " << row.level;
+        EXPECT_EQ(f.targetFree, row.targetFree) << "level " << row.level;
+    }
+}
+
+TEST(LevelRules, TheRulesNeverClearTargetFreeOrSetACountdownOffTable) {
+    Fields f;
+    f.targetFree = true;
+    f.timer = true;
+    f.apply(3);
+    EXPECT_TRUE(f.targetFree);  // only ever switched on
+    EXPECT_FALSE(f.timer);      // written on every row
+}
+
+TEST(LevelRules, NumbersOutsideTheGameKeepEveryBuiltValue) {
+    for (int level : {0, -3, 26}) {
+        Fields f;
+        f.timer = true;
+        f.targetFree = true;
+        f.apply(level);
+        EXPECT_EQ(f.target, BuiltTarget);
+        EXPECT_EQ(f.powerUps, BuiltPowerUps);
+        EXPECT_TRUE(f.timer);
+        EXPECT_EQ(f.time, BuiltTime);
+        EXPECT_TRUE(f.targetFree);
+        EXPECT_EQ(LevelRules::find(level), nullptr);
+    }
+}
+
+TEST(BriefingTexts, ColonTwoTabsAndTheValue) {
+    EXPECT_EQ(BriefingTexts::count(15), ":\t\t15");
+    EXPECT_EQ(BriefingTexts::count(0), ":\t\t0");
+    EXPECT_EQ(BriefingTexts::time(true, 100.0f), ":\t\t100");
+    EXPECT_EQ(BriefingTexts::time(true, 150.5f), ":\t\t150.5");
+    EXPECT_EQ(BriefingTexts::time(false, 100.0f), ":\t\tUNLIMITED");
+}
+
+TEST(CountdownLabel, MinutesAndSecondsOfTheRemainingTime) {
+    struct Case {
+        float revtime;
+        const char* text;
+        float minutes, seconds;
+    };
+    const Case cases[] = {
+        {100.0f, "01:40", 1, 40}, {300.0f, "05:00", 5, 0},  {320.0f, "05:20", 5, 20}, {350.0f, "05:50", 5, 50},
+        {400.0f, "06:40", 6, 40}, {420.0f, "07:00", 7, 0},  {450.0f, "07:30", 7, 30}, {9.6f, "00:10", 0, 10},
+        {65.5f, "01:06", 1, 6},   {64.5f, "01:04", 1, 4},   {0.4f, "00:00", 0, 0},   {0.0f, "00:00", 0, 0},
+        {-0.3f, "00:00", 0, 0},   {-61.0f, "01:01", 1, 1},  {59.5f, "01:00", 1, 0},
+    };
+    for (const Case& c : cases) {
+        const CountdownLabel label = CountdownLabel::of(c.revtime);
+        EXPECT_EQ(label.text, c.text) << c.revtime;
+        EXPECT_EQ(label.displayMinutes, c.minutes) << c.revtime;
+        EXPECT_EQ(label.displaySeconds, c.seconds) << c.revtime;
+    }
+}
