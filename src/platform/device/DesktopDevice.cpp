@@ -12,10 +12,20 @@ bool DesktopDevice::launch(const std::string& address, std::string& error) {
     return launcher_.launch({address}, error);
 }
 
-void DesktopDevice::applySleepTimeout(int timeout) {
+void DesktopDevice::applySleepTimeout(int) { syncScreenSaver(); }
+
+void DesktopDevice::endFrame(Engine&) {
+    launcher_.reap();
+    syncScreenSaver();
+}
+
+void DesktopDevice::syncScreenSaver() const {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
     // A desktop only knows "keep the screen on" or its own setting.
-    if (timeout == NeverSleep) SDL_DisableScreenSaver();
-    else SDL_EnableScreenSaver();
+    const bool allowed = sleepTimeout() != NeverSleep;
+    if (bool(SDL_IsScreenSaverEnabled()) == allowed) return;
+    if (allowed) SDL_EnableScreenSaver();
+    else SDL_DisableScreenSaver();
 }
 
 void DesktopDevice::size(int& w, int& h) const {

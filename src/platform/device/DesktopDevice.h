@@ -12,8 +12,9 @@ public:
 
     int screenWidth() const override;
     int screenHeight() const override;
-    // Collects opener processes that have finished.
-    void endFrame(Engine& engine) override { launcher_.reap(); }
+    // Collects opener processes that have finished; keeps the screen saver as the time-out
+    // says (SDL turns it off whenever the video starts).
+    void endFrame(Engine& engine) override;
     const ProcessLauncher& launcher() const { return launcher_; }
 
 protected:
@@ -22,6 +23,7 @@ protected:
 
 private:
     void size(int& w, int& h) const;
+    void syncScreenSaver() const;
 
     ProcessLauncher launcher_;
 };

@@ -8,6 +8,8 @@
 #include <thread>
 #include <unistd.h>
 
+#include <SDL.h>
+
 #include "platform/core/Engine.h"
 #include "platform/device/DesktopDevice.h"
 
@@ -84,4 +86,20 @@ TEST_F(DesktopFixture, WithoutAWindowTheScreenHasAUsableSize) {
     EXPECT_GT(d.screenHeight(), 0);
     d.setSleepTimeout(Device::NeverSleep);  // no video: must not crash
     EXPECT_EQ(d.sleepTimeout(), Device::NeverSleep);
+}
+
+TEST_F(DesktopFixture, ScreenSaverFollowsTheSleepTimeOutOnceTheVideoRuns) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    DesktopDevice d(engine, GH_ARG_RECORDER);
+    d.endFrame(engine);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled()) << "the system's setting is the default";
+    d.setSleepTimeout(Device::NeverSleep);
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    SDL_EnableScreenSaver();  // something else turns it back on
+    d.endFrame(engine);
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    d.setSleepTimeout(Device::SystemSetting);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
