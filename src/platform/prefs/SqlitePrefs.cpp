@@ -1,6 +1,7 @@
 #include "platform/prefs/SqlitePrefs.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstring>
 #include <fstream>
@@ -27,6 +28,22 @@ constexpr int kBusyTimeoutMs = 2000;
 std::string columnText(sqlite3_stmt* s, int col) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, col));
     return text ? std::string(text, size_t(sqlite3_column_bytes(s, col))) : std::string();
+}
+
+// A path as the path part of an SQLite file: URI.
+std::string uriPath(const std::filesystem::path& p) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : p.string()) {
+        if (std::isalnum(c) || std::strchr("-._~/", c)) {
+            out += char(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -70,10 +87,34 @@ void SqlitePrefs::start() {
                    aside.string() + "; starting with empty progress");
         opened = openFile(reason);
     }
-    if (opened != Opened::Ok) {
-        closeFile();
-        log_.error("Saved progress: cannot use " + file_.string() + " (" + reason + "); progress is kept in memory only");
+    if (opened == Opened::Ok && sqlite3_db_readonly(db_, "main") == 1) {
+        readOnly_ = true;
+        log_.error("Saved progress: " + file_.string() + " is read-only; progress was loaded, changes are kept in memory only");
+        return;
     }
+    if (opened == Opened::Ok) return;
+    closeFile();
+    if (opened == Opened::Unavailable && openReadOnly()) {
+        readOnly_ = true;
+        log_.error("Saved progress: cannot write to " + file_.string() + " (" + reason +
+                   "); progress was loaded, changes are kept in memory only");
+        return;
+    }
+    closeFile();
+    log_.error("Saved progress: cannot use " + file_.string() + " (" + reason + "); progress is kept in memory only");
+}
+
+// A file in a folder we may not write: read as immutable, which needs no lock and no index file beside
+// it. A log left by a crash is not read then, so the values may be a little old; better than none.
+bool SqlitePrefs::openReadOnly() {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file_, ec)) return false;
+    const std::string uri = "file:" + uriPath(file_) + "?immutable=1";
+    if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) return false;
+    std::string reason;
+    bool needsTable = false;
+    return checkIntegrity(reason) == Opened::Ok && checkSchema(needsTable, reason) == Opened::Ok && !needsTable &&
+           loadRows(reason) == Opened::Ok && prepareStatements(reason);
 }
 
 SqlitePrefs::Opened SqlitePrefs::openFile(std::string& reason) {

@@ -26,8 +26,8 @@ public:
     SqlitePrefs(const SqlitePrefs&) = delete;
     SqlitePrefs& operator=(const SqlitePrefs&) = delete;
 
-    // False when the values live in memory only.
-    bool persistent() const { return db_ != nullptr; }
+    // False when changes live in memory only: no usable file, or one we may not write.
+    bool persistent() const { return db_ != nullptr && !readOnly_; }
     const std::filesystem::path& file() const { return file_; }
 
 protected:
@@ -39,6 +39,7 @@ private:
     SqlitePrefs(std::filesystem::path file, Log& log);
     void start();
     Opened openFile(std::string& reason);
+    bool openReadOnly();
     Opened classify(int code, std::string& reason) const;
     Opened checkIntegrity(std::string& reason);
     Opened checkHeader(std::string& reason) const;
@@ -55,6 +56,7 @@ private:
     std::filesystem::path file_;
     Log& log_;
     sqlite3* db_ = nullptr;
+    bool readOnly_ = false;
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;

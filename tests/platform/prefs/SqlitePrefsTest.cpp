@@ -8,6 +8,8 @@
 #include <set>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/core/Log.h"
 #include "platform/prefs/SqlitePrefs.h"
@@ -135,8 +137,7 @@ class DamagedFileTest : public SqlitePrefsTest, public ::testing::WithParamInter
 TEST_P(DamagedFileTest, IsSetAsideAndTheGameStartsFresh) {
     GetParam().damage(*this, file);
     const std::string before = slurp(file);
-    log = Log();
-    log.toStderr(false);
+    ASSERT_TRUE(log.lines().empty());
 
     auto prefs = open();
 
@@ -233,16 +234,16 @@ TEST_F(SqlitePrefsTest, RowsOfAnUnknownKindAreSkipped) {
 
 TEST_F(SqlitePrefsTest, AnUnusablePathKeepsProgressInMemory) {
     std::ofstream(tmp / "plain") << "x";
+    std::filesystem::create_directory(tmp / "progress.db");
     for (const std::filesystem::path& bad : {tmp / "progress.db", tmp / "plain/progress.db"}) {
-        log = Log();
-        log.toStderr(false);
-        std::filesystem::create_directory(tmp / "progress.db");
+        const size_t before = lines(LogLevel::Error).size();
         auto prefs = SqlitePrefs::open(bad, log);
         EXPECT_FALSE(prefs->persistent()) << bad;
         prefs->setInt("coins", 5);
         EXPECT_EQ(prefs->getInt("coins"), 5);
-        ASSERT_EQ(lines(LogLevel::Error).size(), 1u) << bad;
-        EXPECT_TRUE(contains(lines(LogLevel::Error)[0], bad.string())) << lines(LogLevel::Error)[0];
+        auto errors = lines(LogLevel::Error);
+        ASSERT_EQ(errors.size(), before + 1) << bad;
+        EXPECT_TRUE(contains(errors.back(), bad.string())) << errors.back();
     }
     EXPECT_TRUE(std::filesystem::is_directory(tmp / "progress.db"));
     EXPECT_TRUE(std::filesystem::is_empty(tmp / "progress.db")) << "what stands in the way is left alone";
@@ -290,6 +291,45 @@ TEST_F(SqlitePrefsTest, AFailedWriteKeepsTheValueAndLeavesTheFileAsItWas) {
     on = ProgressFileReader::read(file);
     EXPECT_EQ(on.rows,
               (std::map<std::string, PrefValue>{{"totalcoins", 250}, {"GoTOMenu", "carselection"}, {"coins", 150}}));
+}
+
+// Runs in a child that has given up root, since root writes through any permission bits. The exit
+// code names the first step that went wrong (0: none).
+int openWithoutWriteAccess(const std::filesystem::path& file) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 10;
+    Log log;
+    log.toStderr(false);
+    auto prefs = SqlitePrefs::open(file, log);
+    if (prefs->persistent()) return 11;                    // it claims to keep changes
+    if (prefs->getInt("totalcoins") != 100) return 12;     // the saved progress was not loaded
+    if (log.lines().size() != 1) return 13;                // the start should say once what is wrong
+    prefs->setInt("totalcoins", 250);
+    if (prefs->getInt("totalcoins") != 250) return 14;     // the game must go on with the new value
+    if (log.lines().size() != 2 || log.lines()[1].level != LogLevel::Error) return 15;  // the failed write is logged
+    return 0;
+}
+
+TEST_F(SqlitePrefsTest, WithoutWriteAccessProgressLoadsAndChangesStayInMemory) {
+    open()->setInt("totalcoins", 100);
+    const std::string before = slurp(file);
+    using P = std::filesystem::perms;
+    const struct {
+        const char* what;
+        P folder;
+    } cases[] = {{"read-only file", P::all}, {"read-only folder and file", P::owner_read | P::owner_exec | P::group_read |
+                                                                           P::group_exec | P::others_read | P::others_exec}};
+    for (const auto& c : cases) {
+        std::filesystem::permissions(file, P::owner_read | P::group_read | P::others_read);
+        std::filesystem::permissions(tmp.path(), c.folder);
+        pid_t pid = fork();
+        if (pid == 0) _exit(openWithoutWriteAccess(file));
+        int status = 0;
+        waitpid(pid, &status, 0);
+        std::filesystem::permissions(tmp.path(), P::owner_all);
+        ASSERT_TRUE(WIFEXITED(status)) << c.what;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << c.what << ": see the steps of openWithoutWriteAccess";
+        EXPECT_TRUE(slurp(file) == before) << c.what;
+    }
 }
 
 TEST_F(SqlitePrefsTest, ValuesThatCouldNotBeWrittenAreTriedAgainOnClose) {
