@@ -22,6 +22,7 @@ public:
     bool running() const;
     void cancel();
 
+    // Set up in the statement that makes the tween; a delay is ignored once the tween has begun.
     TweenHandle& delay(float seconds);
     TweenHandle& ease(Ease curve);
     // Passes in all, Tweens::Forever for no end; with ping-pong every other pass runs backwards.

@@ -1,6 +1,7 @@
 #pragma once
 // The tweening service: moves, scales, turns and values eased over time, advanced once per
-// frame after scheduled calls. A tween ends with its object and never calls into a removed one.
+// frame after scheduled calls. A tween ends with its object and never calls into a removed one;
+// it keeps running while its object is inactive, so a hidden element still lands in place.
 #include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
