@@ -8,6 +8,7 @@ void addAllCommands(ScriptRunner& runner) {
     addAudioCommands(runner);
     addDeviceCommands(runner);
     addAdsCommands(runner);
+    addUiCommands(runner);
 }
 
 }  // namespace gh

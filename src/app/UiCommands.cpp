@@ -1,0 +1,88 @@
+// Script commands of the UI: clicking buttons, the back key, and checking labels and bars.
+#include <cmath>
+#include <cstdlib>
+
+#include "app/AreaCommands.h"
+#include "app/ScriptRunner.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Ui.h"
+
+namespace gh {
+
+namespace {
+
+// A fill is a ratio the game computes (health / maxhealth): checks allow this much either way.
+constexpr double FillTolerance = 0.001;
+
+template <class T> T* componentOf(ScriptContext& ctx, const ScriptToken& spec) {
+    GameObject* o = ctx.object(spec.text);
+    if (!o) return nullptr;
+    T* c = o->getComponent<T>();
+    if (!c) ctx.error(spec.text + " has no " + T::TypeName);
+    return c;
+}
+
+// Why a player could not click the button now; empty when they could.
+std::string unusableReason(const Button& b) {
+    if (!b.gameObject().activeInHierarchy()) return "inactive";
+    if (!b.enabled()) return "a disabled Button";
+    if (!b.interactable) return "not interactable";
+    return "";
+}
+
+ScriptStatus click(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
+    if (a.size() != 1) return ctx.error("usage: click OBJECT");
+    Button* b = componentOf<Button>(ctx, a[0]);
+    if (!b) return ScriptStatus::Error;
+    Ui* ui = ctx.engine().findService<Ui>();
+    if (!ui) return ctx.error("no UI service");
+    if (const std::string why = unusableReason(*b); !why.empty())
+        return ctx.fail("a button " + a[0].text + " that can be clicked", why);
+    ui->click(*b);
+    return ScriptStatus::Ok;
+}
+
+ScriptStatus back(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
+    if (!a.empty()) return ctx.error("usage: back");
+    Input* input = ctx.engine().findService<Input>();
+    if (!input) return ctx.error("no input service");
+    input->pressBack();
+    ctx.runFrames(1);  // the frame in which the key is down
+    return ScriptStatus::Ok;
+}
+
+ScriptStatus expectText(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
+    if (a.size() != 2) return ctx.error("usage: expect text OBJECT \"TEXT\"");
+    Text* t = componentOf<Text>(ctx, a[0]);
+    if (!t) return ScriptStatus::Error;
+    // Exact: a label showing "01:40" is not one showing "1:40".
+    if (t->text == a[1].text) return ScriptStatus::Ok;
+    return ctx.fail("text \"" + a[1].text + "\"", "text \"" + t->text + "\"");
+}
+
+ScriptStatus expectFill(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
+    if (a.size() != 2) return ctx.error("usage: expect fill OBJECT VALUE");
+    char* end = nullptr;
+    const double want = std::strtod(a[1].text.c_str(), &end);
+    if (a[1].text.empty() || *end != '\0' || !std::isfinite(want)) return ctx.error("bad fill \"" + a[1].text + "\"");
+    Image* img = componentOf<Image>(ctx, a[0]);
+    if (!img) return ScriptStatus::Error;
+    const float found = img->fillAmount;
+    if (std::fabs(double(found) - want) <= FillTolerance) return ScriptStatus::Ok;
+    return ctx.fail("fill " + a[1].text, "fill " + toLogText(found));
+}
+
+}  // namespace
+
+void addUiCommands(ScriptRunner& runner) {
+    runner.add("click", click);
+    runner.add("back", back);
+    runner.add("expect text", expectText);
+    runner.add("expect fill", expectFill);
+}
+
+}  // namespace gh
