@@ -1,0 +1,67 @@
+#pragma once
+// Turns Bullet's contact manifolds into collision and trigger calls: one call per collider pair
+// per step however many points it has, enter and exit by comparing with the step before.
+#include <cstdint>
+#include <vector>
+
+#include "platform/physics/Collision.h"
+
+class btDispatcher;
+class btCollisionObject;
+
+namespace gh {
+
+class Collider;
+
+class ContactTracker {
+public:
+    void collect(btDispatcher& dispatcher);
+    // Calls may deactivate or remove objects: parties that left the world are skipped.
+    void deliver();
+    // A collider left the world: its pairs end without an exit call.
+    void forget(const Collider& c);
+    void clear();
+
+private:
+    struct RawPoint {
+        glm::vec3 point, normalOnA;  // normal towards a
+        float separation, impulse;
+    };
+    struct Pair {
+        uint64_t key = 0;  // ids of a and b, a's first
+        Collider* a = nullptr;
+        Collider* b = nullptr;
+        bool trigger = false;
+        std::vector<RawPoint> points;
+    };
+    struct Known {
+        uint64_t key;
+        Collider* a;
+        Collider* b;
+        bool trigger;
+    };
+    enum class Kind : uint8_t { Enter, Stay, Exit };
+    struct Event {
+        Kind kind;
+        bool trigger;
+        uint32_t pair;  // index into pairs_ (enter, stay)
+        Collider* a;
+        Collider* b;
+    };
+
+    Pair& pairFor(Collider* a, Collider* b, size_t firstOfManifold);
+    void mergeDuplicates();
+    void diff();
+    void fillCollision(Collision& out, const Pair& p, bool forA) const;
+    void callCollision(Collider& self, Collider& other, const Collision& info, bool enter);
+    void callTrigger(Collider& self, Collider& other, Kind kind);
+
+    std::vector<Pair> pairs_;  // reused: only the first count_ are this step's
+    size_t count_ = 0;
+    std::vector<uint32_t> order_;
+    std::vector<Known> known_, next_;
+    std::vector<Event> events_;
+    Collision scratch_;
+};
+
+}  // namespace gh

@@ -1,0 +1,212 @@
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+#include "PhysicsFixture.h"
+
+// Counts heap allocations while a test asks for it.
+namespace {
+std::atomic<bool> countAllocations{false};
+std::atomic<long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t n) {
+    if (countAllocations) ++allocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace gh::test {
+
+class ContactCallsTest : public PhysicsFixture {
+protected:
+    // A trigger box at the origin and a gravity-free ball flying through it along X.
+    void ballThroughTrigger(CallRecorder*& triggerRec, CallRecorder*& ballRec) {
+        physics().setGravity({0, 0, 0});
+        GameObject& gate = engine.createObject("Gate");
+        auto& c = gate.addComponent<BoxCollider>();
+        c.isTrigger = true;
+        c.size = {2, 2, 2};
+        triggerRec = &gate.addComponent<CallRecorder>();
+        GameObject& ball = engine.createObject("Ball");
+        ball.tag = "EnemyZombie";
+        ball.transform().setPosition({-5, 0, 0});
+        ball.addComponent<SphereCollider>();
+        ballRec = &ball.addComponent<CallRecorder>();
+        ball.addComponent<RigidBody>();
+        steps(1);
+        ball.getComponent<RigidBody>()->setVelocity({6, 0, 0});
+    }
+};
+
+TEST_F(ContactCallsTest, BodyPassingThroughATriggerGivesOneEnterAndOneExit) {
+    CallRecorder *gate = nullptr, *ball = nullptr;
+    ballThroughTrigger(gate, ball);
+    steps(180);
+    for (CallRecorder* r : {gate, ball}) {
+        EXPECT_EQ(r->triggerEnters, 1);
+        EXPECT_EQ(r->triggerExits, 1);
+        EXPECT_GT(r->triggerStays, 10);
+        EXPECT_EQ(r->enters, 0);
+    }
+    EXPECT_EQ(gate->lastOtherTag, "EnemyZombie");
+    EXPECT_GT(ball->gameObject().transform().position().x, 5.0f);  // a trigger does not stop it
+}
+
+TEST_F(ContactCallsTest, KinematicBodyAlsoTripsATrigger) {
+    GameObject& gate = engine.createObject("Gate");
+    gate.addComponent<BoxCollider>().isTrigger = true;
+    CallRecorder& rec = gate.addComponent<CallRecorder>();
+    RigidBody& mover = box("Mover", {-3, 0, 0});
+    mover.isKinematic = true;
+    for (int i = 0; i < 60; ++i) {
+        mover.transform().translate({0.1f, 0, 0});
+        steps(1);
+    }
+    EXPECT_EQ(rec.triggerEnters, 1);
+    EXPECT_EQ(rec.triggerExits, 1);
+}
+
+TEST_F(ContactCallsTest, FaceToFaceLandingIsOneEnterWithFourContacts) {
+    GameObject& table = engine.createObject("Table");
+    table.tag = "Wall";
+    table.addComponent<BoxCollider>().size = {4, 1, 4};
+    CallRecorder& tableRec = table.addComponent<CallRecorder>();
+    RigidBody& b = box("Crate", {0, 1.2f, 0});
+    CallRecorder& crateRec = b.gameObject().addComponent<CallRecorder>();
+    steps(120);
+    EXPECT_EQ(crateRec.enters, 1);
+    EXPECT_EQ(tableRec.enters, 1);
+    EXPECT_EQ(crateRec.lastContacts, 4u);
+    EXPECT_EQ(crateRec.lastOtherTag, "Wall");
+    EXPECT_EQ(tableRec.lastOtherName, "Crate");
+    EXPECT_EQ(crateRec.exits, 0);
+
+    b.transform().setPosition({0, 5, 0});  // lifted off
+    steps(2);
+    EXPECT_EQ(crateRec.exits, 1);
+    EXPECT_EQ(tableRec.exits, 1);
+}
+
+TEST_F(ContactCallsTest, TwoMovingBodiesMeetOncePerPair) {
+    physics().setGravity({0, 0, 0});
+    RigidBody& a = box("A", {-2, 0, 0});
+    RigidBody& b = box("B", {2, 0, 0});
+    CallRecorder& ra = a.gameObject().addComponent<CallRecorder>();
+    CallRecorder& rb = b.gameObject().addComponent<CallRecorder>();
+    steps(1);
+    a.setVelocity({3, 0, 0});
+    b.setVelocity({-3, 0, 0});
+    steps(60);
+    EXPECT_EQ(ra.enters, 1);
+    EXPECT_EQ(rb.enters, 1);
+    EXPECT_EQ(ra.lastOtherName, "B");
+    EXPECT_EQ(rb.lastOtherName, "A");
+}
+
+TEST_F(ContactCallsTest, CallsReachTheColliderObjectAndItsBodyObject) {
+    ground();
+    GameObject& truck = engine.createObject("Truck");
+    truck.transform().setPosition({0, 2, 0});
+    RigidBody& body = truck.addComponent<RigidBody>();
+    CallRecorder& bodyRec = truck.addComponent<CallRecorder>();
+    GameObject& bumper = engine.createObject("Bumper", &truck.transform());
+    bumper.addComponent<BoxCollider>();
+    CallRecorder& bumperRec = bumper.addComponent<CallRecorder>();
+    steps(120);
+    EXPECT_EQ(body.colliders().size(), 1u);
+    EXPECT_EQ(bodyRec.enters, 1);
+    EXPECT_EQ(bumper.getComponent<BoxCollider>()->attachedRigidbody(), &body);
+    EXPECT_EQ(bumperRec.enters, 1);
+    EXPECT_EQ(bodyRec.lastOtherTag, "Ground");
+}
+
+// Keeps a copy of the latest collision it was told about.
+class CollisionCatcher : public Component {
+    GH_COMPONENT(CollisionCatcher)
+public:
+    Collision seen;
+    void onCollisionEnter(const Collision& c) override { seen = c; }
+};
+
+TEST_F(ContactCallsTest, CollisionCarriesTheOtherPartyAndItsVelocity) {
+    ground();
+    RigidBody& b = box("Crate", {0, 3, 0}, glm::vec3(1.0f), 5.0f);
+    CollisionCatcher& c = b.gameObject().addComponent<CollisionCatcher>();
+    steps(120);
+    ASSERT_NE(c.seen.collider, nullptr);
+    EXPECT_EQ(c.seen.gameObject->name, "Ground");
+    EXPECT_EQ(c.seen.rigidbody, nullptr);
+    // Falling 2.5 m: about 7 m/s downwards, relative to the still ground.
+    EXPECT_NEAR(c.seen.relativeVelocity.y, -7.0f, 0.5f);
+    // The first step of the contact takes some of the 35 N·s the crate brought, never more.
+    EXPECT_GT(c.seen.impulse, 1.0f);
+    EXPECT_LT(c.seen.impulse, 5.0f * 7.5f);
+    for (const ContactPoint& p : c.seen.contacts) EXPECT_NEAR(p.normal.y, 1.0f, 1e-3f);  // pushes the crate up
+}
+
+TEST_F(ContactCallsTest, DeactivatingAndRemovingInsideCallsIsSafe) {
+    physics().setGravity({0, 0, 0});
+    GameObject& gate = engine.createObject("Gate");
+    auto& trig = gate.addComponent<BoxCollider>();
+    trig.isTrigger = true;
+    trig.size = {2, 2, 2};
+    CallRecorder& gateRec = gate.addComponent<CallRecorder>();
+    // Both balls enter in the same step; the first call takes both out of play.
+    std::vector<RigidBody*> balls;
+    for (int i = 0; i < 2; ++i) {
+        GameObject& ball = engine.createObject("Ball" + std::to_string(i));
+        ball.transform().setPosition({-3, float(i) * 0.5f - 0.25f, 0});
+        ball.addComponent<SphereCollider>().radius = 0.2f;
+        balls.push_back(&ball.addComponent<RigidBody>());
+    }
+    gateRec.onEnter = [&](GameObject&) {
+        balls[0]->gameObject().setActive(false);
+        engine.destroy(balls[1]->gameObject());
+        balls[1]->gameObject().setActive(false);
+    };
+    steps(1);
+    for (RigidBody* b : balls) b->setVelocity({5, 0, 0});
+    steps(120);
+    EXPECT_EQ(gateRec.triggerEnters, 1);
+    EXPECT_EQ(gateRec.triggerExits, 0);  // parties that leave the world end their pairs quietly
+    gateRec.onEnter = nullptr;
+    balls[0]->gameObject().setActive(true);
+    balls[0]->gameObject().transform().setPosition({0, 0, 0});
+    steps(2);
+    EXPECT_EQ(gateRec.triggerEnters, 2);
+}
+
+TEST_F(ContactCallsTest, DisabledTriggerReportsNothing) {
+    CallRecorder *gate = nullptr, *ball = nullptr;
+    ballThroughTrigger(gate, ball);
+    gate->gameObject().getComponent<BoxCollider>()->setEnabled(false);
+    steps(180);
+    EXPECT_EQ(gate->triggerEnters + ball->triggerEnters, 0);
+}
+
+TEST_F(ContactCallsTest, SteadyStepsAllocateNothing) {
+    ground();
+    for (int i = 0; i < 20; ++i) {
+        GameObject& z = engine.createObject("Z" + std::to_string(i));
+        z.transform().setPosition({float(i % 5) * 0.9f, 1.0f, float(i / 5) * 0.9f});
+        z.addComponent<CapsuleCollider>();
+        z.addComponent<RigidBody>().neverSleep = true;
+        z.addComponent<CallRecorder>();
+    }
+    GameObject& gate = engine.createObject("Gate");
+    gate.addComponent<BoxCollider>().isTrigger = true;
+    gate.transform().setPosition({0, 1, 0});
+    steps(120);  // settled: every pair is known, every buffer has its size
+    allocations = 0;
+    countAllocations = true;
+    for (int i = 0; i < 60; ++i) physics().fixedStep(engine);
+    countAllocations = false;
+    EXPECT_EQ(allocations.load(), 0);
+}
+
+}  // namespace gh::test
