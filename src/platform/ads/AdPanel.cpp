@@ -50,7 +50,7 @@ GameObject& AdPanel::create(Engine& e, AdKind kind) {
           44);
     GameObject& close = element(e, "Close", root, {1, 1, 0}, {1, 1, 0}, {1, 1, 0}, {110, 110, 0}, {-24, -24, 0});
     close.addComponent<Image>().color = {0.85f, 0.2f, 0.2f, 1.0f};
-    close.addComponent<Button>().onClick.push_back(Binding{Ref<GameObject>(root), "AdPanel.Close", {}});
+    close.addComponent<Button>().onClick.push_back(Binding{Ref<GameObject>(root), "AdPanel.close", {}});
     label(e, close, "X", 56);
     e.endBatch();
     return root;
@@ -66,10 +66,10 @@ GameObject& AdPanel::createBanner(Engine& e) {
     return root;
 }
 
-void AdPanel::Close() {
+void AdPanel::close() {
     if (auto* ads = dynamic_cast<LocalAdService*>(engine().findService<AdService>())) ads->closeAd();
 }
 
-void AdPanel::reflect(Reflect& r) { r.op("Close", &AdPanel::Close); }
+void AdPanel::reflect(Reflect& r) { r.op("close", &AdPanel::close); }
 
 }  // namespace gh

@@ -19,7 +19,7 @@ public:
     static GameObject& createBanner(Engine& engine);
 
     // Bound to the close button.
-    void Close();
+    void close();
     void reflect(Reflect& r) override;
 };
 

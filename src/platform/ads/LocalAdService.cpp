@@ -13,8 +13,6 @@ LocalAdService::LocalAdService(Engine& engine, Presentation presentation, float 
     startLoading(rewarded_);
 }
 
-LocalAdService::~LocalAdService() = default;
-
 void LocalAdService::loadInterstitial() { startLoading(interstitial_); }
 
 void LocalAdService::presentInterstitial() { present(interstitial_, AdKind::Interstitial); }

@@ -30,7 +30,6 @@ public:
 
     // Starts loading an interstitial and a rewarded video at once, as a network's service does.
     LocalAdService(Engine& engine, Presentation presentation, float loadSeconds = DefaultLoadSeconds);
-    ~LocalAdService() override;
 
     void loadInterstitial() override;
     void presentInterstitial() override;

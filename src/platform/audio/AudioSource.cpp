@@ -34,6 +34,11 @@ Audio::VoiceSettings AudioSource::settings() const {
 void AudioSource::play() {
     Audio* a = audio();
     if (!a) return;
+    // Nothing would stop it: an inactive source gets no onDisable.
+    if (!isActiveAndEnabled()) {
+        engine().log().warning("sound source on inactive " + gameObject().name + " cannot play");
+        return;
+    }
     a->stop(voice_);
     voice_ = a->play(clip, settings());
 }

@@ -69,6 +69,19 @@ TEST(AudioSource, DeactivatingOrRemovingTheObjectStopsIt) {
     EXPECT_TRUE(f.audio->playingClips().empty());
 }
 
+TEST(AudioSource, AnInactiveSourceRefusesToPlay) {
+    SourceFixture f;
+    AudioSource& a = f.source("music_menu", true, false);
+    a.gameObject().setActive(false);
+    a.play();
+    EXPECT_FALSE(a.isPlaying());
+    EXPECT_TRUE(f.logged("sound source on inactive Speaker cannot play"));
+    AudioSource& b = f.source("music_level", true, false);
+    b.setEnabled(false);
+    b.play();
+    EXPECT_TRUE(f.audio->playingClips().empty());
+}
+
 TEST(AudioSource, ReactivatingPlaysOnAwakeAgain) {
     SourceFixture f;
     AudioSource& a = f.source("music_menu", true);
