@@ -21,7 +21,6 @@ struct UiElement {
     Text* text = nullptr;
     Button* button = nullptr;
     ScrollView* scrollView = nullptr;
-    int depth = 0;  // 0 for the canvas object
 };
 
 }  // namespace gh

@@ -84,7 +84,6 @@ void UiLayout::visit(const Walk& w, GameObject& obj, const Frame& given, const S
     e.text = enabledComponent<Text>(obj);
     e.button = enabledComponent<Button>(obj);
     e.scrollView = enabledComponent<ScrollView>(obj);
-    e.depth = depth;
     w.out->push_back(e);
 
     ScreenRect childClip = clip;
