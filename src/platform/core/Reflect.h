@@ -112,6 +112,9 @@ private:
     }
 };
 
+// Dependent on G so the object type need only be complete where a Ref field is used.
+template <class T, class G> T* componentOf(G* obj) { return obj->template getComponent<T>(); }
+
 template <class T> constexpr const char* refTypeName() {
     if constexpr (std::is_same_v<T, GameObject>) return "GameObject";
     else return T::TypeName;
@@ -131,7 +134,7 @@ template <class T> struct RefTraitsFor {
                     r = Ref<T>(obj);
                     return true;
                 } else {
-                    T* c = obj->template getComponent<T>();
+                    T* c = componentOf<T>(obj);
                     r = Ref<T>(c);
                     return c != nullptr;
                 }
