@@ -2,7 +2,8 @@
 // A UI event's call: an operation of a component on a target object, with an optional
 // argument. `call` is "Component.Operation" or "Component.Operation(ARG)", ARG an integer, a
 // float, true/false or a quoted string; an operation taking an object gets `objectArg`.
-// "GameObject.SetActive(true|false)" switches the target itself.
+// "GameObject.SetActive(true|false)" switches the target itself. An inactive target still
+// runs the call, as a button that opens a hidden panel needs.
 #include <string>
 
 #include "platform/core/Reflect.h"

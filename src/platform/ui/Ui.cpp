@@ -77,6 +77,14 @@ ScrollView* Ui::scrollViewOf(const UiElement& e) {
     return nullptr;
 }
 
+ScrollView* Ui::scrollViewAt(glm::vec2 point) {
+    const auto& list = elements();
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if (it->scrollView && it->scrollView->content && it->rect.contains(point) && it->clip.contains(point))
+            return it->scrollView;
+    return nullptr;
+}
+
 Button* Ui::hitTest(glm::vec2 point) {
     const UiElement* top = topTarget(point);
     Button* b = top ? handlerOf(*top) : nullptr;
@@ -92,7 +100,7 @@ void Ui::press(glm::vec2 point, int pointer) {
     p = Press{};
     p.active = true;
     p.start = p.last = point;
-    if (top) p.view = Ref<ScrollView>(scrollViewOf(*top));
+    p.view = Ref<ScrollView>(top ? scrollViewOf(*top) : scrollViewAt(point));
     if (b && b->usable()) {
         p.button = Ref<Button>(b);
         b->runPress();

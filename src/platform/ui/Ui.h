@@ -76,6 +76,8 @@ private:
     const UiElement* topTarget(glm::vec2 point);
     static Button* handlerOf(const UiElement& e);
     static ScrollView* scrollViewOf(const UiElement& e);
+    // The top-most scroll view under the point, for a press on its empty parts.
+    ScrollView* scrollViewAt(glm::vec2 point);
     void dragScroll(ScrollView& view, glm::vec2 delta);
     void letGo(Press& p);
     void releaseStale();

@@ -216,3 +216,20 @@ TEST(UiScroll, DraggingScrollsAndCancelsTheClick) {
     s.ui->release(onFirst + glm::vec2(-505, 0));
     EXPECT_EQ(s.recorder->calls, (std::vector<std::string>{"First press", "First release"}));
 }
+
+TEST(UiScroll, APressOnAnEmptyPartOfTheViewDragsTooButNotThroughAPanel) {
+    ScrollScene s;
+    const glm::vec2 gap{640, 360};  // between the two buttons: nothing takes the press
+    ASSERT_EQ(s.ui->hitTest(gap), nullptr);
+    s.ui->press(gap);
+    s.ui->move(gap + glm::vec2(-100, 0));
+    s.ui->release(gap + glm::vec2(-100, 0));
+    EXPECT_NEAR(s.view->horizontalNormalizedPosition, 0.1f, 1e-4f);
+
+    // A panel over the view takes the press: the list behind it stays put.
+    GameObject& canvas = *s.engine.find("Canvas");
+    s.element("Panel", canvas, {0, 0}, {1280, 720}).addComponent<Image>();
+    s.ui->press(gap);
+    s.ui->move(gap + glm::vec2(-100, 0));
+    EXPECT_NEAR(s.view->horizontalNormalizedPosition, 0.1f, 1e-4f);
+}
