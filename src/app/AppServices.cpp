@@ -1,6 +1,7 @@
 #include "app/AppServices.h"
 
 #include "frontend/FrontendComponents.h"
+#include "level/LevelComponents.h"
 #include "platform/ads/AdsComponents.h"
 #include "platform/ads/LocalAdService.h"
 #include "platform/audio/AudioComponents.h"
@@ -11,8 +12,11 @@
 #include "platform/device/HeadlessDevice.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputComponents.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsComponents.h"
 #include "platform/prefs/SqlitePrefs.h"
 #include "platform/tween/Tweens.h"
+#include "truck/TruckComponents.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiComponents.h"
 
@@ -44,6 +48,9 @@ void installAds(Engine& engine, const AppOptions& options) {
 bool installServices(Engine& engine, const AppOptions& options) {
     ComponentRegistry& registry = engine.registry();
     registerFrontendComponents(registry);
+    registerLevelComponents(registry);
+    registerTruckComponents(registry);
+    registerPhysicsComponents(registry);
     registerAudioComponents(registry);
     registerAdsComponents(registry);
     registerUiComponents(registry);
@@ -56,6 +63,7 @@ bool installServices(Engine& engine, const AppOptions& options) {
     engine.install(ServiceSlot::Ui, std::make_unique<Ui>());
     engine.install(ServiceSlot::Prefs, SqlitePrefs::openInDataFolder(options.dataDir, engine.log()));
     engine.install(ServiceSlot::Tweens, std::make_unique<Tweens>());
+    engine.install(ServiceSlot::Physics, std::make_unique<Physics>());
     return true;
 }
 

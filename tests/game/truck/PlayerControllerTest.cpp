@@ -84,6 +84,7 @@ TEST_F(Truck, HealthAtOrBelowZeroFailsTheRun) {
 TEST_F(Truck, SpeedIsTheBodysVelocityInKilometresPerHour) {
     start(1);
     s.gm->CloseTargetPanel();
+    s.frame();  // the body enters the world with the first physics step
     s.bodies[1]->setVelocity({6.0f, 0.0f, -8.0f});
     s.frame();
     EXPECT_NEAR(s.vehicles[1]->speedKmh, 36.0f, 0.01f);
