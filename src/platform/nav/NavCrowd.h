@@ -1,0 +1,57 @@
+#pragma once
+// The scene's crowd: agents by slot index, moved together over a navmesh each step.
+#include <glm/vec3.hpp>
+#include <memory>
+
+#include "platform/nav/NavSettings.h"
+
+class dtCrowd;
+
+namespace gh {
+
+class NavMesh;
+
+struct NavAgentParams {
+    float radius = 0.5f;
+    float height = 2.0f;
+    float speed = 3.5f;
+    float acceleration = 8.0f;
+};
+
+class NavCrowd {
+public:
+    // Null when the crowd cannot be set up on this mesh.
+    static std::unique_ptr<NavCrowd> create(const NavMesh& mesh, const NavSettings& settings);
+    ~NavCrowd();
+    NavCrowd(const NavCrowd&) = delete;
+    NavCrowd& operator=(const NavCrowd&) = delete;
+
+    // The slot of a new agent snapped onto the mesh near `pos`, or -1 (off the mesh, crowd full).
+    int add(const glm::vec3& pos, const NavAgentParams& params);
+    void remove(int slot);
+    void setParams(int slot, const NavAgentParams& params);
+    // False when no walkable point lies near `target`.
+    bool setTarget(int slot, const glm::vec3& target);
+    void clearTarget(int slot);
+    // Cancels the agent's velocity so it stands still this step, wherever its path goes.
+    void hold(int slot);
+    void update(float dt);
+
+    glm::vec3 position(int slot) const;
+    glm::vec3 velocity(int slot) const;
+    // A path is known (not being planned, not failed).
+    bool hasPath(int slot) const;
+    // Length of the rest of the path; the straight-line distance while it is still planned.
+    float remainingDistance(int slot) const;
+    int activeCount() const;
+
+private:
+    NavCrowd(dtCrowd* crowd, const NavSettings& settings);
+
+    dtCrowd* crowd_;
+    NavSettings settings_;
+    static constexpr int MaxStraight = 64;
+    mutable float straight_[MaxStraight * 3];
+};
+
+}  // namespace gh

@@ -1,0 +1,43 @@
+#pragma once
+// A built navigation mesh and the queries on it (nearest point on the mesh).
+#include <glm/vec3.hpp>
+#include <memory>
+#include <string>
+
+#include "platform/nav/NavSettings.h"
+
+class dtNavMesh;
+class dtNavMeshQuery;
+
+namespace gh {
+
+class NavBuildInput;
+
+class NavMesh {
+public:
+    // Polygons that agents may walk on carry this flag; queries include only them.
+    static constexpr unsigned short WalkFlag = 0x01;
+
+    // Null with `error` set when the input yields no mesh (nothing walkable, too big...).
+    static std::unique_ptr<NavMesh> build(const NavBuildInput& input, const NavSettings& settings,
+                                          std::string& error);
+    ~NavMesh();
+    NavMesh(const NavMesh&) = delete;
+    NavMesh& operator=(const NavMesh&) = delete;
+
+    // The nearest point of the mesh within the box of `halfExtents` around `p`.
+    bool nearestPoint(const glm::vec3& p, const glm::vec3& halfExtents, glm::vec3& out) const;
+    int polygonCount() const { return polygons_; }
+
+    // Engine internals: the Detour mesh the crowd walks on.
+    dtNavMesh& detourMesh() const { return *mesh_; }
+
+private:
+    NavMesh(dtNavMesh* mesh, dtNavMeshQuery* query, int polygons);
+
+    dtNavMesh* mesh_;
+    dtNavMeshQuery* query_;
+    int polygons_;
+};
+
+}  // namespace gh

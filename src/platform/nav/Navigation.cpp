@@ -1,0 +1,166 @@
+#include "platform/nav/Navigation.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/nav/NavBuildInput.h"
+#include "platform/nav/NavCrowd.h"
+#include "platform/nav/NavMesh.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/nav/NavMeshSurface.h"
+
+namespace gh {
+
+namespace {
+
+NavAgentParams paramsOf(const NavMeshAgent& a) {
+    return {a.radius, a.height, a.isStopped ? 0.0f : std::max(a.speed, 0.0f), a.acceleration};
+}
+
+bool operator!=(const NavAgentParams& a, const NavAgentParams& b) {
+    return a.radius != b.radius || a.height != b.height || a.speed != b.speed || a.acceleration != b.acceleration;
+}
+
+// Slower than this the agent keeps its heading, so arrival creep does not spin it.
+constexpr float TurnSpeed = 0.1f;
+// A move of the object by someone else, larger than rounding, re-places the agent there.
+constexpr float MovedSq = 1e-6f;
+
+}  // namespace
+
+Navigation::Navigation(const NavSettings& settings) : settings_(settings) {
+    agents_.reserve(size_t(settings.maxAgents));
+}
+
+Navigation::~Navigation() {
+    for (NavMeshAgent* a : agents_) {
+        a->nav_ = nullptr;
+        a->slot_ = -1;
+    }
+}
+
+void Navigation::sceneLoaded(Engine& engine) { rebuild(engine); }
+
+bool Navigation::rebuild(Engine& engine) {
+    NavBuildInput input;
+    for (const auto& o : engine.objects()) {
+        if (!o->activeInHierarchy() || o->isDestroying()) continue;
+        for (const auto& c : o->components())
+            if (auto* s = dynamic_cast<NavMeshSurface*>(c.get()); s && s->enabled()) s->addTo(input);
+    }
+    return build(input, engine.log());
+}
+
+bool Navigation::build(const NavBuildInput& input, Log& log) {
+    for (NavMeshAgent* a : agents_) unplace(*a);
+    crowd_.reset();
+    mesh_.reset();
+    std::string error;
+    mesh_ = NavMesh::build(input, settings_, error);
+    if (!mesh_) {
+        log.warning("No navmesh (" + error + "): agents stand still");
+        return false;
+    }
+    crowd_ = NavCrowd::create(*mesh_, settings_);
+    if (!crowd_) {
+        mesh_.reset();
+        log.error("No navmesh: the crowd could not be set up");
+        return false;
+    }
+    for (NavMeshAgent* a : agents_) place(*a, a->transform().position());
+    return true;
+}
+
+bool Navigation::nearestPoint(const glm::vec3& p, const glm::vec3& halfExtents, glm::vec3& out) const {
+    return mesh_ && mesh_->nearestPoint(p, halfExtents, out);
+}
+
+int Navigation::agentsOnMesh() const { return crowd_ ? crowd_->activeCount() : 0; }
+
+// ---- agents ----------------------------------------------------------------------------
+
+void Navigation::attach(NavMeshAgent& agent) {
+    agents_.push_back(&agent);
+    if (crowd_) place(agent, agent.transform().position());
+}
+
+void Navigation::detach(NavMeshAgent& agent) {
+    unplace(agent);
+    std::erase(agents_, &agent);
+}
+
+bool Navigation::place(NavMeshAgent& agent, const glm::vec3& pos) {
+    const NavAgentParams params = paramsOf(agent);
+    const int slot = crowd_->add(pos, params);
+    if (slot < 0) {
+        agent.engine().log().warning("NavMeshAgent not placed on the navmesh: " + agent.gameObject().name);
+        return false;
+    }
+    unplace(agent);
+    agent.slot_ = slot;
+    agent.pushed_ = params;
+    agent.transform().setPosition(crowd_->position(slot));
+    agent.synced_ = agent.transform().position();
+    if (agent.hasDestination_) agent.hasDestination_ = crowd_->setTarget(slot, agent.destination_);
+    return true;
+}
+
+void Navigation::unplace(NavMeshAgent& agent) {
+    if (agent.slot_ >= 0 && crowd_) crowd_->remove(agent.slot_);
+    agent.slot_ = -1;
+}
+
+bool Navigation::steer(NavMeshAgent& agent, const glm::vec3& target) { return crowd_->setTarget(agent.slot_, target); }
+
+void Navigation::stopSteering(NavMeshAgent& agent) { crowd_->clearTarget(agent.slot_); }
+
+bool Navigation::warp(NavMeshAgent& agent, const glm::vec3& pos) { return crowd_ && place(agent, pos); }
+
+bool Navigation::hasPath(const NavMeshAgent& agent) const { return crowd_->hasPath(agent.slot_); }
+
+float Navigation::remainingDistance(const NavMeshAgent& agent) const {
+    return crowd_->remainingDistance(agent.slot_);
+}
+
+glm::vec3 Navigation::velocity(const NavMeshAgent& agent) const { return crowd_->velocity(agent.slot_); }
+
+// ---- the frame -------------------------------------------------------------------------
+
+void Navigation::stepAgents(Engine&, float dt) {
+    // Frozen time moves nothing, not even agents pushed apart by the crowd.
+    if (!crowd_ || dt <= 0.0f) return;
+    for (NavMeshAgent* a : agents_)
+        if (a->slot_ >= 0) prepare(*a);
+    crowd_->update(dt);
+    for (NavMeshAgent* a : agents_)
+        if (a->slot_ >= 0) follow(*a);
+}
+
+void Navigation::prepare(NavMeshAgent& agent) {
+    const glm::vec3 pos = agent.transform().position();
+    const glm::vec3 d = pos - agent.synced_;
+    if (glm::dot(d, d) > MovedSq && !place(agent, pos)) {
+        unplace(agent);  // moved off the mesh: it stays where it was put
+        return;
+    }
+    const NavAgentParams params = paramsOf(agent);
+    if (params != agent.pushed_) {
+        crowd_->setParams(agent.slot_, params);
+        agent.pushed_ = params;
+    }
+    if (params.speed <= 0.0f) crowd_->hold(agent.slot_);
+}
+
+void Navigation::follow(NavMeshAgent& agent) {
+    agent.transform().setPosition(crowd_->position(agent.slot_));
+    agent.synced_ = agent.transform().position();
+    glm::vec3 v = crowd_->velocity(agent.slot_);
+    v.y = 0.0f;
+    const float s = glm::length(v);
+    // Forward is -Z, which is the way glm's look-at turns.
+    if (s > TurnSpeed) agent.transform().setRotation(glm::quatLookAt(v / s, glm::vec3(0.0f, 1.0f, 0.0f)));
+}
+
+}  // namespace gh

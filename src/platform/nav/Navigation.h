@@ -1,0 +1,63 @@
+#pragma once
+// The navigation service: builds the scene's navmesh at load and moves its agents each frame.
+#include <glm/vec3.hpp>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Service.h"
+#include "platform/nav/NavSettings.h"
+
+namespace gh {
+
+class Log;
+class NavBuildInput;
+class NavCrowd;
+class NavMesh;
+class NavMeshAgent;
+
+class Navigation : public Service {
+public:
+    static constexpr ServiceSlot Slot = ServiceSlot::Nav;
+
+    explicit Navigation(const NavSettings& settings = {});
+    ~Navigation() override;
+
+    void sceneLoaded(Engine& engine) override;
+    void stepAgents(Engine& engine, float dt) override;
+
+    // Rebuilds from the NavMeshSurface components of the active objects.
+    bool rebuild(Engine& engine);
+    // Replaces the mesh and crowd; without walkable ground there is none and agents stand still.
+    bool build(const NavBuildInput& input, Log& log);
+
+    bool hasMesh() const { return mesh_ != nullptr; }
+    const NavMesh* mesh() const { return mesh_.get(); }
+    // The nearest point of the mesh within the box of `halfExtents` around `p`.
+    bool nearestPoint(const glm::vec3& p, const glm::vec3& halfExtents, glm::vec3& out) const;
+    // Agents walking on the mesh (attached agents off the mesh are not counted).
+    int agentsOnMesh() const;
+    const NavSettings& settings() const { return settings_; }
+
+    // Called by NavMeshAgent.
+    void attach(NavMeshAgent& agent);
+    void detach(NavMeshAgent& agent);
+    bool steer(NavMeshAgent& agent, const glm::vec3& target);
+    void stopSteering(NavMeshAgent& agent);
+    bool warp(NavMeshAgent& agent, const glm::vec3& pos);
+    bool hasPath(const NavMeshAgent& agent) const;
+    float remainingDistance(const NavMeshAgent& agent) const;
+    glm::vec3 velocity(const NavMeshAgent& agent) const;
+
+private:
+    bool place(NavMeshAgent& agent, const glm::vec3& pos);
+    void unplace(NavMeshAgent& agent);
+    void prepare(NavMeshAgent& agent);
+    void follow(NavMeshAgent& agent);
+
+    NavSettings settings_;
+    std::unique_ptr<NavMesh> mesh_;
+    std::unique_ptr<NavCrowd> crowd_;  // after mesh_: goes first
+    std::vector<NavMeshAgent*> agents_;  // attached, in attach order (the crowd's order too)
+};
+
+}  // namespace gh

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include "NavWorld.h"
+
+using namespace gh;
+using gh::test::NavWorld;
+
+namespace {
+
+bool insideBox(const glm::vec3& p, const glm::vec2& halfXZ) {
+    return std::abs(p.x) < halfXZ.x && std::abs(p.z) < halfXZ.y;
+}
+
+}  // namespace
+
+TEST(NavMeshAgent, WalksRoundABoxToItsDestination) {
+    NavWorld w;
+    NavMeshAgent* a = nullptr;
+    ASSERT_TRUE(w.load([&](Engine& e) {
+        NavWorld::ground(e, 40, 40);
+        NavWorld::obstacle(e, {0, 1, 0}, {2, 2, 12});
+        a = &NavWorld::agent(e, {-8, 0, 0});
+    }));
+    const glm::vec3 goal(8, 0, 0);
+    ASSERT_TRUE(a->setDestination(goal));
+    w.frame();
+    // Along the path round the box, not the straight 16 m through it.
+    EXPECT_GT(a->remainingDistance(), 18.0f);
+    bool facedTheWay = false;
+    const bool arrived = w.runUntil(20, [&] {
+        const glm::vec3 p = a->transform().position();
+        EXPECT_FALSE(insideBox(p, {1.0f, 6.0f})) << "at " << p.x << "," << p.z;
+        const glm::vec3 v = a->velocity();
+        if (glm::length(v) > 1.0f)
+            facedTheWay = facedTheWay || glm::dot(a->transform().forward(), glm::normalize(v)) > 0.95f;
+        return a->remainingDistance() < 0.5f;
+    });
+    EXPECT_TRUE(arrived);
+    EXPECT_TRUE(facedTheWay);
+    EXPECT_LT(glm::distance(a->transform().position(), goal), 0.6f);
+    EXPECT_TRUE(a->hasPath());
+}
+
+TEST(NavMeshAgent, WithoutADestinationTheRemainingDistanceIsZero) {
+    NavWorld w;
+    NavMeshAgent* a = nullptr;
+    ASSERT_TRUE(w.load([&](Engine& e) {
+        NavWorld::ground(e, 40, 40);
+        a = &NavWorld::agent(e, {0, 0, 0});
+    }));
+    w.run(0.5f);
+    EXPECT_EQ(a->remainingDistance(), 0.0f);
+    EXPECT_FALSE(a->hasPath());
+
+    ASSERT_TRUE(a->setDestination({10, 0, 0}));
+    w.run(0.5f);
+    EXPECT_GT(a->remainingDistance(), 5.0f);
+    a->resetPath();
+    EXPECT_EQ(a->remainingDistance(), 0.0f);
+    EXPECT_FALSE(a->hasPath());
+    // With its path gone it comes to a stop instead of walking on.
+    w.run(1.0f);
+    const glm::vec3 stopped = a->transform().position();
+    w.run(1.0f);
+    EXPECT_LT(glm::distance(a->transform().position(), stopped), 1e-3f);
+}
+
+TEST(NavMeshAgent, HeldAgentsStayPutAndWalkOnWhenReleased) {
+    struct Case {
+        const char* name;
+        std::function<void(NavWorld&, NavMeshAgent&)> hold, release;
+    };
+    const Case cases[] = {
+        {"speed 0", [](NavWorld&, NavMeshAgent& a) { a.speed = 0; }, [](NavWorld&, NavMeshAgent& a) { a.speed = 3.5f; }},
+        {"stopped", [](NavWorld&, NavMeshAgent& a) { a.isStopped = true; },
+         [](NavWorld&, NavMeshAgent& a) { a.isStopped = false; }},
+        {"time scale 0", [](NavWorld& w, NavMeshAgent&) { w.engine.time().setTimeScale(0); },
+         [](NavWorld& w, NavMeshAgent&) { w.engine.time().setTimeScale(1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NavWorld w;
+        NavMeshAgent* a = nullptr;
+        ASSERT_TRUE(w.load([&](Engine& e) {
+            NavWorld::ground(e, 40, 40);
+            a = &NavWorld::agent(e, {-10, 0, 0});
+        }));
+        ASSERT_TRUE(a->setDestination({10, 0, 0}));
+        w.run(1.0f);  // under way, at speed
+        c.hold(w, *a);
+        const glm::vec3 held = a->transform().position();
+        const float left = a->remainingDistance();
+        w.run(2.0f);
+        EXPECT_LT(glm::distance(a->transform().position(), held), 1e-4f);
+        EXPECT_NEAR(a->remainingDistance(), left, 1e-3f);
+        c.release(w, *a);
+        EXPECT_TRUE(w.runUntil(15, [&] { return a->remainingDistance() < 0.5f; }));
+    }
+}
+
+TEST(NavMeshAgent, AHundredAgentsAllArriveAndNeverLeaveTheMesh) {
+    NavWorld w;
+    std::vector<NavMeshAgent*> agents;
+    std::vector<glm::vec3> goals;
+    ASSERT_TRUE(w.load([&](Engine& e) {
+        NavWorld::ground(e, 200, 200);
+        for (int i = 0; i < 4; ++i)
+            NavWorld::obstacle(e, {-50.0f + 33.0f * float(i), 1, 10.0f * float(i % 2)}, {6, 2, 30}, 20.0f * float(i));
+        for (int i = 0; i < 100; ++i) {
+            const glm::vec3 start(e.random().range(-95.0f, 95.0f), 0, e.random().range(-95.0f, 95.0f));
+            agents.push_back(&NavWorld::agent(e, start, 8.0f));
+            goals.push_back({e.random().range(-95.0f, 95.0f), 0, e.random().range(-95.0f, 95.0f)});
+        }
+    }));
+    ASSERT_EQ(w.nav().agentsOnMesh(), 100);
+    for (size_t i = 0; i < agents.size(); ++i) ASSERT_TRUE(agents[i]->setDestination(goals[i]));
+    std::vector<bool> arrived(agents.size(), false);
+    int offMesh = 0;
+    const bool all = w.runUntil(60, [&] {
+        bool every = true;
+        for (size_t i = 0; i < agents.size(); ++i) {
+            if (!w.onMesh(agents[i]->transform().position())) ++offMesh;
+            arrived[i] = arrived[i] || agents[i]->remainingDistance() < 0.5f;
+            every = every && arrived[i];
+        }
+        return every;
+    });
+    EXPECT_TRUE(all) << std::count(arrived.begin(), arrived.end(), false) << " agents never arrived";
+    EXPECT_EQ(offMesh, 0);
+}
+
+TEST(NavMeshAgent, AnAgentMadeMidSceneWalksAndGoesWithItsObject) {
+    NavWorld w;
+    w.engine.setPrefabSource([](Engine& e, const std::string&, std::string&) {
+        GameObject& o = e.createObject("Walker");
+        o.addComponent<NavMeshAgent>();
+        return &o;
+    });
+    ASSERT_TRUE(w.load([](Engine& e) { NavWorld::ground(e, 40, 40); }));
+    w.run(0.5f);
+    GameObject* made = w.engine.instantiate("Walker", {5, 0, 5}, glm::quat(1, 0, 0, 0));
+    ASSERT_NE(made, nullptr);
+    auto* a = made->getComponent<NavMeshAgent>();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(w.nav().agentsOnMesh(), 1);
+    ASSERT_TRUE(a->setDestination({-5, 0, -5}));
+    EXPECT_TRUE(w.runUntil(10, [&] { return a->remainingDistance() < 0.5f; }));
+    EXPECT_LT(glm::distance(made->transform().position(), glm::vec3(-5, 0, -5)), 0.6f);
+
+    made->setActive(false);
+    EXPECT_EQ(w.nav().agentsOnMesh(), 0);
+    made->setActive(true);
+    EXPECT_EQ(w.nav().agentsOnMesh(), 1);
+    w.engine.destroy(*made);
+    w.frame();
+    EXPECT_EQ(w.nav().agentsOnMesh(), 0);
+}
+
+TEST(NavMeshAgent, AnObjectMovedFromOutsideWalksOnFromThere) {
+    NavWorld w;
+    NavMeshAgent* a = nullptr;
+    ASSERT_TRUE(w.load([&](Engine& e) {
+        NavWorld::ground(e, 40, 40);
+        a = &NavWorld::agent(e, {-10, 0, 0});
+    }));
+    ASSERT_TRUE(a->setDestination({10, 0, 0}));
+    w.run(1.0f);
+    a->transform().setPosition({0, 0, 12});
+    w.frame();
+    EXPECT_LT(glm::distance(a->transform().position(), glm::vec3(0, 0, 12)), 0.5f);
+    EXPECT_GT(a->remainingDistance(), 14.0f);
+    EXPECT_TRUE(w.runUntil(15, [&] { return a->remainingDistance() < 0.5f; }));
+}
+
+TEST(NavMeshAgent, WarpPlacesTheAgentOnlyOnTheMesh) {
+    NavWorld w;
+    NavMeshAgent* a = nullptr;
+    ASSERT_TRUE(w.load([&](Engine& e) {
+        NavWorld::ground(e, 40, 40);
+        a = &NavWorld::agent(e, {0, 0, 0});
+    }));
+    EXPECT_TRUE(a->warp({6, 0.5f, 6}));
+    EXPECT_LT(glm::distance(a->transform().position(), glm::vec3(6, 0, 6)), 0.3f);
+    EXPECT_FALSE(a->warp({100, 0, 100}));
+    EXPECT_LT(glm::distance(a->transform().position(), glm::vec3(6, 0, 6)), 0.3f);
+    EXPECT_TRUE(a->isOnNavMesh());
+}
+
+TEST(NavMeshAgent, WithoutWalkableGroundAgentsStandStillAndOneLineIsLogged) {
+    NavWorld w;
+    std::vector<NavMeshAgent*> agents;
+    ASSERT_TRUE(w.load([&](Engine& e) {
+        NavWorld::obstacle(e, {0, 1, 0}, {2, 2, 2});
+        for (int i = 0; i < 3; ++i) agents.push_back(&NavWorld::agent(e, {float(i) * 3, 0, 5}));
+    }));
+    EXPECT_FALSE(w.nav().hasMesh());
+    for (NavMeshAgent* a : agents) a->setDestination({0, 0, -10});
+    w.run(1.0f);
+    for (size_t i = 0; i < agents.size(); ++i) {
+        EXPECT_EQ(agents[i]->transform().position(), glm::vec3(float(i) * 3, 0, 5));
+        EXPECT_GT(agents[i]->remainingDistance(), 14.0f);  // still wants to go there
+    }
+    int lines = 0;
+    for (const LogLine& l : w.engine.log().lines()) lines += l.text.find("navmesh") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+}
+
+TEST(NavMeshAgent, TheSameScenePlaysTheSameWay) {
+    auto play = [] {
+        NavWorld w;
+        std::vector<NavMeshAgent*> agents;
+        w.load([&](Engine& e) {
+            NavWorld::ground(e, 60, 60);
+            NavWorld::obstacle(e, {0, 1, 0}, {4, 2, 20});
+            for (int i = 0; i < 12; ++i) agents.push_back(&NavWorld::agent(e, {-20, 0, float(i) * 2 - 12}));
+        });
+        // Crossing streams, so avoidance has work to do.
+        for (size_t i = 0; i < agents.size(); ++i) agents[i]->setDestination({20, 0, 12 - float(i) * 2});
+        w.run(6.0f);
+        std::vector<glm::vec3> out;
+        for (NavMeshAgent* a : agents) out.push_back(a->transform().position());
+        return out;
+    };
+    EXPECT_EQ(play(), play());
+}

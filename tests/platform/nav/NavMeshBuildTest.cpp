@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/Log.h"
+#include "platform/nav/NavBuildInput.h"
+#include "platform/nav/NavMesh.h"
+
+using namespace gh;
+
+namespace {
+
+glm::mat4 boxAt(const glm::vec3& at, const glm::vec3& size, float yawDegrees = 0.0f) {
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), at);
+    m = glm::rotate(m, glm::radians(yawDegrees), glm::vec3(0, 1, 0));
+    return glm::scale(m, size);
+}
+
+bool walkable(const NavMesh& mesh, const glm::vec3& p) {
+    glm::vec3 q;
+    return mesh.nearestPoint(p, {0.05f, 0.3f, 0.05f}, q) && std::abs(q.x - p.x) < 0.01f &&
+           std::abs(q.z - p.z) < 0.01f;
+}
+
+}  // namespace
+
+TEST(NavMeshBuild, ABoxIsWalkableOnTopOnly) {
+    NavBuildInput in;
+    in.addBox(boxAt({0, -0.5f, 0}, {20, 1, 20}));
+    std::string error;
+    auto mesh = NavMesh::build(in, NavSettings{}, error);
+    ASSERT_NE(mesh, nullptr) << error;
+    EXPECT_TRUE(walkable(*mesh, {0, 0, 0}));
+    EXPECT_TRUE(walkable(*mesh, {8, 0, -8}));
+    EXPECT_FALSE(walkable(*mesh, {0, -1, 0}));  // the underside
+    // The edge is eroded by the agent radius, so agents keep their bodies on the box.
+    EXPECT_FALSE(walkable(*mesh, {9.8f, 0, 0}));
+}
+
+TEST(NavMeshBuild, ObstaclesCutTheirFootprintWhateverTheirTurn) {
+    struct Case {
+        float yaw;
+        glm::vec3 probe;
+        bool open;
+    };
+    // A 2 x 2 x 12 box at the middle of a 40 x 40 plane, turned about Y.
+    const Case cases[] = {
+        {0, {0, 0, 4}, false},   {0, {4, 0, 0}, true},   {90, {4, 0, 0}, false},
+        {90, {0, 0, 4}, true},   {45, {3, 0, 3}, false}, {45, {3, 0, -3}, true},
+        {0, {1.2f, 0, 0}, false},  // within an agent radius of the side
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "yaw " << c.yaw << " at " << c.probe.x << "," << c.probe.z);
+        NavBuildInput in;
+        in.addPlane(boxAt({0, 0, 0}, {40, 1, 40}));
+        in.addObstacle(boxAt({0, 1, 0}, {2, 2, 12}, c.yaw));
+        std::string error;
+        auto mesh = NavMesh::build(in, NavSettings{}, error);
+        ASSERT_NE(mesh, nullptr) << error;
+        EXPECT_EQ(walkable(*mesh, c.probe), c.open);
+    }
+}
+
+TEST(NavMeshBuild, AnObstacleAboveTheGroundLeavesItOpen) {
+    NavBuildInput in;
+    in.addPlane(boxAt({0, 0, 0}, {40, 1, 40}));
+    in.addObstacle(boxAt({0, 5, 0}, {4, 2, 4}));  // a sign overhead, well above a step
+    std::string error;
+    auto mesh = NavMesh::build(in, NavSettings{}, error);
+    ASSERT_NE(mesh, nullptr) << error;
+    EXPECT_TRUE(walkable(*mesh, {0, 0, 0}));
+}
+
+TEST(NavMeshBuild, NothingWalkableGivesNoMeshAndAReason) {
+    NavBuildInput in;
+    in.addObstacle(boxAt({0, 1, 0}, {2, 2, 2}));
+    std::string error;
+    EXPECT_EQ(NavMesh::build(in, NavSettings{}, error), nullptr);
+    EXPECT_EQ(error, "nothing walkable");
+}
