@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelScene.h"
+#include "platform/prefs/MemoryPrefs.h"
 
 namespace {
 
@@ -274,4 +275,26 @@ TEST_F(Run, CoinsAndKillsOnTheHud) {
     s.frame();
     EXPECT_EQ(s.gm->targetText->text, "3/15");
     EXPECT_EQ(s.gm->CoinsText->text, "300");
+}
+
+TEST(BareLevel, AControllerWithNoSceneReferencesRunsToItsResult) {
+    gh::Engine e;
+    e.log().toStderr(false);
+    e.install(gh::ServiceSlot::Prefs, std::make_unique<gh::MemoryPrefs>());
+    e.scenes().setBuildList({"Theme1", "LevelComplete"});
+    std::string loaded;
+    e.scenes().setLoader([&loaded](gh::Engine&, const std::string& scene, std::string&) {
+        loaded = scene;
+        return true;
+    });
+    e.prefs().setInt("selectedLevel", 2);
+    e.createObject("GameManager").addComponent<GameManager>();
+    GameManager& gm = *GameManager::instance;
+    gm.CloseTargetPanel();
+    gm.PopText();
+    gm.switchCam();
+    gm.closePopUp(nullptr);
+    gm.TargetCompleted = 2;
+    for (int i = 0; i < 301; ++i) e.frame(LevelScene::FrameTicks);
+    EXPECT_EQ(loaded, "LevelComplete");
 }

@@ -146,3 +146,17 @@ TEST_F(Intro, AKillDuringThePopUpRestartsTheRiseButTheFirstStillEndsIt) {
     s.seconds(0.4);  // 1.5 s after the first kill
     EXPECT_FALSE(pop.activeSelf());
 }
+
+TEST_F(Intro, ACountdownIntroductionWithoutItsCameraStillShowsThePage) {
+    s.asBuilt = [](GameManager& g) {
+        g.timerPZCam.reset();
+        g.BlasterPZCam.reset();
+        g.DiffusePZCam.reset();
+    };
+    play(2);
+    s.seconds(7.0);
+    EXPECT_TRUE(active("TImerPHelp"));
+    s.gm->closePopUp(&s.obj("TImerPHelp"));
+    EXPECT_FALSE(s.gm->popUpEnabled);
+    EXPECT_TRUE(s.hud->activeSelf());
+}
