@@ -1,4 +1,5 @@
 #include "app/AreaCommands.h"
+#include "app/RenderCommands.h"
 
 namespace gh {
 
@@ -8,6 +9,7 @@ void addAllCommands(ScriptRunner& runner) {
     addAudioCommands(runner);
     addDeviceCommands(runner);
     addAdsCommands(runner);
+    addRenderCommands(runner);
     addUiCommands(runner);
 }
 

@@ -1,5 +1,6 @@
 #include "app/AppServices.h"
 
+#include "app/WindowedLoop.h"
 #include "frontend/FrontendComponents.h"
 #include "level/LevelComponents.h"
 #include "platform/ads/AdsComponents.h"
@@ -15,6 +16,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/prefs/SqlitePrefs.h"
+#include "platform/render/RenderComponents.h"
 #include "platform/tween/Tweens.h"
 #include "truck/TruckComponents.h"
 #include "platform/ui/Ui.h"
@@ -55,6 +57,9 @@ bool installServices(Engine& engine, const AppOptions& options) {
     registerAdsComponents(registry);
     registerUiComponents(registry);
     registerInputComponents(registry);
+    registerRenderComponents(registry);
+    // Windowed: the window and its renderer first, so a machine without a display says so at once.
+    if (!options.headless && !installWindowedRenderer(engine, options)) return false;
     installAudio(engine, options);
     installDevice(engine, options);
     installAds(engine, options);

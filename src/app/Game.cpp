@@ -4,7 +4,9 @@
 
 #include "app/AppServices.h"
 #include "app/AreaCommands.h"
+#include "app/RenderCommands.h"
 #include "app/ScriptRunner.h"
+#include "app/WindowedLoop.h"
 #include "platform/core/Engine.h"
 #include "platform/data/SceneLoader.h"
 
@@ -39,8 +41,7 @@ bool Game::setUp() {
 int Game::run() {
     if (!setUp()) return 2;
     if (options_.headless) return runHeadless();
-    std::fprintf(stderr, "grimhaul: the windowed build is not available yet; run with --headless\n");
-    return 2;
+    return runWindowed(*engine_, options_);
 }
 
 int Game::runHeadless() {
@@ -53,6 +54,12 @@ int Game::runHeadless() {
         return runner.run(options_.scriptPath);
     }
     for (int64_t n = 0; !e.quitRequested() && (!options_.frames || n < *options_.frames); ++n) step();
+    // Headless screenshots draw through an offscreen renderer; no display needed.
+    std::string error;
+    if (!options_.screenshotPath.empty() && !saveScreenshot(e, options_.screenshotPath, error)) {
+        e.log().error(error);
+        return 2;
+    }
     return 0;
 }
 

@@ -55,6 +55,8 @@ RgbaImage Renderer::readFrame() const {
     return image;
 }
 
+void Renderer::finish() const { glFinish(); }
+
 bool Renderer::saveScreenshot(const std::string& path, std::string& error) const {
     return PngFile::write(path, readFrame(), error);
 }

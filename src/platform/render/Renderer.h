@@ -29,6 +29,8 @@ public:
 
     // The frame last drawn, rows top to bottom; call before the buffers are swapped.
     RgbaImage readFrame() const;
+    // Waits until the GPU has drawn everything asked of it (for timing).
+    void finish() const;
     bool saveScreenshot(const std::string& path, std::string& error) const;
 
     GlContext& context() { return *context_; }

@@ -13,9 +13,14 @@ SpriteLayer glyph(const char* g, float tint = 0.25f, glm::vec4 box = {0.15f, 0.1
     return {ShapeKind::Rect, box, tint, g};
 }
 
-// Checked in order: the first key contained in the name wins, so longer keys come first.
+// The words of a sprite's name are looked up in order: the first entry matching any word
+// wins, so bars and frames come before the icons whose names they may carry.
 const std::vector<std::pair<std::string, SpriteStyle>>& table() {
     static const std::vector<std::pair<std::string, SpriteStyle>> t = {
+        {"bar", {{shape(ShapeKind::Rect)}}},
+        {"fill", {{shape(ShapeKind::Rect)}}},
+        {"frame", {{shape(ShapeKind::Frame)}}},
+        {"border", {{shape(ShapeKind::Frame)}}},
         {"unlock", {{shape(ShapeKind::Rounded), glyph("\u2713")}}},
         {"lock", {{shape(ShapeKind::Rounded, {0, 0, 1, 1}, 0.45f),
                    shape(ShapeKind::Frame, {0.32f, 0.42f, 0.68f, 0.82f}, 1.6f),
@@ -47,28 +52,47 @@ const std::vector<std::pair<std::string, SpriteStyle>>& table() {
         {"clock", {{shape(ShapeKind::Circle), glyph("\u25F7")}}},
         {"shield", {{shape(ShapeKind::Rounded), glyph("\u26E8")}}},
         {"setting", {{shape(ShapeKind::Circle), glyph("\u2699")}}},
+        {"settings", {{shape(ShapeKind::Circle), glyph("\u2699")}}},
         {"circle", {{shape(ShapeKind::Circle)}}},
-        {"round", {{shape(ShapeKind::Circle)}}},
-        {"frame", {{shape(ShapeKind::Frame)}}},
-        {"border", {{shape(ShapeKind::Frame)}}},
-        {"bar", {{shape(ShapeKind::Rect)}}},
-        {"fill", {{shape(ShapeKind::Rect)}}},
+        {"round", {{shape(ShapeKind::Rounded)}}},
+        {"rounded", {{shape(ShapeKind::Rounded)}}},
+        {"panel", {{shape(ShapeKind::Rounded)}}},
+        // A truck picture: body, cab and two wheels.
+        {"truck", {{shape(ShapeKind::Rounded, {0.05f, 0.3f, 0.95f, 0.6f}),
+                    shape(ShapeKind::Rounded, {0.45f, 0.55f, 0.85f, 0.82f}, 0.8f),
+                    shape(ShapeKind::Circle, {0.1f, 0.08f, 0.36f, 0.42f}, 0.2f),
+                    shape(ShapeKind::Circle, {0.64f, 0.08f, 0.9f, 0.42f}, 0.2f)}}},
     };
     return t;
 }
 
-std::string lower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+// "PanelBackground" -> panel, background; "lock_img2" -> lock, img.
+std::vector<std::string> words(std::string_view name) {
+    std::vector<std::string> out;
+    std::string word;
+    auto flush = [&] {
+        if (!word.empty()) out.push_back(word);
+        word.clear();
+    };
+    for (size_t i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        if (!std::isalpha(c)) {
+            flush();
+            continue;
+        }
+        if (std::isupper(c) && i > 0 && std::islower(static_cast<unsigned char>(name[i - 1]))) flush();
+        word.push_back(char(std::tolower(c)));
+    }
+    flush();
     return out;
 }
 
 }  // namespace
 
 const SpriteStyle* SpriteShapes::lookup(std::string_view sprite) {
-    const std::string name = lower(sprite);
+    const std::vector<std::string> w = words(sprite);
     for (const auto& [key, style] : table())
-        if (name.find(key) != std::string::npos) return &style;
+        if (std::find(w.begin(), w.end(), key) != w.end()) return &style;
     return nullptr;
 }
 

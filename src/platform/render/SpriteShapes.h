@@ -25,7 +25,7 @@ class SpriteShapes {
 public:
     // Never empty: an empty name is a plain rectangle, an unknown one a rounded panel.
     static const SpriteStyle& styleFor(std::string_view sprite);
-    // The table entry whose key the lower-cased name contains, or null.
+    // The table entry for one of the words of the name, or null.
     static const SpriteStyle* lookup(std::string_view sprite);
 };
 

@@ -11,6 +11,17 @@ constexpr int64_t KeepFrames = 120;  // a label unseen for two seconds goes
 constexpr int MinSize = 4, MaxSize = 256;
 }  // namespace
 
+// The font has no tab glyph; labels use tabs to line columns up.
+std::string TextCache::expandTabs(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '\t') out += "    ";
+        else out += c;
+    }
+    return out;
+}
+
 TextCache::~TextCache() {
     for (auto& [key, map] : textures_)
         for (auto& [text, tex] : map) glDeleteTextures(1, &tex.texture);
@@ -55,8 +66,9 @@ const TextTexture* TextCache::get(const std::string& text, int pixelSize, int wr
     TTF_Font* f = font(pixelSize);
     if (!f) return nullptr;
     const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* drawn = wrapAt > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, Uint32(wrapAt))
-                                    : TTF_RenderUTF8_Blended(f, text.c_str(), white);
+    const std::string shown = expandTabs(text);
+    SDL_Surface* drawn = wrapAt > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, shown.c_str(), white, Uint32(wrapAt))
+                                    : TTF_RenderUTF8_Blended(f, shown.c_str(), white);
     if (!drawn) return nullptr;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(drawn);
@@ -80,7 +92,7 @@ const TextTexture* TextCache::get(const std::string& text, int pixelSize, int wr
 
 bool TextCache::measure(const std::string& text, int pixelSize, int& width, int& height) {
     TTF_Font* f = isOpen() ? font(pixelSize) : nullptr;
-    return f && TTF_SizeUTF8(f, text.c_str(), &width, &height) == 0;
+    return f && TTF_SizeUTF8(f, expandTabs(text).c_str(), &width, &height) == 0;
 }
 
 void TextCache::endFrame() {

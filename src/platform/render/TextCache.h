@@ -35,6 +35,7 @@ public:
     // Drops textures not shown for a while; call once a frame.
     void endFrame();
     size_t size() const;
+    static std::string expandTabs(const std::string& text);
 
 private:
     TTF_Font* font(int pixelSize);

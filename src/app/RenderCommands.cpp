@@ -1,0 +1,53 @@
+#include "app/RenderCommands.h"
+
+#include <SDL.h>
+
+#include "app/ScriptRunner.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Renderer.h"
+
+namespace gh {
+
+namespace {
+
+std::unique_ptr<Renderer> offscreenRenderer(std::string& error) {
+    // Headless stays headless: no window appears even where a display exists.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    GlContextOptions options;
+    options.hidden = true;
+    options.vsync = false;
+    options.resizable = false;
+    auto renderer = Renderer::create(options, error);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
+    if (!renderer) error = "no offscreen renderer: " + error;
+    return renderer;
+}
+
+}  // namespace
+
+bool saveScreenshot(Engine& engine, const std::string& path, std::string& error) {
+    if (Renderer* window = engine.findService<Renderer>()) {
+        // The last frame is already on screen; draw the same state again to read it back.
+        window->drawNow(engine);
+        return window->saveScreenshot(path, error);
+    }
+    std::unique_ptr<Renderer> renderer = offscreenRenderer(error);
+    if (!renderer) return false;
+    renderer->drawNow(engine);
+    return renderer->saveScreenshot(path, error);
+}
+
+void addRenderCommands(ScriptRunner& runner) {
+    // A screenshot is a record, not a check: one that cannot be taken is a warning, and the
+    // script goes on.
+    runner.add("screenshot", [](ScriptContext& ctx, const std::vector<ScriptToken>& args) {
+        if (args.size() != 1) return ctx.error("screenshot takes one file name");
+        std::string error;
+        Engine& engine = ctx.engine();
+        if (saveScreenshot(engine, args[0].text, error)) engine.log().info("screenshot " + args[0].text);
+        else engine.log().warning("screenshot " + args[0].text + " not taken: " + error);
+        return ScriptStatus::Ok;
+    });
+}
+
+}  // namespace gh

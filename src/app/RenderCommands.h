@@ -1,0 +1,17 @@
+#pragma once
+// The script command "screenshot FILE" and the screenshot it takes, windowed or headless.
+#include <string>
+
+namespace gh {
+
+class Engine;
+class ScriptRunner;
+
+void addRenderCommands(ScriptRunner& runner);
+
+// Draws the engine's current state and saves it as a PNG file: through the window's renderer
+// when there is one, else through a short-lived one on SDL's offscreen driver, so a headless
+// run needs no display. Nothing advances. False with the reason.
+bool saveScreenshot(Engine& engine, const std::string& path, std::string& error);
+
+}  // namespace gh

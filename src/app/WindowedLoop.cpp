@@ -1,0 +1,223 @@
+#include "app/WindowedLoop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+#include "app/AreaCommands.h"
+#include "app/ScriptRunner.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/input/SdlGamepadControls.h"
+#include "platform/input/SdlKeyboardControls.h"
+#include "platform/render/Renderer.h"
+
+namespace gh {
+
+namespace {
+
+constexpr double MinFrameSeconds = 1.0 / 1000.0;
+constexpr double MaxFrameSeconds = 1.0 / 10.0;  // a stall never becomes one huge step
+constexpr double ScriptFrameSeconds = 1.0 / 60.0;
+
+// Runs an operation on the first active component that exposes it (the level's pause,
+// its camera switch); none is fine, as outside a level.
+void callOperation(Engine& engine, const char* name) {
+    for (Component* c : engine.liveComponents()) {
+        if (!c->isActiveAndEnabled()) continue;
+        OpFinder finder(name);
+        c->reflect(finder);
+        if (const OpRef* op = finder.found()) {
+            op->call(*c, Arg{});
+            return;
+        }
+    }
+}
+
+class WindowedLoop {
+public:
+    WindowedLoop(Engine& engine, Renderer& renderer) : engine_(engine), renderer_(renderer) {
+        SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+        if (Input* input = engine.findService<Input>()) {
+            keyboard_ = static_cast<SdlKeyboardControls*>(&input->addFeeder(std::make_unique<SdlKeyboardControls>()));
+            auto pads = std::make_unique<SdlGamepadControls>();
+            pads->openAttached();
+            gamepads_ = static_cast<SdlGamepadControls*>(&input->addFeeder(std::move(pads)));
+        }
+    }
+    ~WindowedLoop() {
+        if (Input* input = engine_.findService<Input>()) {
+            if (keyboard_) input->removeFeeder(*keyboard_);
+            if (gamepads_) input->removeFeeder(*gamepads_);
+        }
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
+
+    bool running() const { return !closed_ && !engine_.quitRequested(); }
+
+    // One frame: events, the engine's frame (which draws), then the picture shows.
+    void step(double seconds, const std::string& screenshotPath = {}) {
+        pollEvents();
+        engine_.frameSeconds(seconds);
+        if (!screenshotPath.empty()) saveShot(screenshotPath);
+        renderer_.context().swap();
+    }
+
+    double measuredSeconds() {
+        const uint64_t now = SDL_GetPerformanceCounter();
+        const double s = last_ ? double(now - last_) / double(SDL_GetPerformanceFrequency()) : 1.0 / 60.0;
+        last_ = now;
+        return std::clamp(s, MinFrameSeconds, MaxFrameSeconds);
+    }
+
+    void saveShot(const std::string& path) {
+        std::string error;
+        if (renderer_.saveScreenshot(path, error)) engine_.log().info("screenshot " + path);
+        else engine_.log().error(error);
+    }
+
+private:
+    void pollEvents() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) handle(e);
+    }
+
+    void act(InputAction action) {
+        if (action == InputAction::Back) {
+            if (Input* input = engine_.findService<Input>()) input->pressBack();
+        } else if (action == InputAction::SwitchCamera) {
+            callOperation(engine_, "switchCam");
+        }
+    }
+
+    // Window points to UI pixels: y up, scaled for high-density screens.
+    glm::vec2 toUi(int x, int y) const {
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(renderer_.context().window(), &ww, &wh);
+        const glm::ivec2 d = renderer_.context().drawableSize();
+        const float sx = float(d.x) / float(std::max(1, ww)), sy = float(d.y) / float(std::max(1, wh));
+        return {float(x) * sx, float(d.y) - float(y) * sy};
+    }
+
+    void pointer(PointerPhase phase, glm::vec2 at, int id) {
+        if (Input* input = engine_.findService<Input>()) input->queuePointer(PointerEvent{phase, at, id});
+    }
+
+    // Fingers take pointer slots 1 and up; the mouse is 0.
+    int fingerSlot(SDL_FingerID id, bool claim) {
+        for (int i = 0; i < int(fingers_.size()); ++i)
+            if (fingersUsed_[size_t(i)] && fingers_[size_t(i)] == id) return i + 1;
+        if (!claim) return -1;
+        for (int i = 0; i < int(fingers_.size()); ++i)
+            if (!fingersUsed_[size_t(i)]) {
+                fingersUsed_[size_t(i)] = true;
+                fingers_[size_t(i)] = id;
+                return i + 1;
+            }
+        return -1;
+    }
+
+    void touch(const SDL_TouchFingerEvent& f, PointerPhase phase) {
+        const int slot = fingerSlot(f.fingerId, phase == PointerPhase::Down);
+        if (slot < 0) return;
+        const glm::ivec2 d = renderer_.context().drawableSize();
+        pointer(phase, {f.x * float(d.x), (1.0f - f.y) * float(d.y)}, slot);
+        if (phase == PointerPhase::Up) fingersUsed_[size_t(slot - 1)] = false;
+    }
+
+    void handle(const SDL_Event& e) {
+        if (keyboard_) act(keyboard_->handleEvent(e));
+        if (gamepads_) act(gamepads_->handleEvent(e));
+        switch (e.type) {
+            case SDL_QUIT: closed_ = true; break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focusLost();
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                // Touches also arrive as mouse events; they are taken as fingers below.
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                pointer(e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up, toUi(e.button.x, e.button.y), 0);
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID) pointer(PointerPhase::Move, toUi(e.motion.x, e.motion.y), 0);
+                break;
+            case SDL_FINGERDOWN: touch(e.tfinger, PointerPhase::Down); break;
+            case SDL_FINGERMOTION: touch(e.tfinger, PointerPhase::Move); break;
+            case SDL_FINGERUP: touch(e.tfinger, PointerPhase::Up); break;
+            default: break;
+        }
+    }
+
+    // A player who leaves the window finds the level paused on return.
+    void focusLost() {
+        if (keyboard_) keyboard_->releaseAll();
+        callOperation(engine_, "PausePage");
+    }
+
+    Engine& engine_;
+    Renderer& renderer_;
+    SdlKeyboardControls* keyboard_ = nullptr;
+    SdlGamepadControls* gamepads_ = nullptr;
+    std::array<SDL_FingerID, 9> fingers_{};
+    std::array<bool, 9> fingersUsed_{};
+    uint64_t last_ = 0;
+    bool closed_ = false;
+};
+
+int runScript(Engine& engine, WindowedLoop& loop, const std::string& path) {
+    ScriptRunner runner(engine, ScriptFrameSeconds, [&loop] { loop.step(ScriptFrameSeconds); });
+    addAllCommands(runner);
+    return runner.run(path);
+}
+
+}  // namespace
+
+std::string noWindowAdvice(const std::string& reason) {
+    return "grimhaul: cannot open the game window: " + reason +
+           "\nThis machine seems to have no display. Run the game headless instead, for example:\n"
+           "  scripts/play --headless --frames 600\n"
+           "  scripts/play --headless --script FILE\n"
+           "or take screenshots with no display: SDL_VIDEODRIVER=offscreen scripts/play --frames 120 --screenshot shot.png";
+}
+
+bool installWindowedRenderer(Engine& engine, const AppOptions& options) {
+    std::string error;
+    if (!GlContext::displayAvailable()) error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    std::unique_ptr<Renderer> renderer;
+    if (error.empty()) {
+        GlContextOptions gl;
+        // A run that only takes a screenshot need not flash a window up.
+        gl.hidden = options.frames.has_value() && !options.screenshotPath.empty();
+        renderer = Renderer::create(gl, error);
+    }
+    if (!renderer) {
+        engine.log().error(noWindowAdvice(error));
+        return false;
+    }
+    if (!renderer->fontError().empty()) engine.log().warning(renderer->fontError());
+    engine.install(ServiceSlot::Render, std::move(renderer));
+    return true;
+}
+
+int runWindowed(Engine& engine, const AppOptions& options) {
+    Renderer* renderer = engine.findService<Renderer>();
+    if (!renderer) {
+        engine.log().error(noWindowAdvice("the renderer is not installed"));
+        return 2;
+    }
+    WindowedLoop loop(engine, *renderer);
+    if (!options.scriptPath.empty()) return runScript(engine, loop, options.scriptPath);
+    const int64_t frames = options.frames.value_or(-1);
+    for (int64_t n = 0; loop.running() && (frames < 0 || n < frames); ++n) {
+        const bool last = frames >= 0 && n + 1 == frames;
+        // With a frame count the run is reproducible: fixed frames, like headless.
+        const double seconds = frames >= 0 ? 1.0 / 60.0 : loop.measuredSeconds();
+        loop.step(seconds, last ? options.screenshotPath : std::string());
+    }
+    return 0;
+}
+
+}  // namespace gh

@@ -1,0 +1,24 @@
+#pragma once
+// The windowed game: the window and GL renderer as a service, and the frame loop that feeds
+// SDL's events to the input and UI services, runs frames of measured (clamped) length, and
+// draws them.
+#include <string>
+
+#include "app/AppOptions.h"
+
+namespace gh {
+
+class Engine;
+
+// Opens the game window with its renderer; false, with the reason and the way to run
+// headless logged, when there is no display or no GL 3.3.
+bool installWindowedRenderer(Engine& engine, const AppOptions& options);
+
+// Runs until the window closes, the game quits, or --frames are done; --screenshot saves the
+// last frame; --script drives the window at fixed frames. The exit code of the process.
+int runWindowed(Engine& engine, const AppOptions& options);
+
+// The text shown when the window cannot open.
+std::string noWindowAdvice(const std::string& reason);
+
+}  // namespace gh

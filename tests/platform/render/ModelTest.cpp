@@ -1,0 +1,93 @@
+// Models follow their object: wheels roll with the distance moved, steering follows the turn,
+// and the pose comes from the animator's table.
+#include <gtest/gtest.h>
+
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Model.h"
+
+namespace gh {
+namespace {
+
+ModelPart wheel(PartRole role, float z) {
+    ModelPart p;
+    p.shape = PrimitiveShape::Cylinder;
+    p.size = {0.4f, 1.0f, 1.0f};  // radius 0.5
+    p.offset = {1.0f, 0.5f, z};
+    p.role = role;
+    return p;
+}
+
+struct Fixture {
+    Engine engine;
+    GameObject* truck;
+    Model* model;
+    Fixture() {
+        truck = &engine.createObject("Truck");
+        model = &truck->addComponent<Model>();
+        model->parts = {wheel(PartRole::SteerWheel, -1.0f), wheel(PartRole::Wheel, 1.0f)};
+        engine.frameSeconds(1.0 / 60.0);
+    }
+};
+
+TEST(Model, WheelBaseAndRadiusComeFromTheWheelParts) {
+    Fixture f;
+    EXPECT_FLOAT_EQ(f.model->wheelBase(), 2.0f);
+    EXPECT_FLOAT_EQ(f.model->wheelRadius(), 0.5f);
+    f.model->parts.pop_back();
+    EXPECT_FLOAT_EQ(f.model->wheelBase(), 0.0f);  // no fixed wheel to measure from
+}
+
+TEST(Model, WheelsRollByTheDistanceMovedForwardAndBackward) {
+    Fixture f;
+    f.truck->transform().localPosition += glm::vec3(0.0f, 0.0f, -0.25f);  // forward is -Z
+    f.engine.frameSeconds(1.0 / 60.0);
+    EXPECT_NEAR(f.model->poseState().wheelSpin, 0.5f, 1e-4f);  // 0.25 / radius 0.5
+    f.truck->transform().localPosition += glm::vec3(0.0f, 0.0f, 0.5f);
+    f.engine.frameSeconds(1.0 / 60.0);
+    EXPECT_NEAR(f.model->poseState().wheelSpin, -0.5f, 1e-4f);
+}
+
+TEST(Model, SteeringFollowsTheWayTheObjectTurns) {
+    for (float yaw : {-3.0f, 3.0f}) {
+        Fixture f;
+        for (int i = 0; i < 30; ++i) {
+            Transform& t = f.truck->transform();
+            t.localPosition += t.forward() * 0.2f;
+            t.rotate({0.0f, 1.0f, 0.0f}, yaw);  // positive yaw about up turns left
+            f.engine.frameSeconds(1.0 / 60.0);
+        }
+        const float steer = f.model->poseState().steerDegrees;
+        if (yaw > 0.0f) EXPECT_LT(steer, -5.0f);
+        else EXPECT_GT(steer, 5.0f);
+        EXPECT_LE(std::abs(steer), f.model->maxSteerDegrees);
+    }
+}
+
+TEST(Model, StandingStillKeepsWheelsAndTimeFrozenAtTimeScaleZero) {
+    Fixture f;
+    f.engine.time().setTimeScale(0.0f);
+    const float before = f.model->poseState().time;
+    f.truck->transform().localPosition += glm::vec3(0.0f, 0.0f, -1.0f);
+    f.engine.frameSeconds(1.0 / 60.0);
+    EXPECT_EQ(f.model->poseState().time, before);
+    EXPECT_EQ(f.model->poseState().wheelSpin, 0.0f);
+}
+
+TEST(Model, PoseComesFromTheAnimatorOnTheObjectOrAParent) {
+    Engine engine;
+    GameObject& zombie = engine.createObject("Zombie");
+    auto& animator = zombie.addComponent<Animator>();
+    animator.poses = {{0, "walk"}, {1, "attack"}, {2, "down"}, {3, "run"}};
+    GameObject& body = engine.createObject("Body", &zombie.transform());
+    auto& model = body.addComponent<Model>();
+    engine.frameSeconds(1.0 / 60.0);
+    EXPECT_EQ(model.poseState().pose, "walk");
+    animator.setInteger("Anim", 2);
+    engine.frameSeconds(1.0 / 60.0);
+    EXPECT_EQ(model.poseState().pose, "down");
+    EXPECT_NEAR(model.poseState().sinceChange, 1.0f / 60.0f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace gh

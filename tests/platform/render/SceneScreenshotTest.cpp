@@ -1,0 +1,122 @@
+// The game's own scenes drawn under the offscreen driver, through the headless screenshot path:
+// the splash and a level are real pictures, not a blank screen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "OffscreenRender.h"
+#include "app/AppOptions.h"
+#include "app/AppServices.h"
+#include "app/RenderCommands.h"
+#include "platform/core/Engine.h"
+#include "platform/data/SceneLoader.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Ui.h"
+
+namespace gh {
+namespace {
+
+constexpr int W = 1280, H = 720;
+
+class SceneScreenshotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        options.headless = true;
+        options.assetsDir = GH_ASSETS_DIR;
+        options.dataDir = ::testing::TempDir() + "scene_shots_" +
+                          ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(options.dataDir);
+        std::filesystem::create_directories(options.dataDir);
+        ASSERT_TRUE(installServices(engine, options));
+        loader = std::make_unique<SceneLoader>(options.assetsDir);
+        std::string error;
+        ASSERT_TRUE(loader->attach(engine, error)) << error;
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) engine.frameSeconds(1.0 / 60.0);
+    }
+    RgbaImage shoot(const std::string& name) {
+        const std::string path = ::testing::TempDir() + name + ".png";
+        std::string error;
+        EXPECT_TRUE(saveScreenshot(engine, path, error)) << error;
+        RgbaImage image;
+        EXPECT_TRUE(PngFile::read(path, image, error)) << error;
+        std::printf("picture: %s\n", path.c_str());
+        return image;
+    }
+    // Runs the named operation on the first active component that has it.
+    bool call(const char* op) {
+        for (Component* c : engine.liveComponents()) {
+            if (!c->isActiveAndEnabled()) continue;
+            OpFinder finder(op);
+            c->reflect(finder);
+            if (const OpRef* found = finder.found()) {
+                found->call(*c, Arg{});
+                return true;
+            }
+        }
+        return false;
+    }
+    int brightIn(const RgbaImage& image, const GameObject& obj) {
+        auto rect = engine.ui().screenRect(obj);
+        if (!rect) return 0;
+        // UI rectangles run bottom-up, pictures top-down.
+        return brightPixels(image, {int(rect->min.x), H - int(rect->max.y)}, {int(rect->max.x), H - int(rect->min.y)});
+    }
+
+    AppOptions options;
+    Engine engine;
+    std::unique_ptr<SceneLoader> loader;
+};
+
+TEST_F(SceneScreenshotTest, TheSplashIsNotBlank) {
+    const auto& build = engine.scenes().buildList();
+    ASSERT_FALSE(build.empty());
+    ASSERT_TRUE(engine.loadSceneNow(build.front())) << engine.lastLoadError();
+    frames(10);
+    const RgbaImage image = shoot("splash");
+    ASSERT_EQ(image.width, W);
+    // Not one flat colour: something is drawn over the clear colour.
+    const glm::vec3 corner = meanColour(image, {8, 8});
+    int differing = 0;
+    for (int y = 0; y < H; y += 8)
+        for (int x = 0; x < W; x += 8)
+            if (colourDistance(meanColour(image, {x, y}, 0), corner) > 40.0f) ++differing;
+    EXPECT_GT(differing, 100);
+    EXPECT_GT(brightPixels(image, {0, 0}, {W, H}), 200) << "no text drawn";
+}
+
+TEST_F(SceneScreenshotTest, ALevelShowsItsBriefingTextThenTheTruckOnTheGround) {
+    engine.prefs().setInt("SelectedCar", 1);
+    engine.prefs().setInt("selectedLevel", 3);
+    engine.prefs().setInt("LevelsUnlocked", 3);
+    engine.prefs().setInt("selectedTheme", 1);
+    ASSERT_TRUE(engine.loadSceneNow("Theme1")) << engine.lastLoadError();
+    frames(2);
+
+    // The briefing is up: its labels are drawn.
+    const RgbaImage briefing = shoot("level_briefing");
+    int text = 0;
+    for (const UiElement& e : engine.ui().elements())
+        if (e.text && !e.text->text.empty()) text += brightIn(briefing, *e.object);
+    EXPECT_GT(text, 300) << "labels are not drawn";
+
+    // Closed, the level shows the truck standing out from the ground.
+    ASSERT_TRUE(call("CloseTargetPanel"));
+    frames(60);
+    GameObject* truck = engine.findWithTag("Player");
+    ASSERT_NE(truck, nullptr);
+    const RgbaImage image = shoot("level");
+    const glm::ivec2 truckPixel = projectToPixel(engine, truck->transform().transformPoint({0.0f, 1.5f, 0.0f}), W, H);
+    const glm::ivec2 groundPixel = projectToPixel(engine, truck->transform().transformPoint({6.0f, 0.0f, 4.0f}), W, H);
+    ASSERT_TRUE(truckPixel.x >= 0 && truckPixel.x < W && truckPixel.y >= 0 && truckPixel.y < H) << "truck out of view";
+    const glm::vec3 truckColour = meanColour(image, truckPixel), groundColour = meanColour(image, groundPixel);
+    EXPECT_GT(colourDistance(truckColour, groundColour), 40.0f)
+        << "truck " << truckColour.r << "," << truckColour.g << "," << truckColour.b << " ground " << groundColour.r
+        << "," << groundColour.g << "," << groundColour.b;
+}
+
+}  // namespace
+}  // namespace gh

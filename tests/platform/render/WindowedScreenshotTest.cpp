@@ -1,0 +1,60 @@
+// The game executable, windowed on the offscreen driver: --frames N --screenshot FILE writes
+// the last frame; without any display it says how to run headless instead.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "OffscreenRender.h"
+
+namespace gh {
+namespace {
+
+int run(const std::string& env, const std::string& args, const std::string& outputFile) {
+    const std::string data = ::testing::TempDir() + "windowed_data";
+    std::filesystem::create_directories(data);
+    const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " + env + " \"" GH_GRIMHAUL_EXE "\" --data-dir \"" +
+                            data + "\" " + args + " > \"" + outputFile + "\" 2>&1";
+    const int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(WindowedScreenshot, TheLastFrameOfALevelIsSaved) {
+    const std::string shot = ::testing::TempDir() + "windowed_theme1.png";
+    std::filesystem::remove(shot);
+    const std::string log = ::testing::TempDir() + "windowed_theme1.log";
+    ASSERT_EQ(run("SDL_VIDEODRIVER=offscreen", "--scene Theme1 --frames 20 --screenshot \"" + shot + "\"", log), 0)
+        << slurp(log);
+    RgbaImage image;
+    std::string error;
+    ASSERT_TRUE(PngFile::read(shot, image, error)) << error;
+    EXPECT_EQ(image.width, 1280);
+    EXPECT_EQ(image.height, 720);
+    // Lots of colours, not a cleared screen.
+    const glm::vec3 first = meanColour(image, {0, 0}, 0);
+    int differing = 0;
+    for (int y = 0; y < image.height; y += 10)
+        for (int x = 0; x < image.width; x += 10)
+            if (colourDistance(meanColour(image, {x, y}, 0), first) > 30.0f) ++differing;
+    EXPECT_GT(differing, 500);
+}
+
+TEST(WindowedScreenshot, WithoutADisplayTheGameSaysHowToRunHeadless) {
+    const std::string log = ::testing::TempDir() + "windowed_nodisplay.log";
+    EXPECT_EQ(run("-u SDL_VIDEODRIVER", "--frames 5", log), 2);
+    const std::string out = slurp(log);
+    EXPECT_NE(out.find("no display"), std::string::npos) << out;
+    EXPECT_NE(out.find("--headless"), std::string::npos) << out;
+}
+
+}  // namespace
+}  // namespace gh
