@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/AreaCommands.h"
 #include "app/ScriptRunner.h"
@@ -173,6 +174,13 @@ int runScript(Engine& engine, WindowedLoop& loop, const std::string& path) {
     return runner.run(path);
 }
 
+// An offscreen or dummy driver only when SDL_VIDEODRIVER names it.
+bool drawsWhereAsked(const std::string& driver) {
+    if (driver != "offscreen" && driver != "dummy") return true;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return asked && driver == asked;
+}
+
 }  // namespace
 
 std::string noWindowAdvice(const std::string& reason) {
@@ -192,6 +200,13 @@ bool installWindowedRenderer(Engine& engine, const AppOptions& options) {
         // A run that only takes a screenshot need not flash a window up.
         gl.hidden = options.frames.has_value() && !options.screenshotPath.empty();
         renderer = Renderer::create(gl, error);
+    }
+    // SDL falls back to its offscreen driver when the display cannot be reached; a player
+    // would see nothing, so only a run that asked for it may draw there.
+    if (renderer && !drawsWhereAsked(renderer->context().videoDriver())) {
+        error = "the display " + std::string(std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "") +
+                " cannot be reached (SDL fell back to its " + renderer->context().videoDriver() + " driver)";
+        renderer.reset();
     }
     if (!renderer) {
         engine.log().error(noWindowAdvice(error));

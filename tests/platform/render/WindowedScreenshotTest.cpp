@@ -49,11 +49,15 @@ TEST(WindowedScreenshot, TheLastFrameOfALevelIsSaved) {
 }
 
 TEST(WindowedScreenshot, WithoutADisplayTheGameSaysHowToRunHeadless) {
-    const std::string log = ::testing::TempDir() + "windowed_nodisplay.log";
-    EXPECT_EQ(run("-u SDL_VIDEODRIVER", "--frames 5", log), 2);
-    const std::string out = slurp(log);
-    EXPECT_NE(out.find("no display"), std::string::npos) << out;
-    EXPECT_NE(out.find("--headless"), std::string::npos) << out;
+    // No display at all, and a display that cannot be reached (SDL would quietly fall back to
+    // drawing offscreen, where no one sees the game).
+    for (const char* env : {"-u SDL_VIDEODRIVER", "-u SDL_VIDEODRIVER DISPLAY=:97"}) {
+        const std::string log = ::testing::TempDir() + "windowed_nodisplay.log";
+        EXPECT_EQ(run(env, "--frames 5", log), 2) << env;
+        const std::string out = slurp(log);
+        EXPECT_NE(out.find("no display"), std::string::npos) << env << ": " << out;
+        EXPECT_NE(out.find("--headless"), std::string::npos) << env << ": " << out;
+    }
 }
 
 }  // namespace
