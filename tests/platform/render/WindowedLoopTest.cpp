@@ -1,0 +1,98 @@
+// The window's events reach the game: Escape is the back key, C switches cameras, a lost focus
+// pauses the level, the mouse presses UI buttons and arrow keys drive.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "app/AppOptions.h"
+#include "app/WindowedLoop.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Ui.h"
+
+namespace gh {
+namespace {
+
+// Stands in for the level controller: counts the operations the window loop calls.
+class Probe : public Component {
+    GH_COMPONENT(Probe)
+public:
+    int pauses = 0, cameraSwitches = 0, clicks = 0, backs = 0;
+    float throttle = 0.0f;
+    void PausePage() { ++pauses; }
+    void switchCam() { ++cameraSwitches; }
+    void Clicked() { ++clicks; }
+    void update() override {
+        if (engine().input().backPressed()) ++backs;
+        throttle = std::max(throttle, engine().input().controls().throttle);
+    }
+    void reflect(Reflect& r) override {
+        r.op("PausePage", &Probe::PausePage);
+        r.op("switchCam", &Probe::switchCam);
+        r.op("Clicked", &Probe::Clicked);
+    }
+};
+
+void push(SDL_Event e) { SDL_PushEvent(&e); }
+
+SDL_Event key(SDL_Keycode sym, Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = sym;
+    return e;
+}
+
+SDL_Event mouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.which = 0;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+TEST(WindowedLoop, WindowEventsReachTheGame) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Engine engine;
+    engine.install(ServiceSlot::Input, std::make_unique<Input>());
+    engine.install(ServiceSlot::Ui, std::make_unique<Ui>());
+    AppOptions options;
+    options.frames = 3;
+    ASSERT_TRUE(installWindowedRenderer(engine, options));
+
+    GameObject& level = engine.createObject("Level");
+    Probe& probe = level.addComponent<Probe>();
+    GameObject& canvas = engine.createObject("Canvas");
+    canvas.addComponent<Canvas>();
+    GameObject& button = engine.createObject("Button", &canvas.transform());
+    button.addComponent<Image>();
+    auto& b = button.addComponent<Button>();
+    b.onClick.push_back(Binding{Ref<GameObject>(level), "Probe.Clicked", {}});
+
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    // Focus first: losing it lets go of held keys, so the keys after it still count.
+    push(focus);
+    push(key(SDLK_ESCAPE, SDL_KEYDOWN));
+    push(key(SDLK_c, SDL_KEYDOWN));
+    push(key(SDLK_UP, SDL_KEYDOWN));
+    push(mouse(SDL_MOUSEBUTTONDOWN, 640, 360));
+    push(mouse(SDL_MOUSEBUTTONUP, 640, 360));
+    EXPECT_EQ(runWindowed(engine, options), 0);
+
+    EXPECT_EQ(probe.backs, 1);
+    EXPECT_EQ(probe.cameraSwitches, 1);
+    EXPECT_EQ(probe.pauses, 1);
+    EXPECT_EQ(probe.clicks, 1);
+    EXPECT_EQ(probe.throttle, 1.0f);
+}
+
+}  // namespace
+}  // namespace gh
