@@ -1,0 +1,33 @@
+#pragma once
+// Moves its object (a Camera) after the truck it is given: behind it at a distance and height,
+// smoothed, looking at it, shaken by the truck's crashes. The chase camera and the high, far
+// camera are two of these with different distances.
+#include "platform/core/Component.h"
+
+namespace gh {
+
+class FollowCamera : public Component {
+    GH_COMPONENT(FollowCamera)
+public:
+    Ref<GameObject> target;
+    float distance = 7.0f;
+    float height = 3.0f;
+    float lookHeight = 1.2f;       // the point looked at, above the truck's origin
+    float followSharpness = 5.0f;  // per second: how quickly it closes on where it should be
+    float shakeMetres = 0.35f;     // the offset at full shake
+
+    void reflect(Reflect& r) override;
+    void start() override;
+    void lateUpdate() override;
+
+    void follow(GameObject& truck);
+    // Jumps to its place behind the target at once.
+    void snap();
+
+private:
+    glm::vec3 wantedPosition();
+    glm::vec3 heading_{0.0f, 0.0f, -1.0f};
+    glm::vec3 smoothed_{0.0f};
+};
+
+}  // namespace gh
