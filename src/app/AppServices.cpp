@@ -5,6 +5,7 @@
 #include "level/LevelComponents.h"
 #include "platform/ads/AdsComponents.h"
 #include "platform/ads/LocalAdService.h"
+#include "platform/anim/AnimComponents.h"
 #include "platform/audio/AudioComponents.h"
 #include "platform/audio/HeadlessAudio.h"
 #include "platform/audio/SdlAudio.h"
@@ -13,6 +14,8 @@
 #include "platform/device/HeadlessDevice.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputComponents.h"
+#include "platform/nav/NavComponents.h"
+#include "platform/nav/Navigation.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/prefs/SqlitePrefs.h"
@@ -58,6 +61,8 @@ bool installServices(Engine& engine, const AppOptions& options) {
     registerUiComponents(registry);
     registerInputComponents(registry);
     registerRenderComponents(registry);
+    registerNavComponents(registry);
+    registerAnimComponents(registry);
     // Windowed: the window and its renderer first, so a machine without a display says so at once.
     if (!options.headless && !installWindowedRenderer(engine, options)) return false;
     installAudio(engine, options);
@@ -69,6 +74,7 @@ bool installServices(Engine& engine, const AppOptions& options) {
     engine.install(ServiceSlot::Prefs, SqlitePrefs::openInDataFolder(options.dataDir, engine.log()));
     engine.install(ServiceSlot::Tweens, std::make_unique<Tweens>());
     engine.install(ServiceSlot::Physics, std::make_unique<Physics>());
+    engine.install(ServiceSlot::Nav, std::make_unique<Navigation>());
     return true;
 }
 

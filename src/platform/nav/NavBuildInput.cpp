@@ -2,6 +2,8 @@
 
 #include <array>
 #include <glm/geometric.hpp>
+#include <glm/mat3x3.hpp>
+#include <glm/matrix.hpp>
 
 namespace gh {
 
@@ -51,6 +53,20 @@ void NavBuildInput::addPlane(const glm::mat4& toWorld) {
     const glm::vec3 up = glm::cross(d - a, b - a);
     addTriangle(a, b, c, up);
     addTriangle(a, c, d, up);
+}
+
+void NavBuildInput::addMesh(const std::vector<glm::vec3>& vertices, const std::vector<uint32_t>& indices,
+                            const glm::mat4& toWorld) {
+    // A mirroring placement turns the winding inside out: swap two corners back.
+    const bool mirrored = glm::determinant(glm::mat3(toWorld)) < 0.0f;
+    const int base = int(vertices_.size());
+    for (const glm::vec3& v : vertices) vertices_.push_back(apply(toWorld, v));
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        if (indices[i] >= vertices.size() || indices[i + 1] >= vertices.size() || indices[i + 2] >= vertices.size())
+            continue;
+        const int a = base + int(indices[i]), b = base + int(indices[i + 1]), c = base + int(indices[i + 2]);
+        indices_.insert(indices_.end(), {a, mirrored ? c : b, mirrored ? b : c});
+    }
 }
 
 }  // namespace gh

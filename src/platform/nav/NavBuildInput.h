@@ -2,6 +2,7 @@
 // What a navmesh is built from: walkable triangles in world space and boxes cut out of them.
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
+#include <cstdint>
 #include <vector>
 
 namespace gh {
@@ -14,6 +15,9 @@ public:
     void addBox(const glm::mat4& toWorld);
     // The unit square [-0.5, 0.5] in local XZ placed by `toWorld`, facing local +Y.
     void addPlane(const glm::mat4& toWorld);
+    // Triangles of a mesh (counter-clockwise from outside) placed by `toWorld`.
+    void addMesh(const std::vector<glm::vec3>& vertices, const std::vector<uint32_t>& indices,
+                 const glm::mat4& toWorld);
     // A unit cube placed by `toWorld` whose footprint is cut out of the walkable area.
     void addObstacle(const glm::mat4& toWorld) { obstacles_.push_back(toWorld); }
 

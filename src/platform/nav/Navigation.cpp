@@ -59,8 +59,11 @@ bool Navigation::build(const NavBuildInput& input, Log& log) {
     mesh_.reset();
     std::string error;
     mesh_ = NavMesh::build(input, settings_, error);
+    noMeshNote_.clear();
     if (!mesh_) {
-        log.warning("No navmesh (" + error + "): agents stand still");
+        // Menus have no ground and no agents: say it once, when an agent is there to care.
+        noMeshNote_ = "No navmesh (" + error + "): agents stand still";
+        if (!agents_.empty()) noteNoMesh(log);
         return false;
     }
     crowd_ = NavCrowd::create(*mesh_, settings_);
@@ -84,6 +87,13 @@ int Navigation::agentsOnMesh() const { return crowd_ ? crowd_->activeCount() : 0
 void Navigation::attach(NavMeshAgent& agent) {
     agents_.push_back(&agent);
     if (crowd_) place(agent, agent.transform().position());
+    else noteNoMesh(agent.engine().log());
+}
+
+void Navigation::noteNoMesh(Log& log) {
+    if (noMeshNote_.empty()) return;
+    log.warning(noMeshNote_);
+    noMeshNote_.clear();
 }
 
 void Navigation::detach(NavMeshAgent& agent) {

@@ -2,6 +2,7 @@
 // The navigation service: builds the scene's navmesh at load and moves its agents each frame.
 #include <glm/vec3.hpp>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/Service.h"
@@ -53,11 +54,13 @@ private:
     void unplace(NavMeshAgent& agent);
     void prepare(NavMeshAgent& agent);
     void follow(NavMeshAgent& agent);
+    void noteNoMesh(Log& log);
 
     NavSettings settings_;
     std::unique_ptr<NavMesh> mesh_;
     std::unique_ptr<NavCrowd> crowd_;  // after mesh_: goes first
     std::vector<NavMeshAgent*> agents_;  // attached, in attach order (the crowd's order too)
+    std::string noMeshNote_;             // why there is no mesh, until it is logged
 };
 
 }  // namespace gh

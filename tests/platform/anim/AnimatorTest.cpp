@@ -10,7 +10,7 @@ namespace {
 // A zombie model's table, as its prefab fills it.
 Animator& zombieAnimator(Engine& e) {
     auto& a = e.createObject("Zombie").addComponent<Animator>();
-    a.poses = {{0, "moving"}, {1, "attacking"}, {2, "down"}, {3, "running"}};
+    a.poses = {{0, "walk"}, {1, "attack"}, {2, "down"}, {3, "run"}};
     a.defaultPose = "idle";
     return a;
 }
@@ -23,7 +23,7 @@ TEST(Animator, ThePoseFollowsTheParameterThroughTheModelsTable) {
     const struct {
         int value;
         const char* pose;
-    } cases[] = {{0, "moving"}, {1, "attacking"}, {2, "down"}, {3, "running"}, {7, "idle"}, {-1, "idle"}};
+    } cases[] = {{0, "walk"}, {1, "attack"}, {2, "down"}, {3, "run"}, {7, "idle"}, {-1, "idle"}};
     for (const auto& c : cases) {
         a.setInteger("Anim", c.value);
         EXPECT_EQ(a.getInteger("Anim"), c.value);
@@ -35,7 +35,7 @@ TEST(Animator, ParametersStartFromTheDataAndStayApart) {
     Engine e;
     Animator& a = zombieAnimator(e);
     a.integers = {{"Anim", 3}, {"Variant", 2}};
-    EXPECT_EQ(a.pose(), "running");
+    EXPECT_EQ(a.pose(), "run");
     a.setInteger("Variant", 5);
     EXPECT_EQ(a.getInteger("Anim"), 3);
     EXPECT_EQ(a.getInteger("Variant"), 5);
@@ -43,5 +43,5 @@ TEST(Animator, ParametersStartFromTheDataAndStayApart) {
     EXPECT_EQ(a.getInteger("Missing"), 0);
     EXPECT_FALSE(a.hasParameter("Missing"));
     a.poseParameter = "Missing";
-    EXPECT_EQ(a.pose(), "moving");
+    EXPECT_EQ(a.pose(), "walk");
 }

@@ -188,7 +188,7 @@ TEST(NavMeshAgent, WarpPlacesTheAgentOnlyOnTheMesh) {
     EXPECT_TRUE(a->isOnNavMesh());
 }
 
-TEST(NavMeshAgent, WithoutWalkableGroundAgentsStandStillAndOneLineIsLogged) {
+TEST(NavMeshAgent, WithoutWalkableGroundAgentsStandStill) {
     NavWorld w;
     std::vector<NavMeshAgent*> agents;
     ASSERT_TRUE(w.load([&](Engine& e) {
@@ -196,15 +196,34 @@ TEST(NavMeshAgent, WithoutWalkableGroundAgentsStandStillAndOneLineIsLogged) {
         for (int i = 0; i < 3; ++i) agents.push_back(&NavWorld::agent(e, {float(i) * 3, 0, 5}));
     }));
     EXPECT_FALSE(w.nav().hasMesh());
-    for (NavMeshAgent* a : agents) a->setDestination({0, 0, -10});
+    for (NavMeshAgent* a : agents) {
+        a->setDestination({0, 0, -10});
+        EXPECT_FALSE(a->isOnNavMesh());
+    }
     w.run(1.0f);
     for (size_t i = 0; i < agents.size(); ++i) {
         EXPECT_EQ(agents[i]->transform().position(), glm::vec3(float(i) * 3, 0, 5));
         EXPECT_GT(agents[i]->remainingDistance(), 14.0f);  // still wants to go there
     }
-    int lines = 0;
-    for (const LogLine& l : w.engine.log().lines()) lines += l.text.find("navmesh") != std::string::npos;
-    EXPECT_EQ(lines, 1);
+}
+
+TEST(NavMeshAgent, AMissingNavmeshIsLoggedOnceWhenAgentsNeedIt) {
+    const struct {
+        int atLoad, later, lines;
+    } cases[] = {{3, 2, 1}, {0, 1, 1}, {0, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.atLoad << " agents at load, " << c.later << " later");
+        NavWorld w;
+        ASSERT_TRUE(w.load([&](Engine& e) {
+            for (int i = 0; i < c.atLoad; ++i) NavWorld::agent(e, {0, 0, 0});
+        }));
+        w.frame();
+        for (int i = 0; i < c.later; ++i) NavWorld::agent(w.engine, {0, 0, 0});
+        w.frame();
+        int lines = 0;
+        for (const LogLine& l : w.engine.log().lines()) lines += l.text.find("navmesh") != std::string::npos;
+        EXPECT_EQ(lines, c.lines);
+    }
 }
 
 TEST(NavMeshAgent, TheSameScenePlaysTheSameWay) {
