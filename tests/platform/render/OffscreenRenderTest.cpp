@@ -4,7 +4,15 @@
 #include "OffscreenRender.h"
 #include "RenderTestScene.h"
 #include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/HealthBar.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/SceneLighting.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/UiRect.h"
 
 namespace gh {
 namespace {
@@ -53,6 +61,111 @@ TEST_F(OffscreenRenderTest, AnEmptyLabelLeavesTheTopBandBlank) {
     RenderTestScene::build(engine, "");
     const RgbaImage image = frame("no_label");
     EXPECT_EQ(brightPixels(image, {W / 2 - 150, 0}, {W / 2 + 150, 40}), 0);
+}
+
+// An empty world seen by one camera looking down -Z from the origin.
+void bareWorld(Engine& engine) {
+    engine.createObject("Lighting").addComponent<SceneLighting>();
+    engine.createObject("Camera").addComponent<Camera>();
+}
+
+glm::vec3 rgb(const glm::vec4& c) { return glm::vec3(c) * 255.0f; }
+
+TEST_F(OffscreenRenderTest, AHealthBarShowsItsFillFromTheLeftFacingTheCamera) {
+    bareWorld(engine);
+    GameObject& obj = engine.createObject("health");
+    obj.transform().localPosition = {0.0f, 0.0f, -4.0f};
+    // Turned away: the bar still faces the camera.
+    obj.transform().setEulerAngles({0.0f, 80.0f, 0.0f});
+    auto& bar = obj.addComponent<HealthBar>();
+    bar.width = 2.0f;
+    bar.height = 0.5f;
+    obj.transform().localScale = {0.25f, 1.0f, 1.0f};
+    const RgbaImage image = frame("health_bar");
+    const glm::vec3 left = meanColour(image, projectToPixel(engine, {-0.8f, 0.0f, -4.0f}, W, H));
+    const glm::vec3 right = meanColour(image, projectToPixel(engine, {0.8f, 0.0f, -4.0f}, W, H));
+    EXPECT_LT(colourDistance(left, rgb(bar.lowColour)), 30.0f);  // a quarter: low, so red
+    EXPECT_LT(colourDistance(right, rgb(bar.backColour) * 0.8f + rgb(SceneLighting().skyColour) * 0.2f), 30.0f);
+}
+
+TEST_F(OffscreenRenderTest, ParticlesAreDrawnWhereTheyAre) {
+    bareWorld(engine);
+    GameObject& obj = engine.createObject("Fire");
+    obj.transform().localPosition = {0.0f, -0.5f, -5.0f};
+    auto& fire = obj.addComponent<ParticleEffect>();
+    fire.kind = ParticleKind::Fire;
+    fire.colour = {1.0f, 0.9f, 0.1f, 1.0f};
+    fire.size = 0.6f;
+    fire.rate = 200.0f;
+    for (int i = 0; i < 20; ++i) engine.frameSeconds(1.0 / 60.0);
+    const RgbaImage image = frame("fire");
+    const glm::vec3 flame = meanColour(image, projectToPixel(engine, {0.0f, 0.0f, -5.0f}, W, H), 4);
+    const glm::vec3 sky = meanColour(image, {10, 10});
+    EXPECT_GT(flame.r, flame.b + 60.0f);
+    EXPECT_GT(colourDistance(flame, sky), 80.0f);
+}
+
+// An image of the given sprite in a 200 x 200 box at the centre of the screen.
+Image& centredImage(Engine& engine, const std::string& sprite, const char* name = "Image") {
+    GameObject* canvas = engine.find("Canvas");
+    if (!canvas) {
+        canvas = &engine.createObject("Canvas");
+        canvas->addComponent<Canvas>();
+    }
+    GameObject& obj = engine.createObject(name, &canvas->transform());
+    auto& rect = obj.addComponent<UiRect>();
+    rect.size = {200.0f, 200.0f, 0.0f};
+    auto& image = obj.addComponent<Image>();
+    image.sprite = sprite;
+    image.color = {1.0f, 0.0f, 0.0f, 1.0f};
+    return image;
+}
+
+TEST_F(OffscreenRenderTest, ImagesAreDrawnAsTheShapesOfTheirSprites) {
+    // The canvas scales 720 reference units to 360 pixels: the box is 100 pixels wide.
+    struct Case {
+        const char* sprite;
+        float fill;
+        FillMethod method;
+        glm::ivec2 probe;  // offset from the centre, pixels, y down
+        bool painted;
+    };
+    const Case cases[] = {
+        {"", 1.0f, FillMethod::Horizontal, {46, 46}, true},         // a plain square reaches its corners
+        {"circle", 1.0f, FillMethod::Horizontal, {0, 0}, true},
+        {"circle", 1.0f, FillMethod::Horizontal, {44, 44}, false},  // but a circle does not
+        {"round", 1.0f, FillMethod::Horizontal, {48, 48}, false},   // rounded corners
+        {"round", 1.0f, FillMethod::Horizontal, {40, 0}, true},
+        {"bar", 0.5f, FillMethod::Horizontal, {-30, 0}, true},      // half filled from the left
+        {"bar", 0.5f, FillMethod::Horizontal, {30, 0}, false},
+        {"bar", 0.25f, FillMethod::Vertical, {0, 40}, true},        // from the bottom
+        {"bar", 0.25f, FillMethod::Vertical, {0, -10}, false},
+        {"circle", 0.5f, FillMethod::Radial, {-20, -20}, true},     // a pie from the bottom, clockwise
+        {"circle", 0.5f, FillMethod::Radial, {20, -20}, false},
+    };
+    for (const Case& c : cases) {
+        Image& image = centredImage(engine, c.sprite);
+        image.fillAmount = c.fill;
+        image.fillMethod = c.method;
+        const RgbaImage picture = frame("image_shape");
+        const glm::vec3 got = meanColour(picture, glm::ivec2(W / 2, H / 2) + c.probe, 1);
+        const bool red = got.r > 200.0f && got.g < 60.0f && got.b < 60.0f;
+        EXPECT_EQ(red, c.painted) << c.sprite << " fill " << c.fill << " at " << c.probe.x << "," << c.probe.y;
+        engine.destroy(image.gameObject());
+        engine.frameSeconds(1.0 / 60.0);
+    }
+}
+
+TEST_F(OffscreenRenderTest, AHeldButtonDrawsDarkerThanAResting) {
+    Image& image = centredImage(engine, "");
+    image.gameObject().addComponent<Button>();
+    const glm::vec3 resting = meanColour(frame("button_up"), {W / 2, H / 2});
+    engine.ui().press({float(W / 2), float(H / 2)});
+    const glm::vec3 held = meanColour(frame("button_down"), {W / 2, H / 2});
+    EXPECT_GT(resting.r, held.r + 40.0f);
+    engine.ui().release({float(W / 2), float(H / 2)});
+    const glm::vec3 released = meanColour(frame("button_released"), {W / 2, H / 2});
+    EXPECT_NEAR(released.r, resting.r, 2.0f);
 }
 
 }  // namespace
