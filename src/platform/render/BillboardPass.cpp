@@ -2,10 +2,14 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/Engine.h"
 #include "platform/render/CameraView.h"
 #include "platform/render/HealthBar.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/vehicle/Vehicle.h"
 
 namespace gh {
 
@@ -98,12 +102,37 @@ void BillboardPass::addParticles(const ParticleEffect& effect, const CameraView&
     }
 }
 
+void BillboardPass::addCrashSparks(const Vehicle& vehicle, const CameraView& view, double now) {
+    constexpr float Life = 0.45f, Gravity = 9.81f;
+    const size_t count = std::min(vehicle.sparkCount(), vehicle.sparks().size());
+    for (size_t b = 0; b < count; ++b) {
+        const SparkBurst& burst = vehicle.sparks()[b];
+        const auto age = float(now - burst.time);
+        if (age < 0.0f || age > Life) continue;
+        // Each burst fans out the same way every frame: the directions come from its index.
+        const int n = 4 + int(12.0f * burst.strength);
+        const glm::vec3 n0 = glm::length(burst.normal) > 0.0f ? glm::normalize(burst.normal) : glm::vec3(0, 1, 0);
+        for (int i = 0; i < n; ++i) {
+            const float a = float(i) * 2.39996f + float(b);  // the golden angle spreads them evenly
+            const glm::vec3 side(std::cos(a), 0.35f + 0.5f * float((i * 7) % 5) / 5.0f, std::sin(a));
+            const glm::vec3 dir = glm::normalize(n0 + side);
+            const float speed = 3.0f + 5.0f * burst.strength;
+            glm::vec3 p = burst.position + dir * speed * age;
+            p.y -= 0.5f * Gravity * age * age;
+            const float fade = 1.0f - age / Life;
+            addQuad(p, view.right, view.up, glm::vec2(0.06f + 0.04f * fade), {1.0f, 0.8f, 0.3f, fade}, 1.0f);
+        }
+    }
+}
+
 void BillboardPass::draw(const Engine& engine, const CameraView& view) {
     vertices_.clear();
+    const double now = engine.time().time();
     for (Component* c : engine.liveComponents()) {
         if (!c->isActiveAndEnabled()) continue;
         if (auto* bar = dynamic_cast<HealthBar*>(c)) addHealthBar(*bar, view);
         else if (auto* fx = dynamic_cast<ParticleEffect*>(c)) addParticles(*fx, view);
+        else if (auto* v = dynamic_cast<Vehicle*>(c)) addCrashSparks(*v, view, now);
     }
     if (vertices_.empty()) return;
     shader_.use();

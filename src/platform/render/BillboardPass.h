@@ -1,5 +1,5 @@
 #pragma once
-// Draws camera-facing quads in the world: health bars and particles.
+// Draws camera-facing quads in the world: health bars, particles and vehicles' crash sparks.
 #include <string>
 #include <vector>
 
@@ -14,6 +14,7 @@ namespace gh {
 class Engine;
 class HealthBar;
 class ParticleEffect;
+class Vehicle;
 struct CameraView;
 
 class BillboardPass {
@@ -34,6 +35,7 @@ private:
                  const glm::vec4& colour, float round);
     void addHealthBar(const HealthBar& bar, const CameraView& view);
     void addParticles(const ParticleEffect& effect, const CameraView& view);
+    void addCrashSparks(const Vehicle& vehicle, const CameraView& view, double now);
 
     ShaderProgram shader_;
     int uViewProj_ = -1;

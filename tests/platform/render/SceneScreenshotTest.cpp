@@ -11,6 +11,8 @@
 #include "platform/core/Engine.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Model.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Ui.h"
 
@@ -116,6 +118,36 @@ TEST_F(SceneScreenshotTest, ALevelShowsItsBriefingTextThenTheTruckOnTheGround) {
     EXPECT_GT(colourDistance(truckColour, groundColour), 40.0f)
         << "truck " << truckColour.r << "," << truckColour.g << "," << truckColour.b << " ground " << groundColour.r
         << "," << groundColour.g << "," << groundColour.b;
+}
+
+TEST_F(SceneScreenshotTest, EveryModelPrefabLoadsAndIsDrawn) {
+    const char* models[] = {"ZombieWalker", "ZombieRunner", "ZombieBlaster", "ZombieFire", "ZombieDeform",
+                            "CarrierHealth", "CarrierTime", "CarrierShield", "CarrierDiffuse", "CarrierNitro",
+                            "Truck1", "Truck2", "Truck3", "Truck4", "Truck5",
+                            "Ramp", "Wall", "Crate", "Barrel", "Tree", "Rock"};
+    GameObject& ground = *engine.instantiate("models/Ground", glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
+    ASSERT_NE(ground.getComponent<Model>(), nullptr);
+    GameObject& cam = engine.createObject("Camera");
+    cam.addComponent<Camera>();
+    cam.transform().localPosition = {0.0f, 9.0f, 16.0f};
+    cam.transform().lookAt({0.0f, 1.0f, -6.0f});
+    std::vector<GameObject*> placed;
+    for (size_t i = 0; i < std::size(models); ++i) {
+        const float x = -12.0f + 4.0f * float(i % 7), z = -4.0f * float(i / 7);
+        GameObject* obj = engine.instantiate(std::string("models/") + models[i], {x, 0.0f, z}, glm::quat(1, 0, 0, 0));
+        ASSERT_NE(obj, nullptr) << models[i];
+        ASSERT_NE(obj->getComponentInChildren<Model>(), nullptr) << models[i];
+        placed.push_back(obj);
+    }
+    frames(3);
+    const RgbaImage image = shoot("models");
+    // Each model stands out from the ground around it.
+    const glm::vec3 groundColour = meanColour(image, projectToPixel(engine, {-14.0f, 0.0f, 2.0f}, W, H));
+    for (size_t i = 0; i < placed.size(); ++i) {
+        const glm::vec3 at = placed[i]->transform().position() + glm::vec3(0.0f, 1.0f, 0.0f);
+        const glm::vec3 c = meanColour(image, projectToPixel(engine, at, W, H), 2);
+        EXPECT_GT(colourDistance(c, groundColour), 25.0f) << models[i];
+    }
 }
 
 }  // namespace
