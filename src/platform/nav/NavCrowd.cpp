@@ -20,8 +20,11 @@ glm::vec3 vec(const float* v) { return {v[0], v[1], v[2]}; }
 
 std::unique_ptr<NavCrowd> NavCrowd::create(const NavMesh& mesh, const NavSettings& settings) {
     dtCrowd* crowd = dtAllocCrowd();
-    if (!crowd || !crowd->init(settings.maxAgents, settings.maxAgentRadius, &mesh.detourMesh())) {
+    dtNavMeshQuery* query = dtAllocNavMeshQuery();
+    if (!crowd || !query || !crowd->init(settings.maxAgents, settings.maxAgentRadius, &mesh.detourMesh()) ||
+        dtStatusFailed(query->init(&mesh.detourMesh(), 256))) {
         dtFreeCrowd(crowd);
+        dtFreeNavMeshQuery(query);
         return nullptr;
     }
     dtObstacleAvoidanceParams oa = *crowd->getObstacleAvoidanceParams(0);
@@ -31,12 +34,16 @@ std::unique_ptr<NavCrowd> NavCrowd::create(const NavMesh& mesh, const NavSetting
     crowd->setObstacleAvoidanceParams(0, &oa);
     crowd->getEditableFilter(0)->setIncludeFlags(NavMesh::WalkFlag);
     crowd->getEditableFilter(0)->setExcludeFlags(0);
-    return std::unique_ptr<NavCrowd>(new NavCrowd(crowd, settings));
+    return std::unique_ptr<NavCrowd>(new NavCrowd(crowd, query, settings));
 }
 
-NavCrowd::NavCrowd(dtCrowd* crowd, const NavSettings& settings) : crowd_(crowd), settings_(settings) {}
+NavCrowd::NavCrowd(dtCrowd* crowd, dtNavMeshQuery* query, const NavSettings& settings)
+    : crowd_(crowd), query_(query), settings_(settings) {}
 
-NavCrowd::~NavCrowd() { dtFreeCrowd(crowd_); }
+NavCrowd::~NavCrowd() {
+    dtFreeCrowd(crowd_);
+    dtFreeNavMeshQuery(query_);
+}
 
 namespace {
 
@@ -87,6 +94,14 @@ bool NavCrowd::setTarget(int slot, const glm::vec3& target) {
 }
 
 void NavCrowd::clearTarget(int slot) { crowd_->resetMoveTarget(slot); }
+
+bool NavCrowd::nudge(int slot, const glm::vec3& pos) {
+    dtCrowdAgent* ag = crowd_->getEditableAgent(slot);
+    if (ag->state != DT_CROWDAGENT_STATE_WALKING) return false;
+    ag->corridor.movePosition(&pos.x, query_, crowd_->getFilter(0));
+    dtVcopy(ag->npos, ag->corridor.getPos());
+    return true;
+}
 
 void NavCrowd::hold(int slot) {
     dtCrowdAgent* ag = crowd_->getEditableAgent(slot);

@@ -6,6 +6,7 @@
 #include "platform/nav/NavSettings.h"
 
 class dtCrowd;
+class dtNavMeshQuery;
 
 namespace gh {
 
@@ -33,6 +34,9 @@ public:
     // False when no walkable point lies near `target`.
     bool setTarget(int slot, const glm::vec3& target);
     void clearTarget(int slot);
+    // Slides the agent over the surface to near `pos`, keeping its path (for small moves
+    // made by someone else); false when it is not walking on the mesh.
+    bool nudge(int slot, const glm::vec3& pos);
     // Cancels the agent's velocity so it stands still this step, wherever its path goes.
     void hold(int slot);
     void update(float dt);
@@ -46,9 +50,10 @@ public:
     int activeCount() const;
 
 private:
-    NavCrowd(dtCrowd* crowd, const NavSettings& settings);
+    NavCrowd(dtCrowd* crowd, dtNavMeshQuery* query, const NavSettings& settings);
 
     dtCrowd* crowd_;
+    dtNavMeshQuery* query_;  // our own: the crowd's is read-only
     NavSettings settings_;
     static constexpr int MaxStraight = 64;
     mutable float straight_[MaxStraight * 3];

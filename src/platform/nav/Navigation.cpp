@@ -25,8 +25,10 @@ bool operator!=(const NavAgentParams& a, const NavAgentParams& b) {
 
 // Slower than this the agent keeps its heading, so arrival creep does not spin it.
 constexpr float TurnSpeed = 0.1f;
-// A move of the object by someone else, larger than rounding, re-places the agent there.
+// A move of the object by someone else, larger than rounding, takes the agent along: a shove
+// slides it over the surface on its path, a jump places it afresh.
 constexpr float MovedSq = 1e-6f;
+constexpr float ShoveSq = 1.0f;
 
 }  // namespace
 
@@ -62,8 +64,9 @@ bool Navigation::build(const NavBuildInput& input, Log& log) {
     noMeshNote_.clear();
     if (!mesh_) {
         // Menus have no ground and no agents: say it once, when an agent is there to care.
+        // Ground that failed to build is bad data, said at once.
         noMeshNote_ = "No navmesh (" + error + "): agents stand still";
-        if (!agents_.empty()) noteNoMesh(log);
+        if (!agents_.empty() || input.hasWalkable()) noteNoMesh(log);
         return false;
     }
     crowd_ = NavCrowd::create(*mesh_, settings_);
@@ -151,7 +154,8 @@ void Navigation::stepAgents(Engine&, float dt) {
 void Navigation::prepare(NavMeshAgent& agent) {
     const glm::vec3 pos = agent.transform().position();
     const glm::vec3 d = pos - agent.synced_;
-    if (glm::dot(d, d) > MovedSq && !place(agent, pos)) {
+    const float moved = glm::dot(d, d);
+    if (moved > MovedSq && !(moved < ShoveSq && crowd_->nudge(agent.slot_, pos)) && !place(agent, pos)) {
         unplace(agent);  // moved off the mesh: it stays where it was put
         return;
     }

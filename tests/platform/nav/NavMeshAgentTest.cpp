@@ -163,10 +163,23 @@ TEST(NavMeshAgent, AnObjectMovedFromOutsideWalksOnFromThere) {
     NavMeshAgent* a = nullptr;
     ASSERT_TRUE(w.load([&](Engine& e) {
         NavWorld::ground(e, 40, 40);
+        NavWorld::obstacle(e, {0, 1, 4}, {30, 2, 2});  // a wall along the agent's left
         a = &NavWorld::agent(e, {-10, 0, 0});
     }));
     ASSERT_TRUE(a->setDestination({10, 0, 0}));
     w.run(1.0f);
+
+    // Shoves, as a physics body gives: the agent keeps its path and its pace, and stays out
+    // of the wall.
+    const float before = a->transform().position().x;
+    for (int i = 0; i < 60; ++i) {
+        a->transform().translate({0, 0, 0.2f});
+        w.frame();
+        ASSERT_TRUE(a->hasPath()) << "frame " << i;
+        EXPECT_LT(a->transform().position().z, 3.0f);
+    }
+    EXPECT_GT(a->transform().position().x - before, 2.5f);
+    // A jump: it walks on from where it landed.
     a->transform().setPosition({0, 0, 12});
     w.frame();
     EXPECT_LT(glm::distance(a->transform().position(), glm::vec3(0, 0, 12)), 0.5f);
@@ -243,4 +256,28 @@ TEST(NavMeshAgent, TheSameScenePlaysTheSameWay) {
         return out;
     };
     EXPECT_EQ(play(), play());
+}
+
+TEST(NavMeshAgent, AKeptAgentWalksOnTheNextScenesMesh) {
+    NavWorld w;
+    NavMeshAgent* kept = nullptr;
+    float groundX = 0;
+    auto scene = [&](Engine& e) {
+        NavWorld::ground(e, 40, 40, {groundX, 0, 0});
+        if (kept) return;
+        kept = &NavWorld::agent(e, {0, 0, 0});
+        kept->gameObject().keepAcrossScenes = true;
+    };
+    ASSERT_TRUE(w.load(scene));
+    ASSERT_TRUE(kept->setDestination({10, 0, 0}));
+    w.run(1.0f);
+    // The next scene's ground lies further along; the agent is still over it.
+    groundX = 15;
+    w.engine.scenes().load("Test");
+    w.frame();
+    ASSERT_TRUE(kept->isOnNavMesh());
+    EXPECT_EQ(w.nav().agentsOnMesh(), 1);
+    ASSERT_TRUE(kept->setDestination({30, 0, 0}));
+    EXPECT_TRUE(w.runUntil(15, [&] { return kept->remainingDistance() < 0.5f; }));
+    EXPECT_GT(kept->transform().position().x, 29.0f);
 }
