@@ -24,6 +24,7 @@
 #include "truck/TruckComponents.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiComponents.h"
+#include "platform/vehicle/VehicleComponents.h"
 
 namespace gh {
 
@@ -56,6 +57,7 @@ bool installServices(Engine& engine, const AppOptions& options) {
     registerLevelComponents(registry);
     registerTruckComponents(registry);
     registerPhysicsComponents(registry);
+    registerVehicleComponents(registry);
     registerAudioComponents(registry);
     registerAdsComponents(registry);
     registerUiComponents(registry);
@@ -64,7 +66,7 @@ bool installServices(Engine& engine, const AppOptions& options) {
     registerNavComponents(registry);
     registerAnimComponents(registry);
     // Windowed: the window and its renderer first, so a machine without a display says so at once.
-    if (!options.headless && !installWindowedRenderer(engine, options)) return false;
+    if (!options.headless && !installWindowedRenderer(engine)) return false;
     installAudio(engine, options);
     installDevice(engine, options);
     installAds(engine, options);
