@@ -66,7 +66,7 @@ bool installServices(Engine& engine, const AppOptions& options) {
     registerNavComponents(registry);
     registerAnimComponents(registry);
     // Windowed: the window and its renderer first, so a machine without a display says so at once.
-    if (!options.headless && !installWindowedRenderer(engine, options)) return false;
+    if (!options.headless && !installWindowedRenderer(engine)) return false;
     installAudio(engine, options);
     installDevice(engine, options);
     installAds(engine, options);

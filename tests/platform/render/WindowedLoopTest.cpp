@@ -64,7 +64,7 @@ TEST(WindowedLoop, WindowEventsReachTheGame) {
     engine.install(ServiceSlot::Ui, std::make_unique<Ui>());
     AppOptions options;
     options.frames = 3;
-    ASSERT_TRUE(installWindowedRenderer(engine, options));
+    ASSERT_TRUE(installWindowedRenderer(engine));
 
     GameObject& level = engine.createObject("Level");
     Probe& probe = level.addComponent<Probe>();
