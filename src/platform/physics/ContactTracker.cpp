@@ -23,6 +23,12 @@ Collider* colliderOf(const btCollisionObject* obj, int childIndex) {
     return childIndex >= 0 && size_t(childIndex) < list.size() ? list[size_t(childIndex)] : list.front();
 }
 
+// A body of several colliders: each contact point says which one it touched.
+bool isSplit(const btCollisionObject* obj) {
+    return obj->getUserIndex() == BulletTags::BodyObject &&
+           static_cast<RigidBody*>(obj->getUserPointer())->colliders().size() > 1;
+}
+
 }  // namespace
 
 void ContactTracker::clear() {
@@ -56,23 +62,51 @@ void ContactTracker::collect(btDispatcher& dispatcher) {
     const int manifolds = dispatcher.getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
         const btPersistentManifold* man = dispatcher.getManifoldByIndexInternal(m);
+        if (man->getNumContacts() == 0) continue;
+        // Most objects are one collider: then the whole manifold is one pair, resolved once.
+        const btCollisionObject* o0 = man->getBody0();
+        const btCollisionObject* o1 = man->getBody1();
+        if (!isSplit(o0) && !isSplit(o1)) {
+            addPoints(*man, colliderOf(o0, -1), colliderOf(o1, -1));
+            continue;
+        }
         const size_t first = count_;
         for (int i = 0; i < man->getNumContacts(); ++i) {
             const btManifoldPoint& pt = man->getContactPoint(i);
-            if (pt.getDistance() > TouchSlop) continue;
-            Collider* c0 = colliderOf(man->getBody0(), pt.m_index0);
-            Collider* c1 = colliderOf(man->getBody1(), pt.m_index1);
-            if (!c0 || !c1 || c0 == c1) continue;
-            if (c0->attachedRigidbody() && c0->attachedRigidbody() == c1->attachedRigidbody()) continue;
-            Pair& p = pairFor(c0, c1, first);
-            const bool swapped = p.a != c0;
-            const glm::vec3 normalOnA = toGlm(pt.m_normalWorldOnB);  // Bullet's points from B to A
-            p.points.push_back({(toGlm(pt.getPositionWorldOnA()) + toGlm(pt.getPositionWorldOnB())) * 0.5f,
-                                swapped ? -normalOnA : normalOnA, pt.getDistance(), pt.getAppliedImpulse()});
+            if (pt.getDistance() <= TouchSlop)
+                addPoint(pt, colliderOf(o0, pt.m_index0), colliderOf(o1, pt.m_index1), first);
         }
     }
     mergeDuplicates();
     diff();
+}
+
+bool ContactTracker::counts(const Collider* c0, const Collider* c1) {
+    if (!c0 || !c1 || c0 == c1) return false;
+    return !(c0->attachedRigidbody() && c0->attachedRigidbody() == c1->attachedRigidbody());
+}
+
+void ContactTracker::addPoints(const btPersistentManifold& man, Collider* c0, Collider* c1) {
+    if (!counts(c0, c1)) return;
+    Pair* p = nullptr;
+    for (int i = 0; i < man.getNumContacts(); ++i) {
+        const btManifoldPoint& pt = man.getContactPoint(i);
+        if (pt.getDistance() > TouchSlop) continue;
+        if (!p) p = &pairFor(c0, c1, count_);
+        p->points.push_back(rawPoint(pt, p->a != c0));
+    }
+}
+
+void ContactTracker::addPoint(const btManifoldPoint& pt, Collider* c0, Collider* c1, size_t firstOfManifold) {
+    if (!counts(c0, c1)) return;
+    Pair& p = pairFor(c0, c1, firstOfManifold);
+    p.points.push_back(rawPoint(pt, p.a != c0));
+}
+
+ContactTracker::RawPoint ContactTracker::rawPoint(const btManifoldPoint& pt, bool swapped) {
+    const glm::vec3 normalOnA = toGlm(pt.m_normalWorldOnB);  // Bullet's points from B to A
+    return {(toGlm(pt.getPositionWorldOnA()) + toGlm(pt.getPositionWorldOnB())) * 0.5f,
+            swapped ? -normalOnA : normalOnA, pt.getDistance(), pt.getAppliedImpulse()};
 }
 
 void ContactTracker::mergeDuplicates() {

@@ -8,6 +8,8 @@
 
 class btDispatcher;
 class btCollisionObject;
+class btPersistentManifold;
+class btManifoldPoint;
 
 namespace gh {
 
@@ -49,6 +51,10 @@ private:
         Collider* b;
     };
 
+    static bool counts(const Collider* c0, const Collider* c1);
+    static RawPoint rawPoint(const btManifoldPoint& pt, bool swapped);
+    void addPoints(const btPersistentManifold& man, Collider* c0, Collider* c1);
+    void addPoint(const btManifoldPoint& pt, Collider* c0, Collider* c1, size_t firstOfManifold);
     Pair& pairFor(Collider* a, Collider* b, size_t firstOfManifold);
     void mergeDuplicates();
     void diff();

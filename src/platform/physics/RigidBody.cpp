@@ -15,9 +15,14 @@ namespace gh {
 namespace {
 
 constexpr float MinMass = 0.001f;
+constexpr unsigned RotationBits = 7u << 3;  // freezeRotationX/Y/Z in freezeBits()
 
 // Drag per second as Bullet's damping: the share of velocity lost in one second.
 float dampingOf(float perSecond) { return std::clamp(1.0f - std::exp(-std::max(0.0f, perSecond)), 0.0f, 0.999f); }
+
+bool isIdentity(const btTransform& t) {
+    return t.getOrigin().fuzzyZero() && t.getRotation().getAngle() < 1e-6f;
+}
 
 }  // namespace
 
@@ -109,7 +114,12 @@ void RigidBody::rebuildShape() {
         btCollisionShape* shape = c->shape_ ? c->shape_ : empty_;
         compound_->addChildShape(btTransform(toBt(glm::quat_cast(rot)), toBt(origin)), shape);
     }
-    body_->setCollisionShape(colliders_.empty() ? static_cast<btCollisionShape*>(empty_) : compound_);
+    // One collider right on the centre of mass needs no compound around it (zombies): cheaper.
+    btCollisionShape* shape = compound_;
+    if (colliders_.empty()) shape = empty_;
+    else if (colliders_.size() == 1 && colliders_[0]->shape_ && isIdentity(compound_->getChildTransform(0)))
+        shape = colliders_[0]->shape_;
+    body_->setCollisionShape(shape);
     if (!colliders_.empty()) {
         body_->setFriction(colliders_.front()->friction);
         body_->setRestitution(colliders_.front()->bounciness);
@@ -193,10 +203,12 @@ void RigidBody::preStep() {
 void RigidBody::postStep() {
     if (isKinematic || !body_->isActive()) return;
     const btTransform& pose = body_->getWorldTransform();
-    const glm::quat rot = toGlm(pose.getRotation());
     Transform& t = transform();
+    // With every rotation frozen (zombies) the turn cannot change: skip rebuilding it.
+    const bool turns = (applied_.freeze & RotationBits) != RotationBits;
+    const glm::quat rot = turns ? toGlm(pose.getRotation()) : syncedRotation_;
     t.setPosition(toGlm(pose.getOrigin()) - rot * centerOfMass);
-    t.setRotation(rot);
+    if (turns) t.setRotation(rot);
     // Read back: under a parent the stored values differ in the last bits from what was set.
     syncedPosition_ = t.position();
     syncedRotation_ = t.rotation();

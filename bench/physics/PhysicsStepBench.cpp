@@ -1,0 +1,201 @@
+// One physics step with a monster truck and 50 zombie capsules, through the engine's physics
+// layer and, side by side, the same scene in raw Bullet: the difference is what the layer costs.
+#include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PlaneCollider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/vehicle/Vehicle.h"
+#include "platform/vehicle/VehicleMotor.h"
+
+namespace {
+
+constexpr int Zombies = 50;
+constexpr float Dt = 1.0f / 60.0f;
+constexpr int WarmUp = 120;
+
+// Other work on the machine only ever slows a run down: the fastest repetition is the figure.
+double fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+glm::vec3 zombieStart(int i) {
+    const float a = 6.2831853f * float(i) / float(Zombies);
+    const float r = 10.0f + float(i % 5) * 2.0f;
+    return {r * std::cos(a), 0.95f, r * std::sin(a)};
+}
+
+// Zombies walk round the truck: a force along the circle each step.
+glm::vec3 walkForce(const glm::vec3& p) { return glm::normalize(glm::vec3(-p.z, 0.0f, p.x)) * 400.0f; }
+
+// ---- through the engine ----------------------------------------------------------------
+
+struct EngineScene {
+    gh::Engine engine;
+    gh::Physics* physics = nullptr;
+    std::vector<gh::RigidBody*> zombies;
+
+    EngineScene() {
+        engine.log().toStderr(false);
+        auto p = std::make_unique<gh::Physics>();
+        physics = p.get();
+        engine.install(gh::ServiceSlot::Physics, std::move(p));
+        engine.createObject("Ground").addComponent<gh::PlaneCollider>();
+        gh::GameObject& truck = engine.createObject("Truck");
+        truck.transform().setPosition({0, 1.6f, 0});
+        auto& box = truck.addComponent<gh::BoxCollider>();
+        box.size = {2.2f, 0.9f, 4.2f};
+        box.center = {0, 0.3f, 0};
+        auto& body = truck.addComponent<gh::RigidBody>();
+        body.mass = 1500.0f;
+        body.drag = 0.05f;
+        body.centerOfMass = {0, -0.6f, 0};
+        gh::Vehicle& v = truck.addComponent<gh::Vehicle>();
+        gh::DrivingControls c;
+        c.throttle = 0.5f;
+        c.steer = 0.5f;
+        v.setControls(c);
+        for (int i = 0; i < Zombies; ++i) {
+            gh::GameObject& z = engine.createObject("Zombie");
+            z.tag = "EnemyZombie";
+            z.transform().setPosition(zombieStart(i));
+            z.addComponent<gh::CapsuleCollider>().height = 1.8f;
+            auto& zb = z.addComponent<gh::RigidBody>();
+            zb.mass = 70.0f;
+            zb.neverSleep = true;
+            zb.setFreezeRotation(true);
+            zombies.push_back(&zb);
+        }
+        engine.frame(gh::Time::FixedStepTicks);  // creation and start
+        for (int i = 0; i < WarmUp; ++i) step();
+    }
+    void step() {
+        for (gh::RigidBody* z : zombies) z->addForce(walkForce(z->transform().position()));
+        physics->fixedStep(engine);
+    }
+};
+
+void BM_StepThroughEngine(benchmark::State& state) {
+    EngineScene scene;
+    for (auto _ : state) scene.step();
+    state.counters["truck_kmh"] = scene.engine.findComponent<gh::Vehicle>()->speedKmh();
+}
+BENCHMARK(BM_StepThroughEngine)->Unit(benchmark::kMicrosecond)->Iterations(3000)->Repetitions(9)->ComputeStatistics("min", fastest)->ReportAggregatesOnly(true);
+
+// The whole frame, for comparison: the step plus the frame loop around it.
+void BM_FrameThroughEngine(benchmark::State& state) {
+    EngineScene scene;
+    for (auto _ : state) {
+        for (gh::RigidBody* z : scene.zombies) z->addForce(walkForce(z->transform().position()));
+        scene.engine.frame(gh::Time::FixedStepTicks);
+    }
+}
+BENCHMARK(BM_FrameThroughEngine)->Unit(benchmark::kMicrosecond)->Iterations(3000)->Repetitions(9)->ComputeStatistics("min", fastest)->ReportAggregatesOnly(true);
+
+// ---- raw Bullet ------------------------------------------------------------------------
+
+struct RawScene {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    btStaticPlaneShape groundShape{btVector3(0, 1, 0), 0};
+    // A static rigid body: Bullet's own wheel rays stand only on rigid bodies.
+    btRigidBody ground{0.0f, nullptr, &groundShape};
+    btBoxShape chassisBox{btVector3(1.1f, 0.45f, 2.1f)};
+    btCompoundShape chassisShape;
+    std::unique_ptr<btRigidBody> chassis;
+    btCapsuleShape capsule{0.5f, 0.8f};
+    std::vector<std::unique_ptr<btRigidBody>> zombies;
+    std::unique_ptr<btDefaultVehicleRaycaster> raycaster;
+    std::unique_ptr<btRaycastVehicle> vehicle;
+    gh::VehicleMotor motor;
+
+    RawScene() {
+        world.setGravity(btVector3(0, -9.81f, 0));
+        ground.setFriction(0.6f);  // the engine's default surface
+        world.addRigidBody(&ground);
+        // The box sits 0.9 above the lowered centre of mass.
+        chassisShape.addChildShape(btTransform(btQuaternion::getIdentity(), btVector3(0, 0.9f, 0)), &chassisBox);
+        btVector3 inertia;
+        chassisShape.calculateLocalInertia(1500.0f, inertia);
+        chassis = std::make_unique<btRigidBody>(1500.0f, nullptr, &chassisShape, inertia);
+        chassis->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, 1.0f, 0)));
+        chassis->setActivationState(DISABLE_DEACTIVATION);
+        chassis->setDamping(0.05f, 0.05f);
+        chassis->setFriction(0.6f);
+        world.addRigidBody(chassis.get());
+        btRaycastVehicle::btVehicleTuning t;
+        t.m_suspensionStiffness = 26;
+        t.m_suspensionCompression = 2.6f;
+        t.m_suspensionDamping = 3.5f;
+        t.m_maxSuspensionTravelCm = 35;
+        t.m_frictionSlip = 2;
+        t.m_maxSuspensionForce = 1500 * 9.81f * 4;
+        raycaster = std::make_unique<btDefaultVehicleRaycaster>(&world);
+        vehicle = std::make_unique<btRaycastVehicle>(t, chassis.get(), raycaster.get());
+        vehicle->setCoordinateSystem(0, 1, 2);
+        for (float z : {-1.5f, 1.5f})
+            for (float x : {-1.15f, 1.15f})
+                vehicle->addWheel(btVector3(x, 0.3f, z), btVector3(0, -1, 0), btVector3(1, 0, 0), 0.5f, 0.6f, t, z < 0);
+        world.addAction(vehicle.get());
+        btVector3 zi;
+        capsule.calculateLocalInertia(70.0f, zi);
+        for (int i = 0; i < Zombies; ++i) {
+            auto z = std::make_unique<btRigidBody>(70.0f, nullptr, &capsule, zi);
+            const glm::vec3 p = zombieStart(i);
+            z->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
+            z->setAngularFactor(btVector3(0, 0, 0));
+            z->setFriction(0.6f);
+            z->setActivationState(DISABLE_DEACTIVATION);
+            world.addRigidBody(z.get());
+            zombies.push_back(std::move(z));
+        }
+        for (int i = 0; i < WarmUp; ++i) step();
+    }
+    ~RawScene() {
+        world.removeAction(vehicle.get());
+        for (auto& z : zombies) world.removeRigidBody(z.get());
+        world.removeRigidBody(chassis.get());
+        world.removeRigidBody(&ground);
+    }
+    // The same driving as the engine's truck: its motor, its steering for half lock.
+    void drive() {
+        const btVector3 v = chassis->getLinearVelocity();
+        const btVector3 fwd = -chassis->getWorldTransform().getBasis().getColumn(2);
+        const float kmh = 3.6f * v.length();
+        const float force = motor.forwardForce(std::max(0.0f, 3.6f * v.dot(fwd)), 0.5f, false);
+        const float limit = 32.0f + (10.0f - 32.0f) * std::min(1.0f, kmh / motor.topSpeedKmh());
+        for (int i = 0; i < 4; ++i) {
+            vehicle->applyEngineForce(force / 4.0f, i);
+            vehicle->setBrake(0.0f, i);
+            vehicle->setSteeringValue(i < 2 ? -0.5f * limit * 0.0174533f : 0.0f, i);
+        }
+    }
+    void step() {
+        drive();
+        for (auto& z : zombies) {
+            const btVector3& o = z->getWorldTransform().getOrigin();
+            const glm::vec3 f = walkForce({o.x(), o.y(), o.z()});
+            z->applyCentralForce(btVector3(f.x, f.y, f.z));
+        }
+        world.stepSimulation(Dt, 0, Dt);
+    }
+};
+
+void BM_StepRawBullet(benchmark::State& state) {
+    RawScene scene;
+    for (auto _ : state) scene.step();
+    state.counters["truck_kmh"] = 3.6f * scene.chassis->getLinearVelocity().length();
+}
+BENCHMARK(BM_StepRawBullet)->Unit(benchmark::kMicrosecond)->Iterations(3000)->Repetitions(9)->ComputeStatistics("min", fastest)->ReportAggregatesOnly(true);
+
+}  // namespace
