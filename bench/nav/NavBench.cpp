@@ -54,37 +54,46 @@ glm::vec3 openPoint(Navigation& nav, Random& r) {
     }
 }
 
-// One crowd update with 100 agents walking to random points, measured while they are under way.
-void crowdUpdate100(benchmark::State& state, const NavSettings& settings) {
+// A scene of 100 agents walking to random points on the level, past their first path searches.
+struct WalkingCrowd {
     Engine engine;
-    engine.log().toStderr(false);
-    auto owned = std::make_unique<Navigation>(settings);
-    Navigation& nav = *owned;
-    engine.install(ServiceSlot::Nav, std::move(owned));
-    nav.build(level(), engine.log());
+    Navigation* nav;
     std::vector<NavMeshAgent*> agents;
-    for (int i = 0; i < 100; ++i) {
-        GameObject& o = engine.createObject("Agent");
-        o.transform().localPosition = openPoint(nav, engine.random());
-        agents.push_back(&o.addComponent<NavMeshAgent>());
+
+    explicit WalkingCrowd(const NavSettings& settings) {
+        engine.log().toStderr(false);
+        auto owned = std::make_unique<Navigation>(settings);
+        nav = owned.get();
+        engine.install(ServiceSlot::Nav, std::move(owned));
+        nav->build(level(), engine.log());
+        for (int i = 0; i < 100; ++i) {
+            GameObject& o = engine.createObject("Agent");
+            o.transform().localPosition = openPoint(*nav, engine.random());
+            agents.push_back(&o.addComponent<NavMeshAgent>());
+        }
+        retarget();
+        for (int i = 0; i < 30; ++i) step();
     }
-    auto retarget = [&] {
-        for (NavMeshAgent* a : agents) a->setDestination(openPoint(nav, engine.random()));
-    };
-    retarget();
-    // Past the first path searches, into steady walking.
-    for (int i = 0; i < 30; ++i) nav.stepAgents(engine, 1.0f / 60.0f);
+    void retarget() {
+        for (NavMeshAgent* a : agents) a->setDestination(openPoint(*nav, engine.random()));
+    }
+    void step() { nav->stepAgents(engine, 1.0f / 60.0f); }
+};
+
+// One crowd update, measured while the agents are under way.
+void crowdUpdate100(benchmark::State& state, const NavSettings& settings) {
+    WalkingCrowd crowd(settings);
     int steps = 0;
     for (auto _ : state) {
-        nav.stepAgents(engine, 1.0f / 60.0f);
+        crowd.step();
         // New goals now and then keep the agents walking rather than standing at their goals.
         if (++steps % 600 == 0) {
             state.PauseTiming();
-            retarget();
+            crowd.retarget();
             state.ResumeTiming();
         }
     }
-    state.counters["agents"] = nav.agentsOnMesh();
+    state.counters["agents"] = crowd.nav->agentsOnMesh();
 }
 
 void CrowdUpdate100(benchmark::State& state) { crowdUpdate100(state, NavSettings{}); }
@@ -100,5 +109,16 @@ void CrowdUpdate100DetourDefaults(benchmark::State& state) {
     crowdUpdate100(state, s);
 }
 BENCHMARK(CrowdUpdate100DetourDefaults)->Unit(benchmark::kMicrosecond);
+
+// What walking zombies read every frame: each agent's remaining distance along its path.
+void RemainingDistance100(benchmark::State& state) {
+    WalkingCrowd crowd{NavSettings{}};
+    for (auto _ : state) {
+        float sum = 0;
+        for (NavMeshAgent* a : crowd.agents) sum += a->remainingDistance();
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(RemainingDistance100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

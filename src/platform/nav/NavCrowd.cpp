@@ -133,16 +133,13 @@ float NavCrowd::remainingDistance(int slot) const {
             return dtVdist(ag->npos, ag->targetPos);
     }
     const dtPathCorridor& c = ag->corridor;
-    int n = 0;
-    if (dtStatusFailed(crowd_->getNavMeshQuery()->findStraightPath(ag->npos, c.getTarget(), c.getPath(),
-                                                                   c.getPathCount(), straight_, nullptr,
-                                                                   nullptr, &n, MaxStraight)) ||
-        n == 0)
-        return dtVdist(ag->npos, c.getTarget());
-    float d = dtVdist(ag->npos, straight_);
-    for (int i = 1; i < n; ++i) d += dtVdist(&straight_[(i - 1) * 3], &straight_[i * 3]);
-    // A path with more corners than the buffer: the rest counts as a straight line.
-    if (n == MaxStraight) d += dtVdist(&straight_[(n - 1) * 3], c.getTarget());
+    const int n = ag->ncorners;
+    if (n == 0) return dtVdist(ag->npos, c.getTarget());
+    // The corners the crowd steers by this step: exact once the path's end is among them, which
+    // is when it matters (near the goal); further off, the rest counts as a straight line.
+    float d = dtVdist(ag->npos, ag->cornerVerts);
+    for (int i = 1; i < n; ++i) d += dtVdist(&ag->cornerVerts[(i - 1) * 3], &ag->cornerVerts[i * 3]);
+    if (!(ag->cornerFlags[n - 1] & DT_STRAIGHTPATH_END)) d += dtVdist(&ag->cornerVerts[(n - 1) * 3], c.getTarget());
     return d;
 }
 

@@ -45,7 +45,8 @@ public:
     glm::vec3 velocity(int slot) const;
     // A path is known (not being planned, not failed).
     bool hasPath(int slot) const;
-    // Length of the rest of the path; the straight-line distance while it is still planned.
+    // Length of the rest of the path (past the next few corners, a straight line to its end);
+    // the straight-line distance while it is still planned.
     float remainingDistance(int slot) const;
     int activeCount() const;
 
@@ -55,8 +56,6 @@ private:
     dtCrowd* crowd_;
     dtNavMeshQuery* query_;  // our own: the crowd's is read-only
     NavSettings settings_;
-    static constexpr int MaxStraight = 64;
-    mutable float straight_[MaxStraight * 3];
 };
 
 }  // namespace gh
