@@ -45,7 +45,7 @@ void addRenderCommands(ScriptRunner& runner) {
         std::string error;
         Engine& engine = ctx.engine();
         if (saveScreenshot(engine, args[0].text, error)) engine.log().info("screenshot " + args[0].text);
-        else engine.log().warning("screenshot " + args[0].text + " not taken: " + error);
+        else engine.log().warning("screenshot not taken: " + error);
         return ScriptStatus::Ok;
     });
 }
