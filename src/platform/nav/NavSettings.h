@@ -23,6 +23,7 @@ struct NavSettings {
     float collisionRangeRadii = 6.0f;
     float separationWeight = 2.0f;
     // Velocity samples of the obstacle avoidance: rings x divisions, refined depth times.
+    // Detour's usual 7/2/5 nearly doubles a 100-agent step; zombies spread out seldom need it.
     uint8_t avoidanceDivs = 5;
     uint8_t avoidanceRings = 2;
     uint8_t avoidanceDepth = 1;

@@ -281,3 +281,24 @@ TEST(NavMeshAgent, AKeptAgentWalksOnTheNextScenesMesh) {
     EXPECT_TRUE(w.runUntil(15, [&] { return kept->remainingDistance() < 0.5f; }));
     EXPECT_GT(kept->transform().position().x, 29.0f);
 }
+
+TEST(NavMeshAgent, AgentsSentToOnePointGatherWithoutPilingUp) {
+    NavWorld w;
+    std::vector<NavMeshAgent*> agents;
+    ASSERT_TRUE(w.load([&](Engine& e) {
+        NavWorld::ground(e, 60, 60);
+        for (int i = 0; i < 20; ++i)
+            agents.push_back(&NavWorld::agent(e, {-20.0f + 2.0f * float(i), 0, (i % 2) ? -20.0f : 20.0f}));
+    }));
+    for (NavMeshAgent* a : agents) a->setDestination({0, 0, 0});
+    w.run(12.0f);
+    float closest = INFINITY, farthest = 0;
+    for (size_t i = 0; i < agents.size(); ++i) {
+        const glm::vec3 p = agents[i]->transform().position();
+        farthest = std::max(farthest, glm::length(p));
+        for (size_t j = i + 1; j < agents.size(); ++j)
+            closest = std::min(closest, glm::distance(p, agents[j]->transform().position()));
+    }
+    EXPECT_GT(closest, 0.8f);  // two radii is 1
+    EXPECT_LT(farthest, 7.0f);  // and they did gather
+}
