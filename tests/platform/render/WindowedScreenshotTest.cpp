@@ -13,7 +13,8 @@ namespace gh {
 namespace {
 
 int run(const std::string& env, const std::string& args, const std::string& outputFile) {
-    const std::string data = ::testing::TempDir() + "windowed_data";
+    // A data folder per test: CTest runs the cases side by side.
+    const std::string data = outputFile + ".data";
     std::filesystem::create_directories(data);
     const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " + env + " \"" GH_GRIMHAUL_EXE "\" --data-dir \"" +
                             data + "\" " + args + " > \"" + outputFile + "\" 2>&1";
