@@ -90,6 +90,10 @@ private:
             if (Input* input = engine_.findService<Input>()) input->pressBack();
         } else if (action == InputAction::SwitchCamera) {
             callOperation(engine_, "switchCam");
+        } else if (action == InputAction::ToggleFullscreen) {
+            SDL_Window* w = renderer_.context().window();
+            const bool full = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+            SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         }
     }
 

@@ -17,6 +17,9 @@ InputAction SdlKeyboardControls::handleEvent(const SDL_Event& event) {
         case SDLK_c:
             if (down && !event.key.repeat) return InputAction::SwitchCamera;
             break;
+        case SDLK_F11:
+            if (down && !event.key.repeat) return InputAction::ToggleFullscreen;
+            break;
         case SDLK_ESCAPE: case SDLK_AC_BACK:
             if (down && !event.key.repeat) return InputAction::Back;
             break;

@@ -1,6 +1,7 @@
 #pragma once
 // The keyboard as a source of driving controls: arrows or WASD drive, space brakes, Shift is
-// nitro; C (switch camera) and Escape (back) come back as actions for the window loop.
+// nitro; C (switch camera), Escape (back) and F11 (full screen) come back as actions for the
+// window loop.
 #include <array>
 
 #include "platform/input/ControlFeeder.h"
@@ -10,7 +11,7 @@ union SDL_Event;
 namespace gh {
 
 // What a key or button asks of the game beyond driving.
-enum class InputAction { None, Back, SwitchCamera };
+enum class InputAction { None, Back, SwitchCamera, ToggleFullscreen };
 
 class SdlKeyboardControls : public ControlFeeder {
 public:

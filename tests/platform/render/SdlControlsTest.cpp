@@ -46,12 +46,13 @@ TEST(SdlKeyboardControls, HeldKeysDrive) {
     }
 }
 
-TEST(SdlKeyboardControls, EscapeAndCAreActionsOncePerPress) {
+TEST(SdlKeyboardControls, EscapeCAndF11AreActionsOncePerPress) {
     SdlKeyboardControls kb;
     EXPECT_EQ(kb.handleEvent(key(SDLK_ESCAPE, true)), InputAction::Back);
     EXPECT_EQ(kb.handleEvent(key(SDLK_ESCAPE, true, true)), InputAction::None);  // auto-repeat
     EXPECT_EQ(kb.handleEvent(key(SDLK_ESCAPE, false)), InputAction::None);
     EXPECT_EQ(kb.handleEvent(key(SDLK_c, true)), InputAction::SwitchCamera);
+    EXPECT_EQ(kb.handleEvent(key(SDLK_F11, true)), InputAction::ToggleFullscreen);
     EXPECT_EQ(kb.handleEvent(key(SDLK_UP, true)), InputAction::None);
 }
 
