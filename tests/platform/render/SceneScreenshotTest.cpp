@@ -13,6 +13,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Model.h"
+#include "platform/render/ParticleEffect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Ui.h"
 
@@ -147,6 +148,17 @@ TEST_F(SceneScreenshotTest, EveryModelPrefabLoadsAndIsDrawn) {
         const glm::vec3 at = placed[i]->transform().position() + glm::vec3(0.0f, 1.0f, 0.0f);
         const glm::vec3 c = meanColour(image, projectToPixel(engine, at, W, H), 2);
         EXPECT_GT(colourDistance(c, groundColour), 25.0f) << models[i];
+    }
+}
+
+TEST_F(SceneScreenshotTest, EffectPrefabsLoadAndPlayOnTheirOwn) {
+    for (const char* name : {"HealthBurst", "TimeBurst", "PowerBurst", "HitFire", "Sparks"}) {
+        GameObject* obj = engine.instantiate(std::string("effects/") + name, glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
+        ASSERT_NE(obj, nullptr) << name;
+        auto* fx = obj->getComponent<ParticleEffect>();
+        ASSERT_NE(fx, nullptr) << name;
+        frames(2);
+        EXPECT_GT(fx->liveCount(), 0) << name;
     }
 }
 
