@@ -13,6 +13,7 @@ void NavMeshAgent::reflect(Reflect& r) {
     r.field("acceleration", acceleration);
     r.field("radius", radius);
     r.field("height", height);
+    r.field("angularSpeed", angularSpeed);
     r.field("isStopped", isStopped);
     r.op("resetPath", &NavMeshAgent::resetPath);
 }

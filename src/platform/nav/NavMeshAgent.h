@@ -17,6 +17,8 @@ public:
     float acceleration = 8.0f;
     float radius = 0.5f;
     float height = 2.0f;
+    // Degrees per second it turns to face the way it walks.
+    float angularSpeed = 360.0f;
     // Holds the agent but keeps its path, so clearing it walks on.
     bool isStopped = false;
 

@@ -1,6 +1,8 @@
 #include "platform/nav/Navigation.h"
 
 #include <algorithm>
+#include <cmath>
+#include <glm/gtc/constants.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -25,6 +27,9 @@ bool operator!=(const NavAgentParams& a, const NavAgentParams& b) {
 
 // Slower than this the agent keeps its heading, so arrival creep does not spin it.
 constexpr float TurnSpeed = 0.1f;
+
+// The heading of a direction about Y; 0 is forward (-Z).
+float yawOf(const glm::vec3& d) { return std::atan2(-d.x, -d.z); }
 // A move of the object by someone else, larger than rounding, takes the agent along: a shove
 // slides it over the surface on its path, a jump places it afresh.
 constexpr float MovedSq = 1e-6f;
@@ -148,7 +153,7 @@ void Navigation::stepAgents(Engine&, float dt) {
         if (a->slot_ >= 0) prepare(*a);
     crowd_->update(dt);
     for (NavMeshAgent* a : agents_)
-        if (a->slot_ >= 0) follow(*a);
+        if (a->slot_ >= 0) follow(*a, dt);
 }
 
 void Navigation::prepare(NavMeshAgent& agent) {
@@ -167,14 +172,17 @@ void Navigation::prepare(NavMeshAgent& agent) {
     if (params.speed <= 0.0f) crowd_->hold(agent.slot_);
 }
 
-void Navigation::follow(NavMeshAgent& agent) {
+void Navigation::follow(NavMeshAgent& agent, float dt) {
     agent.transform().setPosition(crowd_->position(agent.slot_));
     agent.synced_ = agent.transform().position();
-    glm::vec3 v = crowd_->velocity(agent.slot_);
-    v.y = 0.0f;
-    const float s = glm::length(v);
-    // Forward is -Z, which is the way glm's look-at turns.
-    if (s > TurnSpeed) agent.transform().setRotation(glm::quatLookAt(v / s, glm::vec3(0.0f, 1.0f, 0.0f)));
+    const glm::vec3 v = crowd_->velocity(agent.slot_);
+    if (v.x * v.x + v.z * v.z < TurnSpeed * TurnSpeed) return;
+    // Turn about Y towards the velocity, no faster than the agent's angular speed.
+    const glm::vec3 f = agent.transform().forward();
+    const float have = yawOf(f), want = yawOf(v);
+    const float turn = std::remainder(want - have, 2.0f * glm::pi<float>());
+    const float most = glm::radians(std::max(agent.angularSpeed, 0.0f)) * dt;
+    agent.transform().setRotation(glm::angleAxis(have + std::clamp(turn, -most, most), glm::vec3(0, 1, 0)));
 }
 
 }  // namespace gh

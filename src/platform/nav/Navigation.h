@@ -53,7 +53,7 @@ private:
     bool place(NavMeshAgent& agent, const glm::vec3& pos);
     void unplace(NavMeshAgent& agent);
     void prepare(NavMeshAgent& agent);
-    void follow(NavMeshAgent& agent);
+    void follow(NavMeshAgent& agent, float dt);
     void noteNoMesh(Log& log);
 
     NavSettings settings_;

@@ -302,3 +302,27 @@ TEST(NavMeshAgent, AgentsSentToOnePointGatherWithoutPilingUp) {
     EXPECT_GT(closest, 0.8f);  // two radii is 1
     EXPECT_LT(farthest, 7.0f);  // and they did gather
 }
+
+TEST(NavMeshAgent, TurnsToWhereItWalksAtItsAngularSpeed) {
+    NavWorld w;
+    NavMeshAgent* a = nullptr;
+    ASSERT_TRUE(w.load([&](Engine& e) {
+        NavWorld::ground(e, 40, 40);
+        a = &NavWorld::agent(e, {0, 0, 0});  // facing -Z
+    }));
+    a->angularSpeed = 180.0f;
+    ASSERT_TRUE(a->setDestination({0, 0, 15}));  // straight behind it
+    auto turnedDegrees = [&] {
+        return glm::degrees(std::acos(std::clamp(glm::dot(a->transform().forward(), glm::vec3(0, 0, -1)), -1.0f, 1.0f)));
+    };
+    float last = 0;
+    for (int i = 0; i < 30; ++i) {
+        w.frame();
+        const float now = turnedDegrees();
+        EXPECT_LE(now - last, 180.0f / 60.0f + 0.01f) << "frame " << i;
+        last = now;
+    }
+    w.run(0.6f);
+    EXPECT_GT(turnedDegrees(), 175.0f);  // now facing +Z, the way it walks
+    EXPECT_GT(a->velocity().z, 1.0f);
+}
