@@ -11,6 +11,7 @@ void addAllCommands(ScriptRunner& runner) {
     addAdsCommands(runner);
     addRenderCommands(runner);
     addUiCommands(runner);
+    addVehicleCommands(runner);
 }
 
 }  // namespace gh

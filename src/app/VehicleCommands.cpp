@@ -1,0 +1,84 @@
+// Script commands for driving: "drive THROTTLE STEER SECONDS", "brake SECONDS" and
+// "expect speed above|below KMH", through the same driving controls a player holds.
+#include <cmath>
+#include <cstdlib>
+
+#include "app/AreaCommands.h"
+#include "app/ScriptRunner.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/vehicle/Vehicle.h"
+
+namespace gh {
+
+namespace {
+
+bool parseFloat(const ScriptToken& t, float& out) {
+    char* end = nullptr;
+    out = std::strtof(t.text.c_str(), &end);
+    return !t.quoted && !t.text.empty() && *end == '\0' && std::isfinite(out);
+}
+
+// Holds the controls through the script's feeder for as many frames as the seconds cover.
+ScriptStatus holdFor(ScriptContext& ctx, const DrivingControls& c, float seconds) {
+    Input* input = ctx.engine().findService<Input>();
+    if (!input) return ctx.error("this run has no driving controls");
+    const int frames = int(std::llround(double(seconds) / ctx.frameSeconds()));
+    input->scripted().hold(c, frames);
+    ctx.runFrames(frames);
+    input->scripted().release();
+    return ScriptStatus::Ok;
+}
+
+// THROTTLE -1..1 (below 0 backs up, as the brake pedal does at a standstill), STEER -1..1.
+ScriptStatus drive(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
+    float throttle = 0, steer = 0, seconds = 0;
+    if (a.size() != 3 || !parseFloat(a[0], throttle) || !parseFloat(a[1], steer) || !parseFloat(a[2], seconds))
+        return ctx.error("usage: drive THROTTLE STEER SECONDS (numbers; throttle and steer -1..1)");
+    if (std::abs(throttle) > 1.0f || std::abs(steer) > 1.0f) return ctx.error("throttle and steer go from -1 to 1");
+    if (seconds < 0.0f) return ctx.error("seconds cannot be negative");
+    DrivingControls c;
+    c.throttle = std::max(0.0f, throttle);
+    c.brake = std::max(0.0f, -throttle);
+    c.steer = steer;
+    return holdFor(ctx, c, seconds);
+}
+
+ScriptStatus brake(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
+    float seconds = 0;
+    if (a.size() != 1 || !parseFloat(a[0], seconds)) return ctx.error("usage: brake SECONDS");
+    if (seconds < 0.0f) return ctx.error("seconds cannot be negative");
+    DrivingControls c;
+    c.brake = 1.0f;
+    return holdFor(ctx, c, seconds);
+}
+
+// The truck in play: the first active vehicle (a level activates only the selected truck).
+Vehicle* vehicleInPlay(Engine& e) {
+    for (Component* c : e.liveComponents())
+        if (auto* v = dynamic_cast<Vehicle*>(c); v && v->isActiveAndEnabled()) return v;
+    return nullptr;
+}
+
+ScriptStatus expectSpeed(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
+    float kmh = 0;
+    if (a.size() != 2 || (a[0].text != "above" && a[0].text != "below") || !parseFloat(a[1], kmh))
+        return ctx.error("usage: expect speed above|below KMH");
+    const bool above = a[0].text == "above";
+    const std::string expected = "speed " + a[0].text + " " + toLogText(kmh) + " km/h";
+    Vehicle* v = vehicleInPlay(ctx.engine());
+    if (!v) return ctx.fail(expected, "no vehicle in play");
+    const float speed = v->speedKmh();
+    if (above ? speed > kmh : speed < kmh) return ScriptStatus::Ok;
+    return ctx.fail(expected, toLogText(speed) + " km/h");
+}
+
+}  // namespace
+
+void addVehicleCommands(ScriptRunner& runner) {
+    runner.add("drive", drive);
+    runner.add("brake", brake);
+    runner.add("expect speed", expectSpeed);
+}
+
+}  // namespace gh

@@ -1,0 +1,48 @@
+#include "TruckFixture.h"
+#include "app/AreaCommands.h"
+#include "app/ScriptRunner.h"
+
+namespace gh::test {
+
+struct ScriptCase {
+    const char* name;
+    const char* script;
+    int exitCode;
+};
+
+void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
+
+class VehicleCommandsTest : public ::testing::TestWithParam<ScriptCase>, protected GroundWorld {};
+
+TEST_P(VehicleCommandsTest, RunsAsExpected) {
+    engine.install(ServiceSlot::Input, std::make_unique<Input>());
+    makeTruck(engine);
+    ScriptRunner runner(engine, 1.0 / 60.0, [this] { engine.frame(Time::FixedStepTicks); });
+    addVehicleCommands(runner);
+    EXPECT_EQ(runner.runText(GetParam().script, "test"), GetParam().exitCode);
+    // A held control ends with its command.
+    EXPECT_EQ(engine.input().scripted().framesLeft(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, VehicleCommandsTest,
+    ::testing::Values(ScriptCase{"StandingStill", "drive 0 0 1\nexpect speed below 1\n", 0},
+                      ScriptCase{"FullThrottle", "drive 1 0 2\nexpect speed above 10\n", 0},
+                      ScriptCase{"FullThrottleIsNotSlow", "drive 1 0 2\nexpect speed below 10\n", 1},
+                      ScriptCase{"BrakeSlows", "drive 1 0 3\nexpect speed above 35\nbrake 1\nexpect speed below 25\n", 0},
+                      ScriptCase{"NegativeThrottleBacksUp", "drive -1 0 3\nexpect speed above 5\n", 0},
+                      ScriptCase{"ThrottleOutOfRange", "drive 2 0 1\n", 2},
+                      ScriptCase{"MissingSeconds", "drive 1 0\n", 2},
+                      ScriptCase{"NotANumber", "brake soon\n", 2},
+                      ScriptCase{"UnknownComparison", "expect speed near 3\n", 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(VehicleCommandsNoVehicle, ExpectSpeedFailsWithoutATruckInPlay) {
+    GroundWorld w;
+    w.engine.install(ServiceSlot::Input, std::make_unique<Input>());
+    ScriptRunner runner(w.engine, 1.0 / 60.0, [&] { w.engine.frame(Time::FixedStepTicks); });
+    addVehicleCommands(runner);
+    EXPECT_EQ(runner.runText("expect speed below 5\n", "test"), 1);
+}
+
+}  // namespace gh::test
