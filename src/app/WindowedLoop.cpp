@@ -22,6 +22,7 @@ namespace {
 constexpr double MinFrameSeconds = 1.0 / 1000.0;
 constexpr double MaxFrameSeconds = 1.0 / 10.0;  // a stall never becomes one huge step
 constexpr double ScriptFrameSeconds = 1.0 / 60.0;
+constexpr double MinPacedSeconds = 1.0 / 144.0;
 
 // Runs an operation on the first active component that exposes it (the level's pause,
 // its camera switch); none is fine, as outside a level.
@@ -67,8 +68,17 @@ public:
     }
 
     double measuredSeconds() {
-        const uint64_t now = SDL_GetPerformanceCounter();
-        const double s = last_ ? double(now - last_) / double(SDL_GetPerformanceFrequency()) : 1.0 / 60.0;
+        uint64_t now = SDL_GetPerformanceCounter();
+        const double freq = double(SDL_GetPerformanceFrequency());
+        // Without vsync the loop would spin as fast as it can; hold it near a display's rate.
+        if (last_ && !renderer_.context().vsync()) {
+            const double spent = double(now - last_) / freq;
+            if (spent < MinPacedSeconds) {
+                SDL_Delay(Uint32((MinPacedSeconds - spent) * 1000.0));
+                now = SDL_GetPerformanceCounter();
+            }
+        }
+        const double s = last_ ? double(now - last_) / freq : 1.0 / 60.0;
         last_ = now;
         return std::clamp(s, MinFrameSeconds, MaxFrameSeconds);
     }

@@ -28,7 +28,9 @@ void SdlGamepadControls::openAttached() {
 void SdlGamepadControls::open(int deviceIndex) {
     SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
     if (!pad) return;
-    if (std::find(pads_.begin(), pads_.end(), pad) == pads_.end()) pads_.push_back(pad);
+    // SDL also announces pads that were open already; keep one reference each.
+    if (std::find(pads_.begin(), pads_.end(), pad) != pads_.end()) SDL_GameControllerClose(pad);
+    else pads_.push_back(pad);
 }
 
 void SdlGamepadControls::close(int instanceId) {

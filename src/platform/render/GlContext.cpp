@@ -59,7 +59,8 @@ std::unique_ptr<GlContext> GlContext::create(const GlContextOptions& options, st
         return nullptr;
     }
     if (!checkVersion(error)) return nullptr;
-    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    ctx->vsync_ = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
+    if (!ctx->vsync_) SDL_GL_SetSwapInterval(0);
     return ctx;
 }
 

@@ -27,6 +27,8 @@ public:
     GlContext& operator=(const GlContext&) = delete;
 
     void swap();
+    // Whether swap() waits for the display; without it the loop paces itself.
+    bool vsync() const { return vsync_; }
     glm::ivec2 drawableSize() const;
     SDL_Window* window() const { return window_; }
     uint32_t windowId() const;
@@ -40,6 +42,7 @@ private:
     GlContext() = default;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    bool vsync_ = false;
 };
 
 }  // namespace gh
