@@ -32,12 +32,10 @@ public:
     bool build(const NavBuildInput& input, Log& log);
 
     bool hasMesh() const { return mesh_ != nullptr; }
-    const NavMesh* mesh() const { return mesh_.get(); }
     // The nearest point of the mesh within the box of `halfExtents` around `p`.
     bool nearestPoint(const glm::vec3& p, const glm::vec3& halfExtents, glm::vec3& out) const;
     // Agents walking on the mesh (attached agents off the mesh are not counted).
     int agentsOnMesh() const;
-    const NavSettings& settings() const { return settings_; }
 
     // Called by NavMeshAgent.
     void attach(NavMeshAgent& agent);
@@ -59,7 +57,7 @@ private:
     NavSettings settings_;
     std::unique_ptr<NavMesh> mesh_;
     std::unique_ptr<NavCrowd> crowd_;  // after mesh_: goes first
-    std::vector<NavMeshAgent*> agents_;  // attached, in attach order (the crowd's order too)
+    std::vector<NavMeshAgent*> agents_;  // attached, in attach order
     std::string noMeshNote_;             // why there is no mesh, until it is logged
 };
 

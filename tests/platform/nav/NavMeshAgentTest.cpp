@@ -73,7 +73,8 @@ TEST(NavMeshAgent, HeldAgentsStayPutAndWalkOnWhenReleased) {
         std::function<void(NavWorld&, NavMeshAgent&)> hold, release;
     };
     const Case cases[] = {
-        {"speed 0", [](NavWorld&, NavMeshAgent& a) { a.speed = 0; }, [](NavWorld&, NavMeshAgent& a) { a.speed = 3.5f; }},
+        {"speed 0", [](NavWorld&, NavMeshAgent& a) { a.speed = 0; },
+         [](NavWorld&, NavMeshAgent& a) { a.speed = 3.5f; }},
         {"stopped", [](NavWorld&, NavMeshAgent& a) { a.isStopped = true; },
          [](NavWorld&, NavMeshAgent& a) { a.isStopped = false; }},
         {"time scale 0", [](NavWorld& w, NavMeshAgent&) { w.engine.time().setTimeScale(0); },
@@ -313,7 +314,8 @@ TEST(NavMeshAgent, TurnsToWhereItWalksAtItsAngularSpeed) {
     a->angularSpeed = 180.0f;
     ASSERT_TRUE(a->setDestination({0, 0, 15}));  // straight behind it
     auto turnedDegrees = [&] {
-        return glm::degrees(std::acos(std::clamp(glm::dot(a->transform().forward(), glm::vec3(0, 0, -1)), -1.0f, 1.0f)));
+        const float c = glm::dot(a->transform().forward(), glm::vec3(0, 0, -1));
+        return glm::degrees(std::acos(std::clamp(c, -1.0f, 1.0f)));
     };
     float last = 0;
     for (int i = 0; i < 30; ++i) {
