@@ -1,4 +1,7 @@
 // Script commands of the engine core: frames, scenes, operations, fields and log checks.
+#include <cerrno>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -10,17 +13,19 @@ namespace gh {
 
 namespace {
 
+// Finite numbers only: "inf" or "nan" would make a wait that never ends or cannot be counted.
 bool parseNumber(const std::string& s, double& out) {
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
-    return !s.empty() && *end == '\0';
+    return !s.empty() && *end == '\0' && std::isfinite(out);
 }
 
 bool parseInt(const std::string& s, int& out) {
     char* end = nullptr;
-    long v = std::strtol(s.c_str(), &end, 10);
+    errno = 0;
+    const long v = std::strtol(s.c_str(), &end, 10);
     out = int(v);
-    return !s.empty() && *end == '\0';
+    return !s.empty() && *end == '\0' && errno != ERANGE && v >= INT_MIN && v <= INT_MAX;
 }
 
 ScriptStatus needArgs(ScriptContext& ctx, const std::vector<ScriptToken>& args, size_t n, const char* usage) {
@@ -127,6 +132,9 @@ void addCoreCommands(ScriptRunner& runner) {
         if (auto s = needArgs(ctx, a, 1, "load SCENE"); s != ScriptStatus::Ok) return s;
         if (!ctx.engine().scenes().load(a[0].text)) return ctx.error("unknown scene \"" + a[0].text + "\"");
         ctx.runFrames(1);  // the load happens at the end of this frame
+        // A refused scene file is bad data, as it is at start-up.
+        const std::string& refused = ctx.engine().lastLoadError();
+        if (ctx.engine().scenes().activeScene() != a[0].text && !refused.empty()) return ctx.error(refused);
         return ScriptStatus::Ok;
     });
     runner.add("quit", [&runner](ScriptContext&, const std::vector<ScriptToken>&) {

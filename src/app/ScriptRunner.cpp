@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -20,7 +21,8 @@ void ScriptContext::runFrames(int n) {
 }
 
 void ScriptContext::runSeconds(double seconds) {
-    runFrames(int(std::llround(seconds / runner_.frameSeconds())));
+    // Clamped so a huge wait stays a count of frames instead of overflowing.
+    runFrames(int(std::llround(std::min(seconds / runner_.frameSeconds(), double(INT_MAX)))));
 }
 
 ScriptStatus ScriptContext::fail(const std::string& expected, const std::string& found) {

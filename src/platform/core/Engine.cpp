@@ -114,6 +114,10 @@ bool Engine::applyPendingLoad() {
         log_.error(lastLoadError_);
         return false;
     }
+    // The old scene's roots, taken before the new scene's objects exist; never-active ones included.
+    std::vector<Ref<GameObject>> old;
+    for (auto& o : objects_)
+        if (!o->transform().parent()) old.emplace_back(o.get());
     beginBatch();
     std::string error;
     if (!scenes_.loader()(*this, name, error)) {
@@ -123,10 +127,8 @@ bool Engine::applyPendingLoad() {
         return false;
     }
     // The old scene goes, kept objects stay.
-    std::vector<GameObject*> old;
-    for (auto& o : objects_)
-        if (!o->transform().parent() && !o->keepAcrossScenes && o->born()) old.push_back(o.get());
-    for (GameObject* o : old) destroyNow(*o);
+    for (auto& o : old)
+        if (o && !o->keepAcrossScenes && !o->transform().parent()) destroyNow(*o);
     compactLists();
     scenes_.setActive(name);
     endBatch();
@@ -180,13 +182,20 @@ void Engine::abandonBatch() {
     --batchDepth_;
     auto made = std::move(batch_);
     batch_.clear();
+    std::vector<GameObject*> dropped;
     for (auto& r : made)
         if (GameObject* o = r.get()) {
-            o->transform().setParent(nullptr, false);
             for (auto& c : o->components()) c->markDead();
             o->kill();
+            dropped.push_back(o);
         }
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->alive(); });
+    // Unparent only once all are dead: an unparented child would otherwise become active and be created.
+    for (GameObject* o : dropped) o->transform().setParent(nullptr, false);
+    // Only the batch's own objects: others removed this frame still have components in the lists.
+    std::sort(dropped.begin(), dropped.end());
+    std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) {
+        return std::binary_search(dropped.begin(), dropped.end(), o.get());
+    });
 }
 
 void Engine::collectSubtree(GameObject& root, std::vector<GameObject*>& out) const {
@@ -198,7 +207,7 @@ void Engine::bring(GameObject& root) {
     std::vector<GameObject*> tree;
     collectSubtree(root, tree);
     for (GameObject* o : tree) {
-        if (!o->alive() || o->born() || !o->activeInHierarchy()) continue;
+        if (!o->alive() || o->born() || o->isDestroying() || !o->activeInHierarchy()) continue;
         o->markBorn();
         // By index: awake may add components.
         for (size_t i = 0; i < o->components().size(); ++i) {
@@ -210,7 +219,7 @@ void Engine::bring(GameObject& root) {
 }
 
 void Engine::awaken(Component& c) {
-    if (c.awoken_) return;
+    if (c.awoken_ || c.destroying_) return;
     c.awoken_ = true;
     components_.push_back(&c);
     c.awake();
@@ -262,6 +271,7 @@ void Engine::activeChanged(GameObject& obj, bool nowActive) {
     for (size_t i = 0; i < obj.components().size(); ++i) {
         Component& c = *obj.components()[i];
         if (nowActive) {
+            awaken(c);  // added while the object was inactive
             if (c.enabled()) enable(c);
         } else {
             disable(c);
@@ -314,6 +324,8 @@ void Engine::destroy(Component& c) {
 void Engine::destroyNow(GameObject& obj) {
     std::vector<GameObject*> tree;
     collectSubtree(obj, tree);
+    // Marked first: unparenting below may activate a never-created child, which must stay uncreated.
+    for (GameObject* o : tree) o->markDestroying();
     std::vector<Ref<GameObject>> refs(tree.begin(), tree.end());
     for (auto& r : refs)
         if (r)
@@ -364,7 +376,7 @@ GameObject* Engine::find(std::string_view nameOrPath) const {
         if (!o->activeInHierarchy() || o->isDestroying() || o->name != first) continue;
         if (slash == std::string_view::npos) return o.get();
         Transform* t = o->transform().find(nameOrPath.substr(slash + 1));
-        if (t && t->gameObject().activeInHierarchy()) return &t->gameObject();
+        if (t && t->gameObject().activeInHierarchy() && !t->gameObject().isDestroying()) return &t->gameObject();
     }
     return nullptr;
 }

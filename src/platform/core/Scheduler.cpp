@@ -51,7 +51,10 @@ void Scheduler::startSequence(Component& owner, Sequence::Handle h) {
 void Scheduler::stopSequences(const Component& owner) {
     for (auto& r : running_)
         if (r.owner == &owner && r.handle) {
-            r.handle.destroy();
+            if (std::find(resuming_.begin(), resuming_.end(), r.handle) != resuming_.end())
+                r.handle.promise().stopped = true;  // resume() destroys it once its step returns
+            else
+                r.handle.destroy();
             r.handle = {};
         }
 }
@@ -60,9 +63,13 @@ void Scheduler::resume(Running& r) {
     Sequence::Handle h = r.handle;
     h.promise().waitFrame = false;
     h.promise().wakeTick = now();
+    resuming_.push_back(h);
     h.resume();
-    // A sequence may have been stopped from inside its own step; `running_` may also have grown.
-    if (h.done()) {
+    resuming_.pop_back();
+    // `running_` may have grown during the step.
+    if (h.promise().stopped) {
+        h.destroy();
+    } else if (h.done()) {
         for (auto& x : running_)
             if (x.handle == h) {
                 h.destroy();

@@ -54,6 +54,8 @@ private:
     const Time& time_;
     std::vector<Timer> timers_;
     std::vector<Running> running_;
+    // Sequences whose step is running now (nested when one starts another): not destroyed under themselves.
+    std::vector<Sequence::Handle> resuming_;
 };
 
 }  // namespace gh

@@ -16,6 +16,7 @@ public:
         Scheduler* scheduler = nullptr;
         int64_t wakeTick = 0;  // resume when scaled time reaches this
         bool waitFrame = false;
+        bool stopped = false;  // stopped while its step was running: ends at its next suspension
         Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }

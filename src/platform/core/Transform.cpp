@@ -1,6 +1,7 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/euler_angles.hpp>
 
@@ -100,8 +101,10 @@ void Transform::setParent(Transform* parent, bool keepWorldPose) {
     if (keepWorldPose) {
         setPosition(pos);
         setRotation(rot);
-        glm::vec3 ps = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
-        localScale = scale / glm::max(ps, glm::vec3(1e-6f));
+        // Per axis; a mirrored (negative) parent scale divides like any other, a zero one keeps the local scale.
+        const glm::vec3 ps = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
+        for (int i = 0; i < 3; ++i)
+            if (std::abs(ps[i]) > 1e-6f) localScale[i] = scale[i] / ps[i];
     }
     owner_.hierarchyChanged();
 }

@@ -78,16 +78,18 @@ GameObject* SceneBuild::buildObject(const json& j, Scope& scope, Transform* pare
                                     int depth) {
     if (!j.is_object()) return fail(scope.file + ": under " + quoted(parentPath) + ": an object must be a JSON object"),
                                nullptr;
-    const std::string name = j.value("name", std::string("GameObject"));
+    const bool namedByString = !j.contains("name") || j["name"].is_string();
+    const std::string name = namedByString ? j.value("name", std::string("GameObject")) : "GameObject";
     const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     const std::string where = scope.file + ": object " + quoted(path);
+    if (!namedByString) return fail(where + ": \"name\" must be a string"), nullptr;
     if (j.contains("prefab")) return buildInstance(j, scope, parent, path, depth);
     for (auto& [key, _] : j.items())
         if (!objectKeys().count(key)) return fail(where + ": unknown key " + quoted(key)), nullptr;
 
     GameObject& obj = engine_.createObject(name, parent);
     scope.objects.push_back(&obj);
-    if (!applyTransform(j, obj, where)) return nullptr;
+    if (!applyTransform(j, obj, scope, where)) return nullptr;
     if (j.contains("components") && !addComponents(j["components"], obj, scope, path)) return nullptr;
     if (j.contains("children")) {
         if (!j["children"].is_array()) return fail(where + ": \"children\" must be a list"), nullptr;
@@ -114,11 +116,8 @@ GameObject* SceneBuild::buildInstance(const json& j, Scope& scope, Transform* pa
     if (!root) return nullptr;
     // The instance's objects are reachable from the file that places it.
     scope.objects.insert(scope.objects.end(), inner.objects.begin(), inner.objects.end());
-    if (j.contains("name")) {
-        if (!j["name"].is_string()) return fail(where + ": \"name\" must be a string"), nullptr;
-        root->name = j["name"].get<std::string>();
-    }
-    if (!applyTransform(j, *root, where)) return nullptr;
+    if (j.contains("name")) root->name = j["name"].get<std::string>();
+    if (!applyTransform(j, *root, scope, where)) return nullptr;
     if (j.contains("overrides") && !applyOverrides(j["overrides"], *root, scope, path)) return nullptr;
     if (j.contains("children")) {
         if (!j["children"].is_array()) return fail(where + ": \"children\" must be a list"), nullptr;
@@ -128,7 +127,7 @@ GameObject* SceneBuild::buildInstance(const json& j, Scope& scope, Transform* pa
     return root;
 }
 
-bool SceneBuild::applyTransform(const json& j, GameObject& obj, const std::string& where) {
+bool SceneBuild::applyTransform(const json& j, GameObject& obj, Scope& scope, const std::string& where) {
     auto str = [&](const char* key, std::string& out) {
         if (!j.contains(key)) return true;
         if (!j[key].is_string()) return fail(where + ": " + quoted(key) + " must be a string");
@@ -161,7 +160,9 @@ bool SceneBuild::applyTransform(const json& j, GameObject& obj, const std::strin
     obj.setActive(active);
     if (j.contains("id")) {
         if (!j["id"].is_string()) return fail(where + ": \"id\" must be a string");
-        scopes_.front()->ids[j["id"].get<std::string>()] = &obj;
+        // Ids belong to the file that writes them, so each prefab instance keeps its own.
+        const std::string id = j["id"].get<std::string>();
+        if (!scope.ids.emplace(id, &obj).second) return fail(where + ": id " + quoted(id) + " is used twice");
     }
     return true;
 }
@@ -223,11 +224,8 @@ bool SceneBuild::applyFields() {
 
 GameObject* SceneBuild::resolve(Scope& scope, const std::string& spec) const {
     if (!spec.empty() && spec[0] == '#') {
-        for (auto& s : scopes_) {
-            auto it = s->ids.find(spec.substr(1));
-            if (it != s->ids.end()) return it->second;
-        }
-        return nullptr;
+        auto it = scope.ids.find(spec.substr(1));
+        return it == scope.ids.end() ? nullptr : it->second;
     }
     const size_t slash = spec.find('/');
     const std::string first = spec.substr(0, slash);

@@ -47,7 +47,7 @@ private:
     GameObject* buildInstance(const nlohmann::json& j, Scope& scope, Transform* parent, const std::string& path,
                               int depth);
     bool addComponents(const nlohmann::json& list, GameObject& obj, Scope& scope, const std::string& path);
-    bool applyTransform(const nlohmann::json& j, GameObject& obj, const std::string& where);
+    bool applyTransform(const nlohmann::json& j, GameObject& obj, Scope& scope, const std::string& where);
     bool applyOverrides(const nlohmann::json& overrides, GameObject& root, Scope& scope, const std::string& path);
     bool applyFields();
     bool assign(const FieldRef& f, const nlohmann::json& v, Scope& scope, const std::string& where);

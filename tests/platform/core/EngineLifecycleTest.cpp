@@ -162,3 +162,86 @@ TEST(EngineLifecycle, DisablingAComponentStopsItsUpdates) {
     EXPECT_EQ(p.updates, 1);
     EXPECT_EQ(calls.back(), "a.disable");
 }
+
+TEST(EngineLifecycle, ComponentAddedWhileInactiveIsCreatedOnActivation) {
+    calls.clear();
+    Engine e;
+    auto& o = e.createObject("o");
+    e.frame(Frame);
+    o.setActive(false);
+    Probe& p = o.addComponent<Probe>();
+    p.id = "late";
+    EXPECT_TRUE(calls.empty());
+    o.setActive(true);
+    e.frame(Frame);
+    EXPECT_EQ(calls, (std::vector<std::string>{"late.awake", "late.enable", "late.start"}));
+    EXPECT_EQ(p.updates, 1);
+}
+
+TEST(EngineLifecycle, RemovingAnObjectThatWasNeverActiveCreatesNothing) {
+    calls.clear();
+    Engine e;
+    auto& parent = e.createObject("parent");
+    parent.setActive(false);
+    Probe& child = probe(e, "child", &parent.transform());
+    e.destroy(child.gameObject());
+    e.frame(Frame);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(parent.transform().childCount(), 0);
+}
+
+TEST(EngineLifecycle, SceneLoadRemovesObjectsThatWereNeverActive) {
+    Engine e;
+    e.scenes().setBuildList({"One", "Two"});
+    e.scenes().setLoader([](Engine& en, const std::string& name, std::string&) {
+        if (name == "One") en.createObject("hidden").setActive(false);
+        return true;
+    });
+    ASSERT_TRUE(e.loadSceneNow("One"));
+    Ref<GameObject> hidden(e.objects().front().get());
+    ASSERT_TRUE(e.loadSceneNow("Two"));
+    EXPECT_FALSE(hidden);
+    EXPECT_TRUE(e.objects().empty());
+}
+
+TEST(EngineLifecycle, PathLookupSkipsObjectsBeingRemoved) {
+    Engine e;
+    auto& hud = e.createObject("HUD");
+    auto& timer = e.createObject("Timer", &hud.transform());
+    e.destroy(timer);
+    EXPECT_EQ(e.find("Timer"), nullptr);
+    EXPECT_EQ(e.find("HUD/Timer"), nullptr);
+}
+
+namespace {
+
+// Asks for a prefab in onDestroy; the prefab source builds half of it and fails.
+class Spawner : public Component {
+    GH_COMPONENT(Spawner)
+public:
+    void onDestroy() override { engine().instantiate("broken", {}, glm::quat(1, 0, 0, 0)); }
+};
+
+}  // namespace
+
+TEST(EngineLifecycle, FailedPrefabDuringRemovalLeavesTheOtherRemovalsWhole) {
+    Engine e;
+    e.log().toStderr(false);
+    e.setPrefabSource([](Engine& en, const std::string&, std::string& error) -> GameObject* {
+        en.createObject("half").addComponent<Probe>();
+        error = "broken prefab";
+        return nullptr;
+    });
+    Probe& first = probe(e, "first");
+    auto& spawner = e.createObject("spawner");
+    spawner.addComponent<Spawner>();
+    e.frame(Frame);
+    // The first object is gone (but its components not yet freed) when the spawner's onDestroy runs.
+    e.destroy(first.gameObject());
+    e.destroy(spawner);
+    e.frame(Frame);
+    e.frame(Frame);
+    EXPECT_TRUE(e.objects().empty());
+    EXPECT_TRUE(e.liveComponents().empty());
+    EXPECT_EQ(e.log().lines().back().text, "broken prefab");
+}

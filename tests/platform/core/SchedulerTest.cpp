@@ -24,6 +24,16 @@ public:
         co_await wait(seconds);
         steps.push_back(label + ".end@" + std::to_string(engine().time().frameCount()));
     }
+    // Stops its own sequences mid-step, by deactivating its object or directly.
+    Sequence stopsItself(float waitFirst, bool deactivate) {
+        if (waitFirst > 0) co_await wait(waitFirst);
+        if (deactivate) gameObject().setActive(false);
+        else stopAllSequences();
+        std::string label = "after";  // a local of the running frame, used after the stop
+        steps.push_back(label);
+        co_await nextFrame();
+        steps.push_back("never");
+    }
     Sequence frameByFrame() {
         for (int i = 0; i < 3; ++i) {
             steps.push_back("f" + std::to_string(engine().time().frameCount()));
@@ -122,4 +132,24 @@ TEST_F(SchedulerTest, SequenceParametersAreCopies) {
     }
     frames(30);
     EXPECT_EQ(t.steps.back(), "temp.end@30");
+}
+
+TEST_F(SchedulerTest, SequenceStoppedFromInsideItselfFinishesItsStepOnly) {
+    struct Case {
+        float waitFirst;
+        bool deactivate;
+    };
+    for (const Case c : {Case{0.0f, false}, Case{0.0f, true}, Case{0.5f, false}, Case{0.5f, true}}) {
+        SCOPED_TRACE(testing::Message() << "wait " << c.waitFirst << " deactivate " << c.deactivate);
+        t.gameObject().setActive(true);
+        t.steps.clear();
+        t.startSequence(t.stopsItself(c.waitFirst, c.deactivate));
+        frames(60);
+        EXPECT_EQ(t.steps, std::vector<std::string>{"after"});
+        // The component still runs new sequences.
+        t.gameObject().setActive(true);
+        t.startSequence(t.frameByFrame());
+        frames(3);
+        EXPECT_EQ(t.steps.size(), 4u);
+    }
 }

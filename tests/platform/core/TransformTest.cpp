@@ -64,3 +64,16 @@ TEST(Transform, FindByPath) {
     EXPECT_EQ(e.find("A/B/C"), nullptr);  // lookups see active objects only
     EXPECT_EQ(e.find("C"), nullptr);
 }
+
+TEST(Transform, ReparentingKeepsAMirroredOrShrunkScale) {
+    const glm::vec3 parentScales[] = {{-1, 1, 1}, {2, -0.5f, 1}, {0.25f, 0.25f, 0.25f}};
+    Engine e;
+    for (const auto& ps : parentScales) {
+        auto& parent = e.createObject("p");
+        parent.transform().localScale = ps;
+        auto& child = e.createObject("c");
+        child.transform().localScale = {1, 2, 3};
+        child.transform().setParent(&parent.transform());
+        expectNear(child.transform().lossyScale(), {1, 2, 3});
+    }
+}

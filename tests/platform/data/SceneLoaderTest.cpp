@@ -58,6 +58,14 @@ public:
     }
 };
 
+// Counts creations, to show a refused file creates nothing.
+class Waker : public Component {
+    GH_COMPONENT(Waker)
+public:
+    static inline int awakes = 0;
+    void awake() override { ++awakes; }
+};
+
 struct SceneLoaderTest : ::testing::Test {
     fs::path dir = fs::temp_directory_path() / ("gh_loader_" + std::to_string(::getpid()) + "_" +
                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -70,6 +78,7 @@ struct SceneLoaderTest : ::testing::Test {
         e.log().toStderr(false);
         e.registry().add<Label>();
         e.registry().add<Board>();
+        e.registry().add<Waker>();
         write("build.json", R"({"scenes": ["Main", "Bad"]})");
         write("prefabs/ui/Panel.json", R"({"root": {"name": "Panel", "children": [
             {"name": "Title", "components": [{"type": "Label", "fields": {"text": "Hello", "size": 12}}]}]}})");
@@ -146,6 +155,10 @@ TEST_F(SceneLoaderTest, BadFilesAreRefusedWithFileObjectAndField) {
          "scenes/Bad.json: object \"P/A\": \"position\" must be [x, y, z]"},
         {R"({"objects": [{"prefab": "ui/Nowhere"}]})", "scenes/Bad.json: object \"GameObject\": prefab \"ui/Nowhere\""},
         {R"({"objects": [ {"name": )", "scenes/Bad.json: not valid JSON"},
+        {R"({"objects": [{"name": "P", "children": [{"name": 5}]}]})",
+         "scenes/Bad.json: object \"P/GameObject\": \"name\" must be a string"},
+        {R"({"objects": [{"name": "A", "id": "x"}, {"name": "B", "id": "x"}]})",
+         "scenes/Bad.json: object \"B\": id \"x\" is used twice"},
     };
     for (const Case& c : cases) {
         const std::string err = loadError(c.json);
@@ -160,4 +173,32 @@ TEST_F(SceneLoaderTest, RefusedLoadKeepsTheCurrentScene) {
     loadError(R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
     EXPECT_EQ(e.scenes().activeScene(), "Main");
     EXPECT_NE(e.find("Keep"), nullptr);
+}
+
+TEST_F(SceneLoaderTest, RefusedFileCreatesNothingUnderAnInactiveParent) {
+    Waker::awakes = 0;
+    loadError(R"({"objects": [
+      {"name": "P", "active": false, "children": [{"name": "C", "components": [{"type": "Waker"}]}]},
+      {"name": "A", "components": [{"type": "Nope"}]}]})");
+    EXPECT_EQ(Waker::awakes, 0);
+    e.frame(Time::TicksPerSecond / 60);
+    EXPECT_TRUE(e.objects().empty());
+    EXPECT_TRUE(e.liveComponents().empty());
+}
+
+TEST_F(SceneLoaderTest, IdsResolveWithinTheirOwnFile) {
+    // Each instance's "#face" is its own child, not the last instance's.
+    write("prefabs/ui/Card.json", R"({"root": {"name": "Card", "components": [
+        {"type": "Board", "fields": {"panel": "#face"}}], "children": [{"name": "Face", "id": "face"}]}})");
+    write("scenes/Main.json", R"({"objects": [
+      {"prefab": "ui/Card", "name": "A", "id": "first"},
+      {"prefab": "ui/Card", "name": "B"},
+      {"name": "Pick", "components": [{"type": "Board", "fields": {"panel": "#first"}}]}]})");
+    ASSERT_TRUE(e.loadSceneNow("Main")) << e.lastLoadError();
+    for (const char* card : {"A", "B"}) {
+        GameObject* root = e.find(card);
+        ASSERT_NE(root, nullptr) << card;
+        EXPECT_EQ(root->getComponent<Board>()->panel.get(), e.find(std::string(card) + "/Face")) << card;
+    }
+    EXPECT_EQ(e.find("Pick")->getComponent<Board>()->panel.get(), e.find("A"));
 }

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "app/AreaCommands.h"
+#include "app/ScriptRunner.h"
+#include "platform/core/Engine.h"
+
+using namespace gh;
+
+TEST(ScriptTokens, WordsQuotesEscapesAndComments) {
+    struct Case {
+        const char* line;
+        std::vector<std::string> words;
+    };
+    const Case cases[] = {
+        {"wait 1", {"wait", "1"}},
+        {"  expect\ttext  HUD/Timer \"00:00\"\r", {"expect", "text", "HUD/Timer", "00:00"}},
+        {R"(expect log "say \"hi\"\t\\ \n")", {"expect", "log", "say \"hi\"\t\\ \n"}},
+        {R"(expect text Label "" # empty label)", {"expect", "text", "Label", ""}},
+        {"# a whole-line comment", {}},
+        {"call A.B \"x # not a comment\"", {"call", "A.B", "x # not a comment"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<ScriptToken> tokens;
+        ASSERT_TRUE(tokenizeScriptLine(c.line, tokens)) << c.line;
+        std::vector<std::string> words;
+        for (auto& t : tokens) words.push_back(t.text);
+        EXPECT_EQ(words, c.words) << c.line;
+    }
+    for (const char* unclosed : {"expect log \"open", R"(expect log "ends in \")"}) {
+        std::vector<ScriptToken> tokens;
+        EXPECT_FALSE(tokenizeScriptLine(unclosed, tokens)) << unclosed;
+    }
+}
+
+TEST(ScriptTokens, ValuesCompareAsText) {
+    struct Case {
+        const char* expected;
+        const char* found;
+        bool equal;
+    };
+    const Case cases[] = {
+        {"true", "True", true},  {"FALSE", "false", true}, {"1", "1.0", true},     {"0.1", "0.1", true},
+        {"0.1", "0.10000001", false}, {"yes", "true", false}, {"Menu", "menu", false}, {"", "0", false},
+        {"2", "12", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(scriptValuesEqual(c.expected, c.found), c.equal) << c.expected << " vs " << c.found;
+}
+
+namespace {
+
+// A runner over a small engine; the frame stops the run after a few thousand frames so a
+// command that would run forever fails instead of hanging.
+struct ScriptRunnerTest : ::testing::Test {
+    Engine e;
+    int framesRun = 0;
+    ScriptRunner runner{e, 1.0 / 60.0, [this] {
+                            if (++framesRun >= 5000) e.quit();
+                            e.frameSeconds(1.0 / 60.0);
+                        }};
+    void SetUp() override {
+        e.log().toStderr(false);
+        e.scenes().setBuildList({"Start", "Broken"});
+        e.scenes().setLoader([](Engine&, const std::string& name, std::string& error) {
+            if (name == "Broken") error = "scenes/Broken.json: object \"A\": unknown component \"Nope\"";
+            return error.empty();
+        });
+        ASSERT_TRUE(e.loadSceneNow("Start"));
+        addCoreCommands(runner);
+    }
+};
+
+}  // namespace
+
+TEST_F(ScriptRunnerTest, FramesAndWaitsRunWholeFrames) {
+    EXPECT_EQ(runner.runText("frames 3\nwait 0.5\n", "t"), 0);
+    EXPECT_EQ(framesRun, 33);
+    EXPECT_EQ(e.time().frameCount(), 33);
+}
+
+TEST_F(ScriptRunnerTest, BadNumbersAreScriptErrors) {
+    for (const char* line : {"wait inf", "wait nan", "wait -1", "frames -2", "frames 2x", "frames 99999999999"}) {
+        framesRun = 0;
+        EXPECT_EQ(runner.runText(line, "t"), 2) << line;
+        EXPECT_EQ(framesRun, 0) << line;
+    }
+}
+
+TEST_F(ScriptRunnerTest, LoadingARefusedSceneIsAScriptError) {
+    EXPECT_EQ(runner.runText("load Broken\nexpect scene Broken\n", "t"), 2);
+    EXPECT_EQ(e.scenes().activeScene(), "Start");
+    EXPECT_EQ(runner.runText("load Start\nexpect scene Start\n", "t"), 0);
+}
