@@ -1,6 +1,8 @@
 #include <cstring>
 
 #include "PhysicsFixture.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/render/MeshPrimitives.h"
 
 namespace gh::test {
 
@@ -12,6 +14,82 @@ TEST_F(RigidBodyTest, FallingBoxComesToRestOnTheGround) {
     steps(180);
     EXPECT_NEAR(b.transform().position().y, 0.5f, 0.03f);
     EXPECT_NEAR(glm::length(b.velocity()), 0.0f, 0.05f);
+}
+
+// Each shape dropped on the ground settles with its origin at the height its size says.
+struct RestCase {
+    const char* name;
+    std::function<void(GameObject&)> build;
+    float restHeight;
+};
+
+void PrintTo(const RestCase& c, std::ostream* os) { *os << c.name; }
+
+class ShapeRestTest : public PhysicsFixture, public ::testing::WithParamInterface<RestCase> {};
+
+TEST_P(ShapeRestTest, SettlesAtItsHeight) {
+    ground();
+    GameObject& o = engine.createObject(GetParam().name);
+    o.transform().setPosition({0, 3, 0});
+    GetParam().build(o);
+    RigidBody& b = o.addComponent<RigidBody>();
+    b.setFreezeRotation(true);
+    steps(180);
+    EXPECT_NEAR(o.transform().position().y, GetParam().restHeight, 0.03f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ShapeRestTest,
+    ::testing::Values(
+        RestCase{"TallBox", [](GameObject& o) { o.addComponent<BoxCollider>().size = {1, 2, 1}; }, 1.0f},
+        RestCase{"OffsetBox",
+                 [](GameObject& o) {
+                     auto& b = o.addComponent<BoxCollider>();
+                     b.center = {0, 0.5f, 0};
+                 },
+                 0.0f},
+        RestCase{"Sphere", [](GameObject& o) { o.addComponent<SphereCollider>().radius = 0.7f; }, 0.7f},
+        RestCase{"ScaledSphere",
+                 [](GameObject& o) {
+                     o.transform().localScale = {1, 2, 1};  // the largest axis scales the radius
+                     o.addComponent<SphereCollider>().radius = 0.5f;
+                 },
+                 1.0f},
+        RestCase{"StandingCapsule", [](GameObject& o) { o.addComponent<CapsuleCollider>().height = 1.8f; }, 0.9f},
+        RestCase{"LyingCapsule",
+                 [](GameObject& o) {
+                     auto& c = o.addComponent<CapsuleCollider>();
+                     c.direction = CapsuleCollider::X;
+                     c.radius = 0.4f;
+                 },
+                 0.4f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Static triangle meshes hold a box up whether named in data or given in code.
+TEST_F(RigidBodyTest, MeshCollidersHoldBodiesUp) {
+    GameObject& pad = engine.createObject("Pad");
+    MeshCollider& named = pad.addComponent<MeshCollider>();
+    named.primitive = "plane";
+    named.size = {10, 0, 10};
+    GameObject& block = engine.createObject("Block");
+    block.transform().setPosition({20, 0, 0});
+    block.addComponent<MeshCollider>().setMesh(MeshPrimitives::box({4, 2, 4}, 2));
+    RigidBody& onPad = box("OnPad", {0, 2, 0});
+    RigidBody& onBlock = box("OnBlock", {20, 3, 0});
+    steps(180);
+    EXPECT_NEAR(onPad.transform().position().y, 0.5f, 0.05f);
+    EXPECT_NEAR(onBlock.transform().position().y, 1.5f, 0.05f);
+}
+
+TEST_F(RigidBodyTest, MeshColliderWithoutAMeshSaysSoAndHoldsNothing) {
+    GameObject& pad = engine.createObject("Pad");
+    pad.addComponent<MeshCollider>().primitive = "teapot";
+    RigidBody& b = box("Box", {0, 1, 0});
+    steps(60);
+    EXPECT_LT(b.transform().position().y, -1.0f);
+    bool said = false;
+    for (const LogLine& l : engine.log().lines()) said |= l.text.find("Pad: MeshCollider has no usable mesh") == 0;
+    EXPECT_TRUE(said);
 }
 
 TEST_F(RigidBodyTest, ScaleOfTheObjectScalesItsShape) {
