@@ -328,3 +328,25 @@ TEST(NavMeshAgent, TurnsToWhereItWalksAtItsAngularSpeed) {
     EXPECT_GT(turnedDegrees(), 175.0f);  // now facing +Z, the way it walks
     EXPECT_GT(a->velocity().z, 1.0f);
 }
+
+TEST(NavMeshAgent, AnUnreachableDestinationLeadsAsCloseAsTheGroundGoes) {
+    NavWorld w;
+    NavMeshAgent* a = nullptr;
+    ASSERT_TRUE(w.load([&](Engine& e) {
+        NavWorld::ground(e, 20, 20);
+        NavWorld::ground(e, 10, 10, {20, 0, 0});  // an island across a gap
+        a = &NavWorld::agent(e, {-5, 0, 0});
+    }));
+    // Off every piece of ground: refused, and the agent keeps what it had.
+    ASSERT_TRUE(a->setDestination({5, 0, 5}));
+    EXPECT_FALSE(a->setDestination({0, 0, 60}));
+    EXPECT_EQ(a->destination(), glm::vec3(5, 0, 5));
+
+    // On the island: it walks to the near edge of its own ground and counts as arrived there.
+    ASSERT_TRUE(a->setDestination({20, 0, 0}));
+    EXPECT_TRUE(w.runUntil(10, [&] { return a->remainingDistance() < 0.5f; }));
+    const glm::vec3 p = a->transform().position();
+    EXPECT_GT(p.x, 8.5f);
+    EXPECT_LT(p.x, 10.0f);
+    EXPECT_NEAR(p.z, 0.0f, 0.5f);
+}
