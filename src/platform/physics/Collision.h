@@ -1,5 +1,6 @@
 #pragma once
-// What a collision call tells a component about the other party.
+// What a collision call tells a component about the other party. Exit calls name the other
+// party only: no contacts, no velocity, no impulse.
 #include <glm/vec3.hpp>
 #include <vector>
 
