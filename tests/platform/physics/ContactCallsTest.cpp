@@ -1,24 +1,5 @@
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
+#include "AllocationCounter.h"
 #include "PhysicsFixture.h"
-
-// Counts heap allocations while a test asks for it.
-namespace {
-std::atomic<bool> countAllocations{false};
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-    if (countAllocations) ++allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace gh::test {
 
@@ -202,11 +183,10 @@ TEST_F(ContactCallsTest, SteadyStepsAllocateNothing) {
     gate.addComponent<BoxCollider>().isTrigger = true;
     gate.transform().setPosition({0, 1, 0});
     steps(120);  // settled: every pair is known, every buffer has its size
-    allocations = 0;
-    countAllocations = true;
-    for (int i = 0; i < 60; ++i) physics().fixedStep(engine);
-    countAllocations = false;
-    EXPECT_EQ(allocations.load(), 0);
+    EXPECT_EQ(AllocationCounter::during([&] {
+                  for (int i = 0; i < 60; ++i) physics().fixedStep(engine);
+              }),
+              0);
 }
 
 }  // namespace gh::test

@@ -1,6 +1,7 @@
 #include <cstring>
 #include <glm/geometric.hpp>
 
+#include "../physics/AllocationCounter.h"
 #include "TruckFixture.h"
 
 namespace gh::test {
@@ -153,6 +154,16 @@ TEST_F(VehicleDrivingTest, ControlsComeFromTheInputServiceByDefault) {
     for (int i = 0; i < 120; ++i) e.frame(Time::FixedStepTicks);
     EXPECT_GT(v.speedKmh(), 10.0f);
     EXPECT_EQ(v.controls().throttle, 1.0f);
+}
+
+TEST_F(VehicleDrivingTest, DrivingStepsAllocateNothing) {
+    hold(1.0f, 0.5f);
+    seconds(2);
+    EXPECT_EQ(AllocationCounter::during([&] {
+                  for (int i = 0; i < 60; ++i) engine.physics().fixedStep(engine);
+              }),
+              0);
+    EXPECT_GT(truck.speedKmh(), 10.0f);
 }
 
 namespace {
