@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/render/FontFinder.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -84,6 +85,15 @@ ScreenRect boxOf(const ScreenRect& r, const glm::vec4& part) {
 ScreenRect shrink(const ScreenRect& r, float by) {
     const glm::vec2 d = r.size() * (by * 0.5f);
     return {r.min + d, r.max - d};
+}
+
+// Panels popping in scale their objects; their text grows with them.
+float objectScale(const UiElement& e) {
+    float scale = 1.0f;
+    const GameObject* canvasObject = e.canvas ? &e.canvas->gameObject() : nullptr;
+    for (const Transform* t = &e.object->transform(); t && &t->gameObject() != canvasObject; t = t->parent())
+        scale *= std::min(std::abs(t->localScale.x), std::abs(t->localScale.y));
+    return scale;
 }
 
 glm::vec4 tinted(glm::vec4 c, float tint) { return {glm::min(glm::vec3(c) * tint, glm::vec3(1.0f)), c.a}; }
@@ -204,7 +214,8 @@ void UiPass::drawGlyph(const std::string& glyph, const ScreenRect& box, const gl
 
 void UiPass::drawText(const Text& text, const ScreenRect& rect, float scale, float tint) {
     if (text.text.empty() || text.color.a <= 0.0f) return;
-    const int px = std::max(4, int(std::lround(float(text.fontSize) * scale)));
+    const int px = int(std::lround(float(text.fontSize) * scale));
+    if (px < 4) return;  // too small to read, as a panel starts to pop in
     const int width = int(rect.size().x);
     const TextTexture* tex = text_.get(text.text, px);
     // Too wide for its box, or several lines: wrap at the box.
@@ -235,7 +246,7 @@ void UiPass::drawElement(Ui& ui, const UiElement& e, glm::vec2 screen) {
         }
     }
     if (e.image) drawImage(*e.image, rect, tint);
-    if (e.text) drawText(*e.text, rect, e.canvas ? e.canvas->scaleFor(screen) : 1.0f, tint);
+    if (e.text) drawText(*e.text, rect, (e.canvas ? e.canvas->scaleFor(screen) : 1.0f) * objectScale(e), tint);
 }
 
 void UiPass::draw(Ui& ui, glm::ivec2 screen) {

@@ -63,6 +63,18 @@ TEST_F(OffscreenRenderTest, AnEmptyLabelLeavesTheTopBandBlank) {
     EXPECT_EQ(brightPixels(image, {W / 2 - 150, 0}, {W / 2 + 150, 40}), 0);
 }
 
+TEST_F(OffscreenRenderTest, TextGrowsWithItsObjectsScale) {
+    RenderTestScene scene = RenderTestScene::build(engine);
+    int previous = -1;
+    for (float scale : {0.0f, 0.5f, 1.0f}) {
+        scene.label->transform().localScale = {scale, scale, 1.0f};
+        const int bright = brightPixels(frame("label_scaled"), {W / 2 - 150, 0}, {W / 2 + 150, 60});
+        if (scale == 0.0f) EXPECT_EQ(bright, 0);
+        else EXPECT_GT(bright, previous * 2) << scale;  // about four times the ink per doubling
+        previous = bright;
+    }
+}
+
 // An empty world seen by one camera looking down -Z from the origin.
 void bareWorld(Engine& engine) {
     engine.createObject("Lighting").addComponent<SceneLighting>();
