@@ -1,7 +1,5 @@
 #include "app/RenderCommands.h"
 
-#include <SDL.h>
-
 #include "app/ScriptRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Renderer.h"
@@ -12,13 +10,12 @@ namespace {
 
 std::unique_ptr<Renderer> offscreenRenderer(std::string& error) {
     // Headless stays headless: no window appears even where a display exists.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     GlContextOptions options;
     options.hidden = true;
     options.vsync = false;
     options.resizable = false;
+    options.offscreen = true;
     auto renderer = Renderer::create(options, error);
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
     if (!renderer) error = "no offscreen renderer: " + error;
     return renderer;
 }

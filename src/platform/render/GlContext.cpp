@@ -29,7 +29,10 @@ bool GlContext::displayAvailable() {
 }
 
 std::unique_ptr<GlContext> GlContext::create(const GlContextOptions& options, std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    const int started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    if (options.offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (started != 0) {
         error = std::string("the video system did not start: ") + SDL_GetError();
         return nullptr;
     }

@@ -16,6 +16,9 @@ struct GlContextOptions {
     bool hidden = false;     // screenshots with no one watching
     bool resizable = true;
     bool vsync = true;
+    // SDL's offscreen driver whatever the display: pictures with no window (unless
+    // SDL_VIDEODRIVER names another driver).
+    bool offscreen = false;
 };
 
 class GlContext {
