@@ -29,6 +29,7 @@ void Engine::install(ServiceSlot slot, std::unique_ptr<Service> service) {
 // ---- the frame -------------------------------------------------------------------------
 
 void Engine::frame(int64_t unscaledTicks) {
+    busy_ = true;
     const int physicsSteps = time_.beginFrame(unscaledTicks);
     for (Service* s : serviceOrder_) s->readInput(*this);
     runPendingStarts();
@@ -45,6 +46,7 @@ void Engine::frame(int64_t unscaledTicks) {
     for (Service* s : serviceOrder_) s->endFrame(*this);
     // A load requested during this frame happens now, so the new scene is whole before the next frame.
     applyPendingLoad();
+    busy_ = false;
 }
 
 void Engine::runPendingStarts() {
@@ -143,7 +145,12 @@ bool Engine::loadSceneNow(const std::string& name) {
         lastLoadError_ = "unknown scene \"" + name + "\"";
         return false;
     }
-    return applyPendingLoad();
+    // Inside a frame the lists being walked must not change under it: the load waits for the frame's end.
+    if (busy_) return true;
+    busy_ = true;
+    const bool loaded = applyPendingLoad();
+    busy_ = false;
+    return loaded;
 }
 
 // ---- objects ---------------------------------------------------------------------------
@@ -236,9 +243,10 @@ void Engine::enable(Component& c) {
 }
 
 void Engine::disable(Component& c) {
+    // Sequences stop even when the component itself was already disabled (they outlive that).
+    scheduler_.stopSequences(c);
     if (!c.enableCalled_) return;
     c.enableCalled_ = false;
-    scheduler_.stopSequences(c);
     c.onDisable();
 }
 
@@ -254,7 +262,7 @@ void Engine::componentEnabledChanged(Component& c) {
     if (c.enabled()) {
         awaken(c);
         enable(c);
-    } else {
+    } else if (c.enableCalled_) {
         c.enableCalled_ = false;  // sequences keep running when only the component is disabled
         c.onDisable();
     }

@@ -97,7 +97,8 @@ public:
     // One frame of the given unscaled length; the loop of the game.
     void frame(int64_t unscaledTicks);
     void frameSeconds(double seconds) { frame(Time::toTicks(seconds)); }
-    // Loads a scene at once (start-up): false with the error logged.
+    // Loads a scene at once (start-up): false with the error logged. Called from inside a frame
+    // (or a load) it only requests the load, which then happens at that frame's end.
     bool loadSceneNow(const std::string& name);
     const std::string& lastLoadError() const { return lastLoadError_; }
 
@@ -150,6 +151,7 @@ private:
     std::string lastLoadError_;
     bool listsDirty_ = false;
     bool quitRequested_ = false;
+    bool busy_ = false;  // inside frame() or a load: loads wait
 };
 
 }  // namespace gh

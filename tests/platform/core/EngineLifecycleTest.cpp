@@ -245,3 +245,49 @@ TEST(EngineLifecycle, FailedPrefabDuringRemovalLeavesTheOtherRemovalsWhole) {
     EXPECT_TRUE(e.liveComponents().empty());
     EXPECT_EQ(e.log().lines().back().text, "broken prefab");
 }
+
+TEST(EngineLifecycle, OnDisableRunsOnlyAfterAnOnEnable) {
+    calls.clear();
+    Engine e;
+    Probe& p = probe(e, "a");
+    e.frame(Frame);
+    calls.clear();
+    p.setEnabled(false);
+    e.destroy(p.gameObject());
+    p.setEnabled(true);  // being removed: no onEnable
+    p.setEnabled(false);
+    e.frame(Frame);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.disable", "a.destroy"}));
+}
+
+namespace {
+
+// Loads a scene at once from inside update.
+class EagerLoader : public Component {
+    GH_COMPONENT(EagerLoader)
+public:
+    void update() override { engine().loadSceneNow("Two"); }
+};
+
+}  // namespace
+
+TEST(EngineLifecycle, LoadingAtOnceDuringAFrameWaitsForTheFrameEnd) {
+    calls.clear();
+    Engine e;
+    e.scenes().setBuildList({"One", "Two"});
+    e.scenes().setLoader([](Engine& en, const std::string& name, std::string&) {
+        if (name == "One") {
+            en.createObject("loader").addComponent<EagerLoader>();
+            for (int i = 0; i < 8; ++i) probe(en, "one" + std::to_string(i));
+        } else {
+            probe(en, "two");
+        }
+        return true;
+    });
+    ASSERT_TRUE(e.loadSceneNow("One"));
+    e.frame(Frame);
+    // The rest of scene One still had its frame; Two is whole before the next one.
+    EXPECT_EQ(e.scenes().activeScene(), "Two");
+    EXPECT_NE(e.find("two"), nullptr);
+    EXPECT_EQ(calls.back(), "two.start");
+}

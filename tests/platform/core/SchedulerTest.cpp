@@ -153,3 +153,14 @@ TEST_F(SchedulerTest, SequenceStoppedFromInsideItselfFinishesItsStepOnly) {
         EXPECT_EQ(t.steps.size(), 4u);
     }
 }
+
+TEST_F(SchedulerTest, DeactivationStopsTheSequencesOfADisabledComponent) {
+    // Disabling only the component keeps its sequences; deactivating the object then stops them.
+    t.startSequence(t.frameByFrame());
+    t.setEnabled(false);
+    frames(1);
+    EXPECT_EQ(t.steps.size(), 2u);
+    t.gameObject().setActive(false);
+    frames(3);
+    EXPECT_EQ(t.steps.size(), 2u);
+}
