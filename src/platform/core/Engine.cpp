@@ -168,10 +168,14 @@ GameObject& Engine::createObject(std::string name, Transform* parent) {
     return obj;
 }
 
-void Engine::beginBatch() { ++batchDepth_; }
+void Engine::beginBatch() {
+    ++batchDepth_;
+    batchStarts_.push_back(batch_.size());
+}
 
 void Engine::endBatch() {
     assert(batchDepth_ > 0);
+    batchStarts_.pop_back();
     if (--batchDepth_ > 0) return;
     auto made = std::move(batch_);
     batch_.clear();
@@ -187,8 +191,11 @@ void Engine::endBatch() {
 void Engine::abandonBatch() {
     assert(batchDepth_ > 0);
     --batchDepth_;
-    auto made = std::move(batch_);
-    batch_.clear();
+    // Only this batch's objects: an enclosing batch (a scene being made) keeps its own.
+    const auto start = batch_.begin() + std::ptrdiff_t(batchStarts_.back());
+    batchStarts_.pop_back();
+    std::vector<Ref<GameObject>> made(start, batch_.end());
+    batch_.erase(start, batch_.end());
     std::vector<GameObject*> dropped;
     for (auto& r : made)
         if (GameObject* o = r.get()) {

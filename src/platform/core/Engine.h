@@ -147,6 +147,7 @@ private:
     std::vector<DelayedDestroy> delayedDestroy_;
     int batchDepth_ = 0;
     std::vector<Ref<GameObject>> batch_;
+    std::vector<size_t> batchStarts_;  // where each open batch begins in batch_
     PrefabSource prefabSource_;
     std::string lastLoadError_;
     bool listsDirty_ = false;

@@ -47,7 +47,13 @@ void Transform::setRotation(const glm::quat& world) {
     localRotation = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : world;
 }
 
-glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale : localScale; }
+glm::vec3 Transform::lossyScale() const {
+    if (!parent_) return localScale;
+    // The world matrix seen in the object's own axes, so a rotated child under a stretched parent
+    // gets the stretch along the axis it really lies on (exact as long as nothing is sheared).
+    const glm::mat3 own = glm::mat3_cast(glm::inverse(rotation())) * glm::mat3(localToWorld());
+    return {own[0][0], own[1][1], own[2][2]};
+}
 
 glm::vec3 Transform::eulerAngles() const { return toEulerDegrees(rotation()); }
 void Transform::setEulerAngles(const glm::vec3& degrees) { setRotation(eulerDegrees(degrees)); }
@@ -101,10 +107,12 @@ void Transform::setParent(Transform* parent, bool keepWorldPose) {
     if (keepWorldPose) {
         setPosition(pos);
         setRotation(rot);
-        // Per axis; a mirrored (negative) parent scale divides like any other, a zero one keeps the local scale.
-        const glm::vec3 ps = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
-        for (int i = 0; i < 3; ++i)
-            if (std::abs(ps[i]) > 1e-6f) localScale[i] = scale[i] / ps[i];
+        // What the new parent makes of a unit scale along each of our axes; a mirrored (negative)
+        // one divides like any other, a flattened (zero) one keeps that axis's local scale.
+        const glm::vec3 before = localScale;
+        localScale = glm::vec3(1.0f);
+        const glm::vec3 unit = lossyScale();
+        for (int i = 0; i < 3; ++i) localScale[i] = std::abs(unit[i]) > 1e-6f ? scale[i] / unit[i] : before[i];
     }
     owner_.hierarchyChanged();
 }

@@ -291,3 +291,24 @@ TEST(EngineLifecycle, LoadingAtOnceDuringAFrameWaitsForTheFrameEnd) {
     EXPECT_NE(e.find("two"), nullptr);
     EXPECT_EQ(calls.back(), "two.start");
 }
+
+TEST(EngineLifecycle, FailedPrefabDuringASceneChangeKeepsTheNewScene) {
+    Engine e;
+    e.log().toStderr(false);
+    e.setPrefabSource([](Engine& en, const std::string&, std::string& error) -> GameObject* {
+        en.createObject("half");
+        error = "broken prefab";
+        return nullptr;
+    });
+    e.scenes().setBuildList({"One", "Two"});
+    e.scenes().setLoader([](Engine& en, const std::string& name, std::string&) {
+        if (name == "One") en.createObject("spawner").addComponent<Spawner>();
+        else probe(en, "two");
+        return true;
+    });
+    ASSERT_TRUE(e.loadSceneNow("One"));
+    ASSERT_TRUE(e.loadSceneNow("Two"));  // One's spawner fails its prefab while Two is being made
+    EXPECT_NE(e.find("two"), nullptr);
+    EXPECT_EQ(e.find("half"), nullptr);
+    EXPECT_EQ(e.objects().size(), 1u);
+}

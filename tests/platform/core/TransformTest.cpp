@@ -77,3 +77,17 @@ TEST(Transform, ReparentingKeepsAMirroredOrShrunkScale) {
         expectNear(child.transform().lossyScale(), {1, 2, 3});
     }
 }
+
+TEST(Transform, WorldScaleFollowsTheChildsOwnAxesUnderAStretchedParent) {
+    Engine e;
+    auto& parent = e.createObject("p");
+    parent.transform().localScale = {2, 1, 1};
+    auto& child = e.createObject("c", &parent.transform());
+    child.transform().setLocalEulerAngles({0, 90, 0});  // the child's x runs along the parent's z
+    expectNear(child.transform().lossyScale(), {1, 1, 2});
+    // Re-parenting such a child keeps its size along each of its axes.
+    child.transform().setParent(nullptr);
+    expectNear(child.transform().localScale, {1, 1, 2});
+    child.transform().setParent(&parent.transform());
+    expectNear(child.transform().localScale, {1, 1, 1});
+}
