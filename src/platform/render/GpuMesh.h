@@ -26,6 +26,7 @@ private:
     void release();
     unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
     int indexCount_ = 0;
+    std::vector<float> scratch_;
 };
 
 }  // namespace gh
