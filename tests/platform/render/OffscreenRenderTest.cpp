@@ -6,6 +6,8 @@
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/HealthBar.h"
+#include "platform/render/MeshPrimitives.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SceneLighting.h"
 #include "platform/ui/Button.h"
@@ -115,6 +117,22 @@ TEST_F(OffscreenRenderTest, ParticlesAreDrawnWhereTheyAre) {
     const glm::vec3 sky = meanColour(image, {10, 10});
     EXPECT_GT(flame.r, flame.b + 60.0f);
     EXPECT_GT(colourDistance(flame, sky), 80.0f);
+}
+
+TEST_F(OffscreenRenderTest, AMeshChangedByCodeIsDrawnAsItIsNow) {
+    bareWorld(engine);
+    GameObject& obj = engine.createObject("Body");
+    obj.transform().localPosition = {0.0f, 0.0f, -5.0f};
+    auto& r = obj.addComponent<MeshRenderer>();
+    r.colour = {1.0f, 0.0f, 0.0f, 1.0f};
+    r.mesh = MeshPrimitives::box({2.0f, 2.0f, 2.0f}, 2);
+    const glm::ivec2 edge = projectToPixel(engine, {0.8f, 0.0f, -4.0f}, W, H);
+    const auto red = [](glm::vec3 c) { return c.r > c.g + 60.0f && c.r > c.b + 60.0f; };
+    EXPECT_TRUE(red(meanColour(frame("mesh_before"), edge, 1)));
+    // A dent pulls the whole body in; the next frame shows it.
+    for (glm::vec3& v : r.mesh->vertices) v *= 0.2f;
+    r.mesh->recomputeNormals();
+    EXPECT_FALSE(red(meanColour(frame("mesh_after"), edge, 1)));
 }
 
 // An image of the given sprite in a 200 x 200 box at the centre of the screen.
