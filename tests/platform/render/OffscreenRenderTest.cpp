@@ -10,7 +10,9 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SceneLighting.h"
+#include "platform/physics/Collision.h"
 #include "platform/ui/Button.h"
+#include "platform/vehicle/Vehicle.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Ui.h"
@@ -133,6 +135,30 @@ TEST_F(OffscreenRenderTest, AMeshChangedByCodeIsDrawnAsItIsNow) {
     for (glm::vec3& v : r.mesh->vertices) v *= 0.2f;
     r.mesh->recomputeNormals();
     EXPECT_FALSE(red(meanColour(frame("mesh_after"), edge, 1)));
+}
+
+TEST_F(OffscreenRenderTest, AVehicleCrashThrowsSparksThatFade) {
+    bareWorld(engine);
+    engine.log().toStderr(false);  // the vehicle has no body here, and says so
+    GameObject& truck = engine.createObject("Truck");
+    truck.transform().localPosition = {0.0f, 0.0f, -4.0f};
+    auto& vehicle = truck.addComponent<Vehicle>();
+    engine.frameSeconds(1.0 / 60.0);
+    const RgbaImage before = frame("sparks_none");
+    vehicle.onCrash(Collision{}, 50000.0f, 1.0f);
+    const RgbaImage during = frame("sparks");
+    for (int i = 0; i < 60; ++i) engine.frameSeconds(1.0 / 60.0);
+    const RgbaImage after = frame("sparks_gone");
+    // Spark colour: strong red and green, little blue; the sky has more blue than red.
+    const auto sparkPixels = [](const RgbaImage& img) {
+        int n = 0;
+        for (size_t i = 0; i < img.pixels.size(); i += 4)
+            n += img.pixels[i] > 180 && img.pixels[i + 2] < 150;
+        return n;
+    };
+    EXPECT_EQ(sparkPixels(before), 0);
+    EXPECT_GT(sparkPixels(during), 20);
+    EXPECT_EQ(sparkPixels(after), 0);
 }
 
 // An image of the given sprite in a 200 x 200 box at the centre of the screen.
