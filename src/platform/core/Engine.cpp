@@ -353,6 +353,7 @@ void Engine::destroyNow(GameObject& obj) {
                 if (c.awoken_ && c.alive()) c.onDestroy();
             }
     if (obj.alive()) obj.transform().setParent(nullptr, false);
+    std::vector<GameObject*> dying;
     for (auto& r : refs)
         if (GameObject* o = r.get()) {
             for (auto& c : o->components()) {
@@ -361,7 +362,16 @@ void Engine::destroyNow(GameObject& obj) {
                 c->markDead();
             }
             o->kill();
+            dying.push_back(o);
         }
+    // Callbacks above may have moved objects in or out of the tree: a live parent must not keep a
+    // freed child, and a live object now under a removed one goes with it.
+    for (GameObject* o : dying) {
+        if (Transform* p = o->transform().parent(); p && p->gameObject().alive()) o->transform().setParent(nullptr, false);
+        const std::vector<Transform*> children = o->transform().children();
+        for (Transform* c : children)
+            if (c->gameObject().alive()) destroyNow(c->gameObject());
+    }
     listsDirty_ = true;
 }
 

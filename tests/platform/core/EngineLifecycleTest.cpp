@@ -312,3 +312,48 @@ TEST(EngineLifecycle, FailedPrefabDuringASceneChangeKeepsTheNewScene) {
     EXPECT_EQ(e.find("half"), nullptr);
     EXPECT_EQ(e.objects().size(), 1u);
 }
+
+namespace {
+
+// Moves its object's child under another object as it goes (to let an effect finish, say).
+class Detacher : public Component {
+    GH_COMPONENT(Detacher)
+public:
+    Transform* child = nullptr;
+    Transform* to = nullptr;
+    void onDestroy() override { child->setParent(to); }
+};
+
+}  // namespace
+
+TEST(EngineLifecycle, ChildMovedAwayDuringItsRemovalLeavesNoDanglingChild) {
+    Engine e;
+    auto& keeper = e.createObject("keeper");
+    auto& dying = e.createObject("dying");
+    auto& child = e.createObject("child", &dying.transform());
+    auto& d = dying.addComponent<Detacher>();
+    d.child = &child.transform();
+    d.to = &keeper.transform();
+    e.frame(Frame);
+    e.destroy(dying);
+    e.frame(Frame);
+    // The child was part of the removal when it began, so it goes too; the keeper holds nothing dead.
+    EXPECT_EQ(keeper.transform().childCount(), 0);
+    EXPECT_EQ(e.find("child"), nullptr);
+    EXPECT_EQ(e.objects().size(), 1u);
+}
+
+TEST(EngineLifecycle, ObjectMovedUnderARemovedOneGoesWithIt) {
+    calls.clear();
+    Engine e;
+    auto& dying = e.createObject("dying");
+    Probe& adopted = probe(e, "adopted");
+    auto& d = dying.addComponent<Detacher>();
+    d.child = &adopted.transform();
+    d.to = &dying.transform();
+    e.frame(Frame);
+    e.destroy(dying);
+    e.frame(Frame);
+    EXPECT_EQ(calls.back(), "adopted.destroy");
+    EXPECT_TRUE(e.objects().empty());
+}

@@ -202,3 +202,19 @@ TEST_F(SceneLoaderTest, IdsResolveWithinTheirOwnFile) {
     }
     EXPECT_EQ(e.find("Pick")->getComponent<Board>()->panel.get(), e.find("A"));
 }
+
+TEST_F(SceneLoaderTest, PrefabInsidePrefabTakesOverridesFromTheInnermostOutwards) {
+    write("prefabs/ui/Dialog.json", R"({"root": {"name": "Dialog", "children": [
+        {"prefab": "ui/Panel", "name": "Body", "overrides": {"Title": {"Label": {"text": "Dialog", "size": 20}}}},
+        {"prefab": "ui/Panel", "name": "Foot"}]}})");
+    write("scenes/Main.json", R"({"objects": [
+      {"prefab": "ui/Dialog", "name": "Quit", "overrides": {"Body/Title": {"Label": {"text": "Quit?"}}}},
+      {"name": "Board", "components": [{"type": "Board", "fields": {"title": "Quit/Body/Title", "panel": "Foot"}}]}]})");
+    ASSERT_TRUE(e.loadSceneNow("Main")) << e.lastLoadError();
+    Board* board = e.find("Board")->getComponent<Board>();
+    ASSERT_TRUE(board->title);
+    EXPECT_EQ(board->title->text, "Quit?");   // the scene's override wins
+    EXPECT_EQ(board->title->size, 20);        // the dialog's override stays
+    EXPECT_EQ(board->panel.get(), e.find("Quit/Foot"));
+    EXPECT_EQ(e.find("Quit/Foot/Title")->getComponent<Label>()->text, "Hello");  // untouched instance
+}
