@@ -46,6 +46,7 @@ struct ListTraits {
     size_t (*size)(const void* list);
     void (*resize)(void* list, size_t n);
     void* (*at)(void* list, size_t i);
+    const ListTraits* elemList = nullptr;  // elements that are lists themselves
 };
 
 struct FieldRef {
@@ -190,12 +191,13 @@ template <class T> const ListTraits* ListTraitsFor<T>::get() {
         elem.kind, elem.ref, elem.structure,
         [](const void* l) { return static_cast<const T*>(l)->size(); },
         [](void* l, size_t n) { static_cast<T*>(l)->resize(n); },
-        [](void* l, size_t i) -> void* { return &(*static_cast<T*>(l))[i]; }};
+        [](void* l, size_t i) -> void* { return &(*static_cast<T*>(l))[i]; },
+        elem.list};
     return &traits;
 }
 
 inline FieldRef FieldRef::element(size_t i) const {
-    FieldRef e{list->elemKind, list->at(ptr, i), list->elemRef, nullptr, list->elemStruct};
+    FieldRef e{list->elemKind, list->at(ptr, i), list->elemRef, list->elemList, list->elemStruct};
     return e;
 }
 

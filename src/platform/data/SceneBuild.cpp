@@ -1,5 +1,6 @@
 #include "platform/data/SceneBuild.h"
 
+#include <climits>
 #include <set>
 
 #include "platform/core/Engine.h"
@@ -26,6 +27,12 @@ const std::set<std::string>& instanceKeys() {
 }
 
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+
+// An integer that fits an int; larger ones are refused rather than wrapped.
+bool isInt(const json& v) {
+    if (v.is_number_unsigned()) return v.get<uint64_t>() <= uint64_t(INT_MAX);
+    return v.is_number_integer() && v.get<int64_t>() >= INT_MIN && v.get<int64_t>() <= INT_MAX;
+}
 
 bool readVec(const json& v, float* out, int n) {
     if (!v.is_array() || int(v.size()) != n) return false;
@@ -147,7 +154,7 @@ bool SceneBuild::applyTransform(const json& j, GameObject& obj, Scope& scope, co
     };
     if (!str("tag", obj.tag) || !flag("keep", obj.keepAcrossScenes)) return false;
     if (j.contains("layer")) {
-        if (!j["layer"].is_number_integer()) return fail(where + ": \"layer\" must be an integer");
+        if (!isInt(j["layer"])) return fail(where + ": \"layer\" must be an integer");
         obj.layer = j["layer"].get<int>();
     }
     Transform& t = obj.transform();
@@ -244,7 +251,7 @@ bool SceneBuild::assign(const FieldRef& f, const json& v, Scope& scope, const st
             *static_cast<bool*>(f.ptr) = v.get<bool>();
             return true;
         case FieldKind::Int:
-            if (!v.is_number_integer()) return fail(where + ": expected an integer");
+            if (!isInt(v)) return fail(where + ": expected an integer");
             *static_cast<int*>(f.ptr) = v.get<int>();
             return true;
         case FieldKind::Float:

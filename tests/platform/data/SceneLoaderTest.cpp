@@ -45,6 +45,7 @@ public:
     std::vector<Ref<GameObject>> pages;
     std::vector<int> targets;
     std::vector<Link> links;
+    std::vector<std::vector<int>> rows;
     PrefabRef spawn;
     bool awokeWithTitle = false;
     void awake() override { awokeWithTitle = bool(title); }
@@ -54,6 +55,7 @@ public:
         r.field("pages", pages);
         r.field("targets", targets);
         r.field("links", links);
+        r.field("rows", rows);
         r.field("spawn", spawn);
     }
 };
@@ -100,7 +102,7 @@ TEST_F(SceneLoaderTest, BuildsObjectsPrefabsAndReferencesBeforeCreation) {
     write("scenes/Main.json", R"J({"objects": [
       {"name": "Board", "components": [{"type": "Board", "fields": {
          "panel": "HUD", "title": "HUD/Title", "pages": ["#p1", "HUD"], "targets": [1, 2, 3],
-         "links": [{"target": "HUD", "call": "Board.Open(2)"}], "spawn": "ui/Panel"}}]},
+         "links": [{"target": "HUD", "call": "Board.Open(2)"}], "rows": [[1, 2], [], [3]], "spawn": "ui/Panel"}}]},
       {"name": "Page", "id": "p1", "active": false, "position": [1, 2, 3], "rotation": [0, 90, 0]},
       {"prefab": "ui/Panel", "name": "HUD", "overrides": {"Title": {"Label": {"text": "Level 3", "color": [1, 0, 0]}}}}
     ]})J");
@@ -120,6 +122,11 @@ TEST_F(SceneLoaderTest, BuildsObjectsPrefabsAndReferencesBeforeCreation) {
     ASSERT_EQ(board->links.size(), 1u);
     EXPECT_EQ(board->links[0].call, "Board.Open(2)");
     EXPECT_EQ(board->spawn.name, "ui/Panel");
+    EXPECT_EQ(board->rows, (std::vector<std::vector<int>>{{1, 2}, {}, {3}}));
+    FieldFinder rows("rows");
+    board->reflect(rows);
+    ASSERT_NE(rows.found(), nullptr);
+    EXPECT_EQ(fieldToText(*rows.found()), "[[1, 2], [], [3]]");
 }
 
 TEST_F(SceneLoaderTest, InstantiatesPrefabsAtOnce) {
@@ -145,6 +152,10 @@ TEST_F(SceneLoaderTest, BadFilesAreRefusedWithFileObjectAndField) {
          "scenes/Bad.json: object \"A\", component \"Label\": unknown field \"txt\""},
         {R"({"objects": [{"name": "A", "components": [{"type": "Label", "fields": {"size": "big"}}]}]})",
          "scenes/Bad.json: object \"A\", component \"Label\", field \"size\": expected an integer"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Label", "fields": {"size": 3000000000}}]}]})",
+         "scenes/Bad.json: object \"A\", component \"Label\", field \"size\": expected an integer"},
+        {R"({"objects": [{"name": "A", "layer": -3000000000}]})",
+         "scenes/Bad.json: object \"A\": \"layer\" must be an integer"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Board", "fields": {"panel": "Ghost"}}]}]})",
          "scenes/Bad.json: object \"A\", component \"Board\", field \"panel\": no object \"Ghost\""},
         {R"({"objects": [{"name": "A", "components": [{"type": "Board", "fields": {"title": "A"}}]}]})",
