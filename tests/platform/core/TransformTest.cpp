@@ -91,3 +91,20 @@ TEST(Transform, WorldScaleFollowsTheChildsOwnAxesUnderAStretchedParent) {
     child.transform().setParent(&parent.transform());
     expectNear(child.transform().localScale, {1, 1, 1});
 }
+
+TEST(Transform, LookAtFacesTheTargetFromUnderATurnedParent) {
+    const glm::vec3 targets[] = {{5, 0, 0}, {0, 0, 5}, {1, 2, -3}, {0, 9, 0}, {0, -9, 0}, {-4, -1, 0}};
+    Engine e;
+    auto& parent = e.createObject("p");
+    parent.transform().localPosition = {1, 1, 1};
+    parent.transform().setLocalEulerAngles({20, 135, -10});
+    auto& o = e.createObject("o", &parent.transform());
+    o.transform().localPosition = {0, 0, -2};
+    for (const auto& target : targets) {
+        o.transform().lookAt(target);
+        expectNear(o.transform().forward(), glm::normalize(target - o.transform().position()));
+        if (std::abs(glm::normalize(target - o.transform().position()).y) < 0.99f) {
+            EXPECT_NEAR(o.transform().right().y, 0.0f, 1e-4f);  // no roll against the world's up
+        }
+    }
+}
