@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -190,13 +191,15 @@ void addCoreCommands(ScriptRunner& runner) {
     auto logCursor = std::make_shared<size_t>(0);
     runner.add("expect log", [logCursor](ScriptContext& ctx, const std::vector<ScriptToken>& a) {
         if (auto s = needArgs(ctx, a, 1, "expect log \"LINE\""); s != ScriptStatus::Ok) return s;
-        const auto& lines = ctx.engine().log().lines();
-        for (size_t i = *logCursor; i < lines.size(); ++i)
-            if (lines[i].text == a[0].text) {
+        const Log& log = ctx.engine().log();
+        const auto& lines = log.lines();
+        // The cursor counts every line written, so lines dropped from the capture shift nothing.
+        for (size_t i = std::max(*logCursor, log.droppedLines()); i < log.lineCount(); ++i)
+            if (lines[i - log.droppedLines()].text == a[0].text) {
                 *logCursor = i + 1;
                 return ScriptStatus::Ok;
             }
-        std::string last = lines.size() > *logCursor ? lines.back().text : "(no new line)";
+        std::string last = log.lineCount() > *logCursor ? lines.back().text : "(no new line)";
         return ctx.fail("a log line \"" + a[0].text + "\"", "last line \"" + last + "\"");
     });
 }

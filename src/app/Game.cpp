@@ -20,6 +20,8 @@ Game::~Game() = default;
 
 bool Game::setUp() {
     Log& log = engine_->log();
+    // Every game line goes to --log; the terminal shows what needs attention.
+    log.setStderrLevel(LogLevel::Warning);
     if (!options_.logPath.empty() && !log.toFile(options_.logPath))
         std::fprintf(stderr, "grimhaul: cannot write the log file %s\n", options_.logPath.c_str());
     if (!installServices(*engine_, options_)) return false;

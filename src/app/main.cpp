@@ -1,4 +1,5 @@
 // grimhaul: the game, windowed or headless.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,7 +24,14 @@ void printHelp() {
         "  --script FILE      run scripted input and checks; exit 1 when a check fails\n"
         "  --frames N         stop after N frames\n"
         "  --screenshot FILE  save the last frame as PNG (windowed build)\n"
-        "  --log FILE         also write the log to FILE");
+        "  --log FILE         write every log line to FILE (the terminal shows warnings and errors)");
+}
+
+bool parseWhole(const std::string& text, long long lowest, long long& out) {
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtoll(text.c_str(), &end, 10);
+    return !text.empty() && *end == '\0' && errno == 0 && out >= lowest;
 }
 
 // 0: parsed; 1: --help shown; 2: bad command line.
@@ -36,15 +44,16 @@ int parseArgs(int argc, char** argv, AppOptions& o) {
             return true;
         };
         std::string v;
+        long long n = 0;
         if (a == "--help" || a == "-h") {
             printHelp();
             return 1;
         } else if (a == "--headless") {
             o.headless = true;
-        } else if (a == "--seed" && value(v)) {
-            o.seed = std::strtoull(v.c_str(), nullptr, 10);
-        } else if (a == "--frames" && value(v)) {
-            o.frames = std::strtoll(v.c_str(), nullptr, 10);
+        } else if (a == "--seed" && value(v) && parseWhole(v, 0, n)) {
+            o.seed = uint64_t(n);
+        } else if (a == "--frames" && value(v) && parseWhole(v, 0, n)) {
+            o.frames = n;
         } else if (a == "--data-dir" && value(o.dataDir)) {
         } else if (a == "--script" && value(o.scriptPath)) {
         } else if (a == "--scene" && value(o.scene)) {
@@ -52,7 +61,7 @@ int parseArgs(int argc, char** argv, AppOptions& o) {
         } else if (a == "--screenshot" && value(o.screenshotPath)) {
         } else if (a == "--assets" && value(o.assetsDir)) {
         } else {
-            std::fprintf(stderr, "grimhaul: unknown or incomplete option \"%s\" (see --help)\n", a.c_str());
+            std::fprintf(stderr, "grimhaul: unknown option, or a missing or bad value: \"%s\" (see --help)\n", a.c_str());
             return 2;
         }
     }

@@ -34,8 +34,14 @@ static const char* levelName(LogLevel level) {
 }
 
 void Log::write(LogLevel level, std::string_view line) {
-    if (capture_) lines_.push_back({level, std::string(line)});
-    if (stderr_) std::fprintf(stderr, "[%s] %.*s\n", levelName(level), int(line.size()), line.data());
+    if (capture_) {
+        if (lines_.size() == MaxLines) {
+            lines_.pop_front();
+            ++dropped_;
+        }
+        lines_.push_back({level, std::string(line)});
+    }
+    if (stderr_ && level >= stderrLevel_) std::fprintf(stderr, "[%s] %.*s\n", levelName(level), int(line.size()), line.data());
     if (file_) {
         std::fprintf(file_, "[%s] %.*s\n", levelName(level), int(line.size()), line.data());
         std::fflush(file_);

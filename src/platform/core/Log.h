@@ -1,9 +1,9 @@
 #pragma once
 // The platform log: one line per message, at info, warning or error level.
+#include <cstdio>
+#include <deque>
 #include <string>
 #include <string_view>
-#include <vector>
-#include <cstdio>
 
 namespace gh {
 
@@ -41,11 +41,17 @@ public:
 
     void write(LogLevel level, std::string_view line);
 
-    // Where lines go besides the capture: stderr by default, a file, or nowhere.
+    // Where lines go besides the capture: stderr (from the given level up), a file (every line).
     void toStderr(bool on) { stderr_ = on; }
+    void setStderrLevel(LogLevel lowest) { stderrLevel_ = lowest; }
     bool toFile(const std::string& path);
-    // Tests and the script runner read what was written.
-    const std::vector<LogLine>& lines() const { return lines_; }
+    // Tests and the script runner read what was written: the latest MaxLines lines, so a long
+    // run with per-frame lines does not grow without end.
+    static constexpr size_t MaxLines = 100000;
+    const std::deque<LogLine>& lines() const { return lines_; }
+    // Lines written in all, kept or not; line i of them is lines()[i - droppedLines()].
+    size_t lineCount() const { return dropped_ + lines_.size(); }
+    size_t droppedLines() const { return dropped_; }
     void capture(bool on) { capture_ = on; }
 
     ~Log();
@@ -57,9 +63,11 @@ private:
         s += toLogText(v);
         return s;
     }
-    std::vector<LogLine> lines_;
+    std::deque<LogLine> lines_;
+    size_t dropped_ = 0;
     bool capture_ = true;
     bool stderr_ = true;
+    LogLevel stderrLevel_ = LogLevel::Info;
     std::FILE* file_ = nullptr;
 };
 

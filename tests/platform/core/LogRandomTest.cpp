@@ -51,3 +51,13 @@ TEST(Random, PointsOnTheUnitSphere) {
     Random r(3);
     for (int i = 0; i < 100; ++i) EXPECT_NEAR(glm::length(r.onUnitSphere()), 1.0f, 1e-4f);
 }
+
+TEST(Log, KeepsTheLatestLinesAndCountsTheDropped) {
+    Log log;
+    log.toStderr(false);
+    for (size_t i = 0; i < Log::MaxLines + 5; ++i) log.info("Time", int(i));
+    EXPECT_EQ(log.lines().size(), Log::MaxLines);
+    EXPECT_EQ(log.droppedLines(), 5u);
+    EXPECT_EQ(log.lineCount(), Log::MaxLines + 5);
+    EXPECT_EQ(log.lines().front().text, "Time 5");
+}
