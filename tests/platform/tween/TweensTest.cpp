@@ -150,13 +150,14 @@ TEST_F(TweensTest, TweenOfARemovedObjectEndsWithoutAnyCall) {
 }
 
 TEST_F(TweensTest, ObjectQueuedForRemovalThisFrameGetsNoMoreCalls) {
+    std::vector<std::string> events;  // outlives the recorder, which goes with its object
     GameObject& zombie = object("Zombie");
     Recorder& r = zombie.addComponent<Recorder>();
+    r.events = &events;
     tweens().value(zombie, 0.0f, 1.0f, 1.0f / 60).onUpdate(&r, &Recorder::Fill).onComplete(&r, &Recorder::Done);
     engine.destroy(zombie);  // goes at the end of the frame; the tween step comes before that
     run(1.0 / 60);
-    EXPECT_TRUE(r.values.empty());
-    EXPECT_EQ(r.completions, 0);
+    EXPECT_TRUE(events.empty());
 }
 
 TEST_F(TweensTest, CallsToARemovedComponentAreDroppedWhileTheObjectStillMoves) {
