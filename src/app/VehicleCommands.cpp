@@ -1,7 +1,9 @@
-// Script commands for driving: "drive THROTTLE STEER SECONDS", "brake SECONDS" and
-// "expect speed above|below KMH", through the same driving controls a player holds.
+// Script commands for driving: "drive THROTTLE STEER SECONDS", "brake SECONDS",
+// "expect speed above|below KMH", through the same driving controls a player holds, and
+// "expect behind OBJECT METRES" for the cameras that follow the truck.
 #include <cmath>
 #include <cstdlib>
+#include <glm/geometric.hpp>
 
 #include "app/AreaCommands.h"
 #include "app/ScriptRunner.h"
@@ -73,12 +75,33 @@ ScriptStatus expectSpeed(ScriptContext& ctx, const std::vector<ScriptToken>& a) 
     return ctx.fail(expected, toLogText(speed) + " km/h");
 }
 
+// OBJECT is on the truck's rear side, no further than METRES from it, and faces it.
+ScriptStatus expectBehind(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
+    float metres = 0;
+    if (a.size() != 2 || !parseFloat(a[1], metres)) return ctx.error("usage: expect behind OBJECT METRES");
+    GameObject* o = ctx.object(a[0].text);
+    if (!o) return ScriptStatus::Error;
+    const std::string expected = a[0].text + " behind the truck within " + toLogText(metres) + " m, facing it";
+    Vehicle* v = vehicleInPlay(ctx.engine());
+    if (!v) return ctx.fail(expected, "no vehicle in play");
+    const Transform& truck = v->transform();
+    const glm::vec3 fromTruck = o->transform().position() - truck.position();
+    const float distance = glm::length(fromTruck);
+    const float ahead = glm::dot(fromTruck, truck.forward());
+    const float facing = distance > 0.0f ? glm::dot(o->transform().forward(), -fromTruck / distance) : 0.0f;
+    // Facing within about 45 degrees of the truck.
+    if (ahead < 0.0f && distance <= metres && facing > 0.7f) return ScriptStatus::Ok;
+    return ctx.fail(expected, toLogText(distance) + " m away, " + toLogText(ahead) + " m ahead, facing " +
+                                  toLogText(facing));
+}
+
 }  // namespace
 
 void addVehicleCommands(ScriptRunner& runner) {
     runner.add("drive", drive);
     runner.add("brake", brake);
     runner.add("expect speed", expectSpeed);
+    runner.add("expect behind", expectBehind);
 }
 
 }  // namespace gh

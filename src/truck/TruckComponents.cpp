@@ -1,10 +1,28 @@
 #include "truck/TruckComponents.h"
 
 #include "platform/core/ComponentRegistry.h"
+#include "truck/CompleteCameraController.h"
+#include "truck/FollowSelectedTruck.h"
+#include "truck/HealthLookCam.h"
 #include "truck/PlayerController.h"
+#include "truck/RotateAround.h"
+#include "truck/RotateCam.h"
 #include "truck/VehicleController.h"
+#include "truck/orbitCam.h"
+#include "truck/rotatearoundother.h"
+#include "truck/rotatearoundplayer.h"
+#include "truck/wheelRotate.h"
 
 void registerTruckComponents(gh::ComponentRegistry& registry) {
     registry.add<VehicleController>();
     registry.add<PlayerController>();
+    registry.add<CompleteCameraController>();
+    registry.add<orbitCam>();
+    registry.add<rotatearoundplayer>();
+    registry.add<rotatearoundother>();
+    registry.add<HealthLookCam>();
+    registry.add<RotateCam>();
+    registry.add<RotateAround>();
+    registry.add<wheelRotate>();
+    registry.add<FollowSelectedTruck>();
 }

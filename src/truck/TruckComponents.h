@@ -1,5 +1,5 @@
 #pragma once
-// Registers the truck's components for scene files.
+// Registers the truck's and the cameras' components for scene files.
 
 namespace gh {
 class ComponentRegistry;

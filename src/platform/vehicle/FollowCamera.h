@@ -9,6 +9,9 @@ namespace gh {
 class FollowCamera : public Component {
     GH_COMPONENT(FollowCamera)
 public:
+    // The object of the main (chase) camera bears this name, so other scene objects can find it.
+    static constexpr const char* MainCameraName = "Cam1";
+
     Ref<GameObject> target;
     float distance = 7.0f;
     float height = 3.0f;

@@ -1,0 +1,23 @@
+#include "truck/CompleteCameraController.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Reflect.h"
+#include "truck/SelectedTruck.h"
+
+void CompleteCameraController::reflect(gh::Reflect& r) {
+    r.field("player", player);
+    r.field("offset", offset);
+}
+
+void CompleteCameraController::awake() {
+    player = gh::Ref<gh::GameObject>(SelectedTruck::find(engine()));
+    if (player) offset = transform().position() - player->transform().position();
+}
+
+void CompleteCameraController::lateUpdate() {
+    if (!player) return;
+    const glm::vec3 at = player->transform().position();
+    transform().setPosition(at + offset);
+    transform().lookAt(at);
+    engine().log().info("offsetX", offset.x);
+}

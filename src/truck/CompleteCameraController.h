@@ -1,0 +1,19 @@
+#pragma once
+// Follows the selected truck at the offset it had on creation, fixed in world axes, looking at it.
+#include <glm/vec3.hpp>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+class CompleteCameraController : public gh::Component {
+    GH_COMPONENT(CompleteCameraController)
+public:
+    gh::Ref<gh::GameObject> player;
+
+    void reflect(gh::Reflect& r) override;
+    void awake() override;
+    void lateUpdate() override;
+
+private:
+    glm::vec3 offset{0.0f};
+};
