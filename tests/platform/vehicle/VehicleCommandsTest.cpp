@@ -1,6 +1,7 @@
 #include "TruckFixture.h"
 #include "app/AreaCommands.h"
 #include "app/ScriptRunner.h"
+#include "platform/vehicle/FollowCamera.h"
 
 namespace gh::test {
 
@@ -35,6 +36,37 @@ INSTANTIATE_TEST_SUITE_P(
                       ScriptCase{"MissingSeconds", "drive 1 0\n", 2},
                       ScriptCase{"NotANumber", "brake soon\n", 2},
                       ScriptCase{"UnknownComparison", "expect speed near 3\n", 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A chase camera on the truck, and objects that each miss one of the conditions of "behind".
+class ExpectBehindTest : public ::testing::TestWithParam<ScriptCase>, protected GroundWorld {};
+
+TEST_P(ExpectBehindTest, RunsAsExpected) {
+    engine.install(ServiceSlot::Input, std::make_unique<Input>());
+    Vehicle& truck = makeTruck(engine);
+    engine.createObject("Chase").addComponent<FollowCamera>().follow(truck.gameObject());
+    auto place = [&](const char* name, const glm::vec3& at, const glm::vec3& lookAt) {
+        GameObject& o = engine.createObject(name);
+        o.transform().setPosition(at);
+        o.transform().lookAt(lookAt);
+    };
+    const glm::vec3 truckAt = truck.transform().position();
+    place("Ahead", truckAt + glm::vec3(0, 3, -8), truckAt);            // the truck faces -Z
+    place("FarBehind", truckAt + glm::vec3(0, 3, 40), truckAt);
+    place("LooksAway", truckAt + glm::vec3(0, 3, 8), truckAt + glm::vec3(0, 3, 20));
+    ScriptRunner runner(engine, 1.0 / 60.0, [this] { engine.frame(Time::FixedStepTicks); });
+    addVehicleCommands(runner);
+    EXPECT_EQ(runner.runText(GetParam().script, "test"), GetParam().exitCode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, ExpectBehindTest,
+    ::testing::Values(ScriptCase{"ChaseCameraWhileDriving", "drive 1 0.5 3\nexpect behind Chase 12\n", 0},
+                      ScriptCase{"Ahead", "expect behind Ahead 12\n", 1},
+                      ScriptCase{"TooFar", "expect behind FarBehind 12\n", 1},
+                      ScriptCase{"LooksAway", "expect behind LooksAway 12\n", 1},
+                      ScriptCase{"NoSuchObject", "expect behind Nobody 12\n", 2},
+                      ScriptCase{"MissingMetres", "expect behind Chase\n", 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VehicleCommandsNoVehicle, ExpectSpeedFailsWithoutATruckInPlay) {
