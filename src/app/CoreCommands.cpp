@@ -68,9 +68,9 @@ bool scriptArg(ScriptContext& ctx, ArgKind kind, const ScriptToken& tok, Arg& ou
 }
 
 // Finds COMPONENT.FIELD on the single active instance; null after reporting.
-const FieldRef* findField(ScriptContext& ctx, const std::string& spec, FieldFinder& finder, Component*& comp) {
+const FieldRef* findField(ScriptContext& ctx, const std::string& name, FieldFinder& finder, Component*& comp) {
     std::string type, member;
-    if (!ctx.splitMember(spec, type, member)) return nullptr;
+    if (!ctx.splitMember(name, type, member)) return nullptr;
     comp = ctx.component(type);
     if (!comp) return nullptr;
     finder = FieldFinder(member);

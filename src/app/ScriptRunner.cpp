@@ -36,14 +36,14 @@ ScriptStatus ScriptContext::error(const std::string& message) {
     return ScriptStatus::Error;
 }
 
-bool ScriptContext::splitMember(const std::string& spec, std::string& type, std::string& member) {
-    const size_t dot = spec.find('.');
-    if (dot == std::string::npos || dot == 0 || dot + 1 == spec.size()) {
-        error("expected COMPONENT.MEMBER, got \"" + spec + "\"");
+bool ScriptContext::splitMember(const std::string& name, std::string& type, std::string& member) {
+    const size_t dot = name.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == name.size()) {
+        error("expected COMPONENT.MEMBER, got \"" + name + "\"");
         return false;
     }
-    type = spec.substr(0, dot);
-    member = spec.substr(dot + 1);
+    type = name.substr(0, dot);
+    member = name.substr(dot + 1);
     return true;
 }
 
@@ -80,11 +80,11 @@ static GameObject* findAnyObject(Engine& engine, const std::string& path) {
     return inactiveMatch;
 }
 
-GameObject* ScriptContext::object(const std::string& spec) {
-    const size_t dot = spec.find('.');
-    if (dot != std::string::npos && engine().registry().has(spec.substr(0, dot))) {
+GameObject* ScriptContext::object(const std::string& name) {
+    const size_t dot = name.find('.');
+    if (dot != std::string::npos && engine().registry().has(name.substr(0, dot))) {
         std::string type, member;
-        if (!splitMember(spec, type, member)) return nullptr;
+        if (!splitMember(name, type, member)) return nullptr;
         Component* c = component(type);
         if (!c) return nullptr;
         FieldFinder finder(member);
@@ -95,11 +95,11 @@ GameObject* ScriptContext::object(const std::string& spec) {
             return nullptr;
         }
         GameObject* target = f->ref->target(f->ptr);
-        if (!target) error(spec + " refers to no object");
+        if (!target) error(name + " refers to no object");
         return target;
     }
-    GameObject* o = findAnyObject(engine(), spec);
-    if (!o) error("no object \"" + spec + "\"");
+    GameObject* o = findAnyObject(engine(), name);
+    if (!o) error("no object \"" + name + "\"");
     return o;
 }
 

@@ -30,11 +30,11 @@ public:
     double frameSeconds() const;
     // An object by name, path of names ("HUD/Timer") or reflected reference ("GameManager.timertext").
     // Null after reporting an error.
-    GameObject* object(const std::string& spec);
+    GameObject* object(const std::string& name);
     // The single active instance of a component type; null after reporting an error.
     Component* component(const std::string& typeName);
     // "Component.member" split in two; false after reporting an error.
-    bool splitMember(const std::string& spec, std::string& type, std::string& member);
+    bool splitMember(const std::string& name, std::string& type, std::string& member);
     // Prints the line with what was expected and what was found.
     ScriptStatus fail(const std::string& expected, const std::string& found);
     // Prints the line with what is wrong with it.

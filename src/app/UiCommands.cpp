@@ -18,11 +18,11 @@ namespace {
 // A fill is a ratio the game computes (health / maxhealth): checks allow this much either way.
 constexpr double FillTolerance = 0.001;
 
-template <class T> T* componentOf(ScriptContext& ctx, const ScriptToken& spec) {
-    GameObject* o = ctx.object(spec.text);
+template <class T> T* componentOf(ScriptContext& ctx, const ScriptToken& name) {
+    GameObject* o = ctx.object(name.text);
     if (!o) return nullptr;
     T* c = o->getComponent<T>();
-    if (!c) ctx.error(spec.text + " has no " + T::TypeName);
+    if (!c) ctx.error(name.text + " has no " + T::TypeName);
     return c;
 }
 

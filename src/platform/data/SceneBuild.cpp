@@ -229,17 +229,17 @@ bool SceneBuild::applyFields() {
     return true;
 }
 
-GameObject* SceneBuild::resolve(Scope& scope, const std::string& spec) const {
-    if (!spec.empty() && spec[0] == '#') {
-        auto it = scope.ids.find(spec.substr(1));
+GameObject* SceneBuild::resolve(Scope& scope, const std::string& name) const {
+    if (!name.empty() && name[0] == '#') {
+        auto it = scope.ids.find(name.substr(1));
         return it == scope.ids.end() ? nullptr : it->second;
     }
-    const size_t slash = spec.find('/');
-    const std::string first = spec.substr(0, slash);
+    const size_t slash = name.find('/');
+    const std::string first = name.substr(0, slash);
     for (GameObject* o : scope.objects) {
         if (o->name != first) continue;
         if (slash == std::string::npos) return o;
-        if (Transform* t = o->transform().find(std::string_view(spec).substr(slash + 1))) return &t->gameObject();
+        if (Transform* t = o->transform().find(std::string_view(name).substr(slash + 1))) return &t->gameObject();
     }
     return nullptr;
 }

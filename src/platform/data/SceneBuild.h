@@ -52,7 +52,7 @@ private:
     bool applyFields();
     bool assign(const FieldRef& f, const nlohmann::json& v, Scope& scope, const std::string& where);
     bool assignStruct(const FieldRef& f, const nlohmann::json& v, Scope& scope, const std::string& where);
-    GameObject* resolve(Scope& scope, const std::string& spec) const;
+    GameObject* resolve(Scope& scope, const std::string& name) const;
     Scope& newScope(const std::string& file);
     const SceneFile* prefab(const std::string& name, std::string& error);
     bool fail(const std::string& message);
