@@ -1,24 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "TweenFixture.h"
-
-// Counts heap allocations while a test has counting switched on.
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<int> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-    if (counting) ++allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/AllocationCounter.h"
 
 using namespace gh;
 using namespace gh::test;
@@ -47,11 +30,10 @@ TEST_F(TweenAllocation, SteppingRunningTweensAllocatesNothing) {
     const int64_t frame = Time::TicksPerSecond / 60;
     tweens().advance(frame, frame);
 
-    allocations = 0;
-    counting = true;
-    for (int i = 0; i < 600; ++i) tweens().advance(frame, frame);
-    counting = false;
-    EXPECT_EQ(allocations, 0);
+    const long made = AllocationCounter::during([&] {
+        for (int i = 0; i < 600; ++i) tweens().advance(frame, frame);
+    });
+    EXPECT_EQ(made, 0);
     EXPECT_TRUE(tweens().isTweening(*objs[0]));
     EXPECT_GT(objs[0]->getComponent<Recorder>()->values.size(), 600u);
 }

@@ -1,7 +1,7 @@
 #include <cstring>
 #include <glm/geometric.hpp>
 
-#include "../physics/AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "TruckFixture.h"
 
 namespace gh::test {
