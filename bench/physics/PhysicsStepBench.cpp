@@ -32,6 +32,9 @@ glm::vec3 zombieStart(int i) {
     return {r * std::cos(a), 0.95f, r * std::sin(a)};
 }
 
+// The engine's drag per second as Bullet's damping, so both sides damp alike.
+float damping(float perSecond) { return 1.0f - std::exp(-perSecond); }
+
 // Zombies walk round the truck: a force along the circle each step.
 glm::vec3 walkForce(const glm::vec3& p) { return glm::normalize(glm::vec3(-p.z, 0.0f, p.x)) * 400.0f; }
 
@@ -76,7 +79,8 @@ struct EngineScene {
         engine.frame(gh::Time::FixedStepTicks);  // creation and start
         for (int i = 0; i < WarmUp; ++i) step();
     }
-    void step() {
+    // Out of line so a profiler can count what one step costs.
+    [[gnu::noinline]] void step() {
         for (gh::RigidBody* z : zombies) z->addForce(walkForce(z->transform().position()));
         physics->fixedStep(engine);
     }
@@ -101,6 +105,22 @@ BENCHMARK(BM_FrameThroughEngine)->Unit(benchmark::kMicrosecond)->Iterations(3000
 
 // ---- raw Bullet ------------------------------------------------------------------------
 
+// Wheel rays that stand on static and kinematic objects only, as the engine's do.
+struct GroundRaycaster : btVehicleRaycaster {
+    explicit GroundRaycaster(btDynamicsWorld& w) : world(w) {}
+    void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
+        btCollisionWorld::ClosestRayResultCallback ray(from, to);
+        ray.m_collisionFilterMask = btBroadphaseProxy::StaticFilter | btBroadphaseProxy::KinematicFilter;
+        world.rayTest(from, to, ray);
+        if (!ray.hasHit()) return nullptr;
+        result.m_hitPointInWorld = ray.m_hitPointWorld;
+        result.m_hitNormalInWorld = ray.m_hitNormalWorld.normalized();
+        result.m_distFraction = ray.m_closestHitFraction;
+        return const_cast<btCollisionObject*>(ray.m_collisionObject);
+    }
+    btDynamicsWorld& world;
+};
+
 struct RawScene {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
@@ -115,7 +135,7 @@ struct RawScene {
     std::unique_ptr<btRigidBody> chassis;
     btCapsuleShape capsule{0.5f, 0.8f};
     std::vector<std::unique_ptr<btRigidBody>> zombies;
-    std::unique_ptr<btDefaultVehicleRaycaster> raycaster;
+    std::unique_ptr<GroundRaycaster> raycaster;
     std::unique_ptr<btRaycastVehicle> vehicle;
     gh::VehicleMotor motor;
 
@@ -130,7 +150,7 @@ struct RawScene {
         chassis = std::make_unique<btRigidBody>(1500.0f, nullptr, &chassisShape, inertia);
         chassis->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, 1.0f, 0)));
         chassis->setActivationState(DISABLE_DEACTIVATION);
-        chassis->setDamping(0.05f, 0.05f);
+        chassis->setDamping(damping(0.05f), damping(0.05f));
         chassis->setFriction(0.6f);
         world.addRigidBody(chassis.get());
         btRaycastVehicle::btVehicleTuning t;
@@ -140,13 +160,14 @@ struct RawScene {
         t.m_maxSuspensionTravelCm = 35;
         t.m_frictionSlip = 2;
         t.m_maxSuspensionForce = 1500 * 9.81f * 4;
-        raycaster = std::make_unique<btDefaultVehicleRaycaster>(&world);
+        raycaster = std::make_unique<GroundRaycaster>(world);
         vehicle = std::make_unique<btRaycastVehicle>(t, chassis.get(), raycaster.get());
         vehicle->setCoordinateSystem(0, 1, 2);
         for (float z : {-1.5f, 1.5f})
             for (float x : {-1.15f, 1.15f})
-                vehicle->addWheel(btVector3(x, 0.3f, z), btVector3(0, -1, 0), btVector3(1, 0, 0), 0.5f, 0.6f, t, z < 0);
-        world.addAction(vehicle.get());
+                vehicle->addWheel(btVector3(x, 0.3f, z), btVector3(0, -1, 0), btVector3(1, 0, 0), 0.5f, 0.6f, t, z < 0)
+                    .m_rollInfluence = 0.08f;
+        // Not an action: like the engine's truck, the wheels update before the step.
         btVector3 zi;
         capsule.calculateLocalInertia(70.0f, zi);
         for (int i = 0; i < Zombies; ++i) {
@@ -154,6 +175,7 @@ struct RawScene {
             const glm::vec3 p = zombieStart(i);
             z->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
             z->setAngularFactor(btVector3(0, 0, 0));
+            z->setDamping(0.0f, damping(0.05f));
             z->setFriction(0.6f);
             z->setActivationState(DISABLE_DEACTIVATION);
             world.addRigidBody(z.get());
@@ -162,7 +184,6 @@ struct RawScene {
         for (int i = 0; i < WarmUp; ++i) step();
     }
     ~RawScene() {
-        world.removeAction(vehicle.get());
         for (auto& z : zombies) world.removeRigidBody(z.get());
         world.removeRigidBody(chassis.get());
         world.removeRigidBody(&ground);
@@ -180,13 +201,14 @@ struct RawScene {
             vehicle->setSteeringValue(i < 2 ? -0.5f * limit * 0.0174533f : 0.0f, i);
         }
     }
-    void step() {
+    [[gnu::noinline]] void step() {
         drive();
         for (auto& z : zombies) {
             const btVector3& o = z->getWorldTransform().getOrigin();
             const glm::vec3 f = walkForce({o.x(), o.y(), o.z()});
             z->applyCentralForce(btVector3(f.x, f.y, f.z));
         }
+        vehicle->updateVehicle(Dt);
         world.stepSimulation(Dt, 0, Dt);
     }
 };
