@@ -36,6 +36,8 @@ void ContactTracker::clear() {
     known_.clear();
     next_.clear();
     events_.clear();
+    lastSeen_.clear();
+    lastValid_ = false;
 }
 
 ContactTracker::Pair& ContactTracker::pairFor(Collider* a, Collider* b, size_t firstOfManifold) {
@@ -62,23 +64,19 @@ void ContactTracker::collect(btDispatcher& dispatcher) {
     const int manifolds = dispatcher.getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
         const btPersistentManifold* man = dispatcher.getManifoldByIndexInternal(m);
-        if (man->getNumContacts() == 0) continue;
-        // Most objects are one collider: then the whole manifold is one pair, resolved once.
-        const btCollisionObject* o0 = man->getBody0();
-        const btCollisionObject* o1 = man->getBody1();
-        if (!isSplit(o0) && !isSplit(o1)) {
-            addPoints(*man, colliderOf(o0, -1), colliderOf(o1, -1));
-            continue;
-        }
-        const size_t first = count_;
-        for (int i = 0; i < man->getNumContacts(); ++i) {
-            const btManifoldPoint& pt = man->getContactPoint(i);
-            if (pt.getDistance() <= TouchSlop)
-                addPoint(pt, colliderOf(o0, pt.m_index0), colliderOf(o1, pt.m_index1), first);
-        }
+        if (man->getNumContacts() > 0) addPairs(*man, m);
     }
+    // Bodies resting where they were (zombies on the ground) change nothing: only triggers hear.
+    if (sameAsLastStep()) {
+        stayInTriggers();
+        return;
+    }
+    fillPoints(dispatcher);
     mergeDuplicates();
     diff();
+    lastSeen_.resize(count_);
+    for (size_t i = 0; i < count_; ++i) lastSeen_[i] = {pairs_[i].key, pairs_[i].trigger};
+    lastValid_ = true;
 }
 
 bool ContactTracker::counts(const Collider* c0, const Collider* c1) {
@@ -86,21 +84,67 @@ bool ContactTracker::counts(const Collider* c0, const Collider* c1) {
     return !(c0->attachedRigidbody() && c0->attachedRigidbody() == c1->attachedRigidbody());
 }
 
-void ContactTracker::addPoints(const btPersistentManifold& man, Collider* c0, Collider* c1) {
-    if (!counts(c0, c1)) return;
-    Pair* p = nullptr;
+void ContactTracker::addPairs(const btPersistentManifold& man, int index) {
+    const btCollisionObject* o0 = man.getBody0();
+    const btCollisionObject* o1 = man.getBody1();
+    const size_t first = count_;
+    // Most objects are one collider: then the whole manifold is one pair, resolved once.
+    if (!isSplit(o0) && !isSplit(o1)) {
+        Collider* c0 = colliderOf(o0, -1);
+        Collider* c1 = colliderOf(o1, -1);
+        if (!counts(c0, c1)) return;
+        for (int i = 0; i < man.getNumContacts(); ++i) {
+            if (man.getContactPoint(i).getDistance() > TouchSlop) continue;
+            Pair& p = pairFor(c0, c1, first);
+            p.split = false;
+            p.manifold = index;
+            return;
+        }
+        return;
+    }
     for (int i = 0; i < man.getNumContacts(); ++i) {
         const btManifoldPoint& pt = man.getContactPoint(i);
         if (pt.getDistance() > TouchSlop) continue;
-        if (!p) p = &pairFor(c0, c1, count_);
-        p->points.push_back(rawPoint(pt, p->a != c0));
+        Collider* c0 = colliderOf(o0, pt.m_index0);
+        Collider* c1 = colliderOf(o1, pt.m_index1);
+        if (!counts(c0, c1)) continue;
+        Pair& p = pairFor(c0, c1, first);
+        p.split = true;
+        p.manifold = index;
     }
 }
 
-void ContactTracker::addPoint(const btManifoldPoint& pt, Collider* c0, Collider* c1, size_t firstOfManifold) {
-    if (!counts(c0, c1)) return;
-    Pair& p = pairFor(c0, c1, firstOfManifold);
-    p.points.push_back(rawPoint(pt, p.a != c0));
+bool ContactTracker::sameAsLastStep() const {
+    if (!lastValid_ || count_ != lastSeen_.size()) return false;
+    for (size_t i = 0; i < count_; ++i)
+        if (Seen{pairs_[i].key, pairs_[i].trigger} != lastSeen_[i]) return false;
+    return true;
+}
+
+void ContactTracker::stayInTriggers() {
+    events_.clear();
+    for (const Known& k : known_)
+        if (k.trigger) events_.push_back({Kind::Stay, true, 0, k.a, k.b});
+}
+
+void ContactTracker::fillPoints(btDispatcher& dispatcher) {
+    for (size_t i = 0; i < count_; ++i) {
+        Pair& p = pairs_[i];
+        const btPersistentManifold& man = *dispatcher.getManifoldByIndexInternal(p.manifold);
+        const btCollisionObject* o0 = man.getBody0();
+        const btCollisionObject* o1 = man.getBody1();
+        Collider* c0 = colliderOf(o0, -1);
+        for (int k = 0; k < man.getNumContacts(); ++k) {
+            const btManifoldPoint& pt = man.getContactPoint(k);
+            if (pt.getDistance() > TouchSlop) continue;
+            if (p.split) {
+                c0 = colliderOf(o0, pt.m_index0);
+                Collider* c1 = colliderOf(o1, pt.m_index1);
+                if (!((c0 == p.a && c1 == p.b) || (c0 == p.b && c1 == p.a))) continue;
+            }
+            p.points.push_back(rawPoint(pt, p.a != c0));
+        }
+    }
 }
 
 ContactTracker::RawPoint ContactTracker::rawPoint(const btManifoldPoint& pt, bool swapped) {
@@ -149,6 +193,7 @@ void ContactTracker::diff() {
 
 void ContactTracker::forget(const Collider& c) {
     std::erase_if(known_, [&](const Known& k) { return k.a == &c || k.b == &c; });
+    lastValid_ = false;
     // Calls still waiting in this step's list skip it through inWorld().
 }
 

@@ -34,7 +34,15 @@ private:
         Collider* a = nullptr;
         Collider* b = nullptr;
         bool trigger = false;
+        bool split = false;  // its manifold mixes pairs: each point says whose it is
+        int manifold = 0;
         std::vector<RawPoint> points;
+    };
+    // A pair as collected, in manifold order: the same list as the step before means no change.
+    struct Seen {
+        uint64_t key;
+        bool trigger;
+        bool operator==(const Seen&) const = default;
     };
     struct Known {
         uint64_t key;
@@ -53,9 +61,11 @@ private:
 
     static bool counts(const Collider* c0, const Collider* c1);
     static RawPoint rawPoint(const btManifoldPoint& pt, bool swapped);
-    void addPoints(const btPersistentManifold& man, Collider* c0, Collider* c1);
-    void addPoint(const btManifoldPoint& pt, Collider* c0, Collider* c1, size_t firstOfManifold);
+    void addPairs(const btPersistentManifold& man, int index);
     Pair& pairFor(Collider* a, Collider* b, size_t firstOfManifold);
+    bool sameAsLastStep() const;
+    void stayInTriggers();
+    void fillPoints(btDispatcher& dispatcher);
     void mergeDuplicates();
     void diff();
     void fillCollision(Collision& out, const Pair& p, bool forA) const;
@@ -65,6 +75,8 @@ private:
     std::vector<Pair> pairs_;  // reused: only the first count_ are this step's
     size_t count_ = 0;
     std::vector<uint32_t> order_;
+    std::vector<Seen> lastSeen_;
+    bool lastValid_ = false;  // lastSeen_ is what known_ was made from
     std::vector<Known> known_, next_;
     std::vector<Event> events_;
     Collision scratch_;

@@ -178,7 +178,7 @@ void RigidBody::preStep() {
             insert();
         }
     }
-    const Transform& t = transform();
+    const Transform& t = gameObject().transform();
     if (isKinematic) {
         // Bullet works out the kinematic velocity from the last pose to this one.
         body_->setWorldTransform(btTransform(toBt(t.rotation()), toBt(t.position() + t.rotation() * centerOfMass)));
@@ -186,7 +186,10 @@ void RigidBody::preStep() {
         pendingForce_ = pendingTorque_ = glm::vec3(0.0f);
         return;
     }
-    if (t.position() != syncedPosition_ || t.rotation() != syncedRotation_) {
+    // A root object's local pose is its world pose: no need to walk up for it.
+    const bool moved = t.parent() ? t.position() != syncedPosition_ || t.rotation() != syncedRotation_
+                                  : t.localPosition != syncedPosition_ || t.localRotation != syncedRotation_;
+    if (moved) {
         // Moved by game code: a teleport that keeps the velocity.
         placeFromTransform();
         body_->activate(true);
@@ -194,7 +197,7 @@ void RigidBody::preStep() {
     if (pendingForce_ != glm::vec3(0.0f) || pendingTorque_ != glm::vec3(0.0f)) {
         body_->activate(true);
         body_->applyCentralForce(toBt(pendingForce_));
-        body_->applyTorque(toBt(pendingTorque_));
+        if (pendingTorque_ != glm::vec3(0.0f)) body_->applyTorque(toBt(pendingTorque_));
         pendingForce_ = pendingTorque_ = glm::vec3(0.0f);
     }
     velocityBeforeStep_ = toGlm(body_->getLinearVelocity());
@@ -203,11 +206,18 @@ void RigidBody::preStep() {
 void RigidBody::postStep() {
     if (isKinematic || !body_->isActive()) return;
     const btTransform& pose = body_->getWorldTransform();
-    Transform& t = transform();
+    Transform& t = gameObject().transform();
     // With every rotation frozen (zombies) the turn cannot change: skip rebuilding it.
     const bool turns = (applied_.freeze & RotationBits) != RotationBits;
     const glm::quat rot = turns ? toGlm(pose.getRotation()) : syncedRotation_;
-    t.setPosition(toGlm(pose.getOrigin()) - rot * centerOfMass);
+    const glm::vec3 pos = toGlm(pose.getOrigin()) - rot * centerOfMass;
+    if (!t.parent()) {
+        // A root object keeps exactly what it is given: nothing to read back.
+        t.localPosition = syncedPosition_ = pos;
+        if (turns) t.localRotation = syncedRotation_ = rot;
+        return;
+    }
+    t.setPosition(pos);
     if (turns) t.setRotation(rot);
     // Read back: under a parent the stored values differ in the last bits from what was set.
     syncedPosition_ = t.position();

@@ -142,7 +142,7 @@ void Vehicle::beforeStep(float dt) {
         if (Input* in = engine().findService<Input>()) controls_ = in->controls();
     drive(dt);
     steer(dt);
-    keepUpright();
+    keepUpright(*b);
     rig_->vehicle.updateVehicle(dt);
 }
 
@@ -200,8 +200,7 @@ void Vehicle::steer(float dt) {
         rig_->vehicle.setSteeringValue(wheels[size_t(i)].steers ? glm::radians(steerDegrees_) : 0.0f, i);
 }
 
-void Vehicle::keepUpright() {
-    RigidBody& b = *body();
+void Vehicle::keepUpright(RigidBody& b) {
     const glm::vec3 up = transform().up();
     const float lean = glm::degrees(std::acos(std::clamp(up.y, -1.0f, 1.0f)));
     if (lean <= uprightAfterDegrees) return;

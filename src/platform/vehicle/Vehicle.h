@@ -116,7 +116,7 @@ private:
     void tearDown();
     void drive(float dt);
     void steer(float dt);
-    void keepUpright();
+    void keepUpright(RigidBody& chassis);
     bool repairStep(float maxMove);
     void addSpark(const glm::vec3& at, const glm::vec3& normal, float strength);
     void setWheelForces(float engine, float brake, bool handbrake);
