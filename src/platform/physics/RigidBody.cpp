@@ -20,6 +20,13 @@ constexpr unsigned RotationBits = 7u << 3;  // freezeRotationX/Y/Z in freezeBits
 // Drag per second as Bullet's damping: the share of velocity lost in one second.
 float dampingOf(float perSecond) { return std::clamp(1.0f - std::exp(-std::max(0.0f, perSecond)), 0.0f, 0.999f); }
 
+// activate(true) without the call when it would change nothing (awake, never sleeping).
+void wake(btRigidBody& b) {
+    const int state = b.getActivationState();
+    const bool awake = state == ACTIVE_TAG || state == DISABLE_DEACTIVATION || state == DISABLE_SIMULATION;
+    if (!awake || b.getDeactivationTime() != 0.0f) b.activate(true);
+}
+
 bool isIdentity(const btTransform& t) {
     return t.getOrigin().fuzzyZero() && t.getRotation().getAngle() < 1e-6f;
 }
@@ -195,7 +202,7 @@ void RigidBody::preStep() {
         body_->activate(true);
     }
     if (pendingForce_ != glm::vec3(0.0f) || pendingTorque_ != glm::vec3(0.0f)) {
-        body_->activate(true);
+        wake(*body_);
         body_->applyCentralForce(toBt(pendingForce_));
         if (pendingTorque_ != glm::vec3(0.0f)) body_->applyTorque(toBt(pendingTorque_));
         pendingForce_ = pendingTorque_ = glm::vec3(0.0f);
@@ -210,7 +217,8 @@ void RigidBody::postStep() {
     // With every rotation frozen (zombies) the turn cannot change: skip rebuilding it.
     const bool turns = (applied_.freeze & RotationBits) != RotationBits;
     const glm::quat rot = turns ? toGlm(pose.getRotation()) : syncedRotation_;
-    const glm::vec3 pos = toGlm(pose.getOrigin()) - rot * centerOfMass;
+    const glm::vec3 origin = toGlm(pose.getOrigin());
+    const glm::vec3 pos = centerOfMass == glm::vec3(0.0f) ? origin : origin - rot * centerOfMass;
     if (!t.parent()) {
         // A root object keeps exactly what it is given: nothing to read back.
         t.localPosition = syncedPosition_ = pos;
