@@ -6,6 +6,10 @@ namespace gh {
 struct BulletTags {
     static constexpr int ColliderObject = 1;  // user pointer is a Collider (static or trigger)
     static constexpr int BodyObject = 2;      // user pointer is a RigidBody
+    // User index 2: SplitObject when the object holds several colliders (each contact point says
+    // which), WholeObject otherwise.
+    static constexpr int WholeObject = 0;
+    static constexpr int SplitObject = 1;
 
     // Same bits as Bullet's btBroadphaseProxy filter groups.
     static constexpr int DynamicGroup = 1;

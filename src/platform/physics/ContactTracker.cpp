@@ -24,10 +24,7 @@ Collider* colliderOf(const btCollisionObject* obj, int childIndex) {
 }
 
 // A body of several colliders: each contact point says which one it touched.
-bool isSplit(const btCollisionObject* obj) {
-    return obj->getUserIndex() == BulletTags::BodyObject &&
-           static_cast<RigidBody*>(obj->getUserPointer())->colliders().size() > 1;
-}
+bool isSplit(const btCollisionObject* obj) { return obj->getUserIndex2() == BulletTags::SplitObject; }
 
 }  // namespace
 
@@ -38,6 +35,7 @@ void ContactTracker::clear() {
     events_.clear();
     lastSeen_.clear();
     lastValid_ = false;
+    touchingValid_ = false;
 }
 
 ContactTracker::Pair& ContactTracker::pairFor(Collider* a, Collider* b, size_t firstOfManifold) {
@@ -59,14 +57,39 @@ ContactTracker::Pair& ContactTracker::pairFor(Collider* a, Collider* b, size_t f
     return p;
 }
 
+bool ContactTracker::scanTouching(btDispatcher& dispatcher) {
+    touching_.clear();
+    const int manifolds = dispatcher.getNumManifolds();
+    for (int m = 0; m < manifolds; ++m) {
+        const btPersistentManifold* man = dispatcher.getManifoldByIndexInternal(m);
+        const btCollisionObject* o0 = man->getBody0();
+        const btCollisionObject* o1 = man->getBody1();
+        for (int i = 0; i < man->getNumContacts(); ++i) {
+            if (man->getContactPoint(i).getDistance() > TouchSlop) continue;
+            if (isSplit(o0) || isSplit(o1)) return false;
+            touching_.push_back({o0, o1});
+            break;
+        }
+    }
+    return true;
+}
+
 void ContactTracker::collect(btDispatcher& dispatcher) {
+    // Bodies resting where they were (zombies on the ground) change nothing: only triggers hear.
+    const bool whole = scanTouching(dispatcher);
+    const bool same = whole && touchingValid_ && touching_ == lastTouching_;
+    touching_.swap(lastTouching_);
+    touchingValid_ = whole;
+    if (same) {
+        stayInTriggers();
+        return;
+    }
     count_ = 0;
     const int manifolds = dispatcher.getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
         const btPersistentManifold* man = dispatcher.getManifoldByIndexInternal(m);
         if (man->getNumContacts() > 0) addPairs(*man, m);
     }
-    // Bodies resting where they were (zombies on the ground) change nothing: only triggers hear.
     if (sameAsLastStep()) {
         stayInTriggers();
         return;
@@ -194,6 +217,7 @@ void ContactTracker::diff() {
 void ContactTracker::forget(const Collider& c) {
     std::erase_if(known_, [&](const Known& k) { return k.a == &c || k.b == &c; });
     lastValid_ = false;
+    touchingValid_ = false;
     // Calls still waiting in this step's list skip it through inWorld().
 }
 

@@ -22,6 +22,8 @@ public:
     void deliver();
     // A collider left the world: its pairs end without an exit call.
     void forget(const Collider& c);
+    // A collider joined the world or a body: the next step looks at every contact afresh.
+    void collidersChanged() { touchingValid_ = false; }
     void clear();
 
 private:
@@ -59,7 +61,15 @@ private:
         Collider* b;
     };
 
+    // Two objects with touching points, in manifold order.
+    struct Touching {
+        const btCollisionObject* o0;
+        const btCollisionObject* o1;
+        bool operator==(const Touching&) const = default;
+    };
+
     static bool counts(const Collider* c0, const Collider* c1);
+    bool scanTouching(btDispatcher& dispatcher);
     static RawPoint rawPoint(const btManifoldPoint& pt, bool swapped);
     void addPairs(const btPersistentManifold& man, int index);
     Pair& pairFor(Collider* a, Collider* b, size_t firstOfManifold);
@@ -77,6 +87,10 @@ private:
     std::vector<uint32_t> order_;
     std::vector<Seen> lastSeen_;
     bool lastValid_ = false;  // lastSeen_ is what known_ was made from
+    // The same objects touching as the step before, none split, with no collider changes between:
+    // the same pairs, found without looking at a collider.
+    std::vector<Touching> touching_, lastTouching_;
+    bool touchingValid_ = false;
     std::vector<Known> known_, next_;
     std::vector<Event> events_;
     Collision scratch_;

@@ -155,6 +155,7 @@ void Physics::adoptColliders(RigidBody& b) {
 }
 
 void Physics::placeCollider(Collider& c) {
+    world_->contacts.collidersChanged();
     RigidBody* b = bodyFor(c);
     if (b && c.staticOnly()) {
         c.engine().log().warning(c.gameObject().name + ": " + c.typeName() +
@@ -179,6 +180,7 @@ void Physics::makeStandalone(Collider& c) {
     obj->setWorldTransform(standalonePose(c));
     obj->setUserPointer(&c);
     obj->setUserIndex(BulletTags::ColliderObject);
+    obj->setUserIndex2(BulletTags::WholeObject);
     obj->setFriction(c.friction);
     obj->setRestitution(c.bounciness);
     c.object_ = obj;

@@ -70,6 +70,7 @@ void RigidBody::create() {
     body_ = new btRigidBody(info);
     body_->setUserPointer(this);
     body_->setUserIndex(BulletTags::BodyObject);
+    body_->setUserIndex2(BulletTags::WholeObject);
     body_->setFlags(body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     placeFromTransform();
     applySettings();
@@ -127,6 +128,7 @@ void RigidBody::rebuildShape() {
     else if (colliders_.size() == 1 && colliders_[0]->shape_ && isIdentity(compound_->getChildTransform(0)))
         shape = colliders_[0]->shape_;
     body_->setCollisionShape(shape);
+    body_->setUserIndex2(colliders_.size() > 1 ? BulletTags::SplitObject : BulletTags::WholeObject);
     if (!colliders_.empty()) {
         body_->setFriction(colliders_.front()->friction);
         body_->setRestitution(colliders_.front()->bounciness);
