@@ -20,6 +20,7 @@ int QuickPlay::levelToPlay() const {
 }
 
 void QuickPlay::start() {
+    engine().time().setTimeScale(1.0f);  // a level's home button leaves time frozen
     if (coinsText) coinsText->text = std::to_string(engine().prefs().getInt(PrefKeys::totalcoins));
     if (levelText) levelText->text = "LEVEL " + std::to_string(levelToPlay());
 }

@@ -19,6 +19,7 @@ public:
     // so PLAY always reaches a level that can be driven; 0 when no theme scene is built.
     int levelToPlay() const;
 
+    // Runs time again (a level's home button leaves it at 0) and fills the labels.
     void start() override;
     // Starts levelToPlay() through the loading screen, with truck 1 when none is chosen yet.
     void Play();

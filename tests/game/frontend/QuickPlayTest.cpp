@@ -85,3 +85,12 @@ TEST(QuickPlay, ShowsTheBalanceAndOpensTheMenu) {
     scene.frames(1);
     EXPECT_EQ(scene.loaded, "Menu");
 }
+
+// A level's home button leaves time frozen; the front page starts it again, as the menu will.
+TEST(QuickPlay, TheFrontPageRunsTimeAgainAfterAFrozenLevel) {
+    FrontScene scene;
+    scene.engine.time().setTimeScale(0.0f);
+    makeFrontPage(scene);
+    scene.frames(1);
+    EXPECT_EQ(scene.engine.time().timeScale(), 1.0f);
+}
