@@ -128,7 +128,7 @@ struct RawScene {
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     btStaticPlaneShape groundShape{btVector3(0, 1, 0), 0};
-    // A static rigid body: Bullet's own wheel rays stand only on rigid bodies.
+    // A static rigid body, plain Bullet's usual ground.
     btRigidBody ground{0.0f, nullptr, &groundShape};
     btBoxShape chassisBox{btVector3(1.1f, 0.45f, 2.1f)};
     btCompoundShape chassisShape;
