@@ -16,7 +16,8 @@ public:
     float unscaledDeltaTime() const { return float(toSeconds(unscaledDeltaTicks_)); }
     float fixedDeltaTime() const { return float(toSeconds(FixedStepTicks)); }
     float timeScale() const { return timeScale_; }
-    void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+    // Negative or not-a-number scales freeze time rather than run it backwards or undefined.
+    void setTimeScale(float s) { timeScale_ = s > 0 ? s : 0.0f; }
     // Scaled game time up to the end of the current frame.
     double time() const { return toSeconds(ticks_); }
     double unscaledTime() const { return toSeconds(unscaledTicks_); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/core/Engine.h"
 
 using namespace gh;
@@ -163,4 +165,14 @@ TEST_F(SchedulerTest, DeactivationStopsTheSequencesOfADisabledComponent) {
     t.gameObject().setActive(false);
     frames(3);
     EXPECT_EQ(t.steps.size(), 2u);
+}
+
+TEST_F(SchedulerTest, BadTimeScalesFreezeTime) {
+    for (float bad : {-1.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        e.time().setTimeScale(bad);
+        EXPECT_EQ(e.time().timeScale(), 0.0f);
+        const int64_t before = e.time().ticks();
+        frames(10);
+        EXPECT_EQ(e.time().ticks(), before);
+    }
 }
