@@ -153,6 +153,8 @@ bool SceneBuild::applyTransform(const json& j, GameObject& obj, Scope& scope, co
         return true;
     };
     if (!str("tag", obj.tag) || !flag("keep", obj.keepAcrossScenes)) return false;
+    // Only whole trees survive a scene load, so a kept child would silently go with its parent.
+    if (obj.keepAcrossScenes && obj.transform().parent()) return fail(where + ": \"keep\" applies to root objects only");
     if (j.contains("layer")) {
         if (!isInt(j["layer"])) return fail(where + ": \"layer\" must be an integer");
         obj.layer = j["layer"].get<int>();

@@ -166,6 +166,8 @@ TEST_F(SceneLoaderTest, BadFilesAreRefusedWithFileObjectAndField) {
          "scenes/Bad.json: object \"P/A\": \"position\" must be [x, y, z]"},
         {R"({"objects": [{"prefab": "ui/Nowhere"}]})", "scenes/Bad.json: object \"GameObject\": prefab \"ui/Nowhere\""},
         {R"({"objects": [ {"name": )", "scenes/Bad.json: not valid JSON"},
+        {R"({"objects": [{"name": "P", "children": [{"name": "C", "keep": true}]}]})",
+         "scenes/Bad.json: object \"P/C\": \"keep\" applies to root objects only"},
         {R"({"objects": [{"name": "P", "children": [{"name": 5}]}]})",
          "scenes/Bad.json: object \"P/GameObject\": \"name\" must be a string"},
         {R"({"objects": [{"name": "A", "id": "x"}, {"name": "B", "id": "x"}]})",
