@@ -1,9 +1,5 @@
 // Script commands of the engine core: frames, scenes, operations, fields and log checks.
-#include <cerrno>
-#include <climits>
-#include <cmath>
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 
 #include "app/AreaCommands.h"
@@ -13,21 +9,6 @@
 namespace gh {
 
 namespace {
-
-// Finite numbers only: "inf" or "nan" would make a wait that never ends or cannot be counted.
-bool parseNumber(const std::string& s, double& out) {
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return !s.empty() && *end == '\0' && std::isfinite(out);
-}
-
-bool parseInt(const std::string& s, int& out) {
-    char* end = nullptr;
-    errno = 0;
-    const long v = std::strtol(s.c_str(), &end, 10);
-    out = int(v);
-    return !s.empty() && *end == '\0' && errno != ERANGE && v >= INT_MIN && v <= INT_MAX;
-}
 
 ScriptStatus needArgs(ScriptContext& ctx, const std::vector<ScriptToken>& args, size_t n, const char* usage) {
     return args.size() == n ? ScriptStatus::Ok : ctx.error(std::string("usage: ") + usage);
@@ -40,20 +21,19 @@ bool scriptArg(ScriptContext& ctx, ArgKind kind, const ScriptToken& tok, Arg& ou
         case ArgKind::None: return true;
         case ArgKind::String: out = tok.text; return true;
         case ArgKind::Bool: {
-            std::string t = tok.text;
-            for (auto& c : t) c = char(std::tolower(static_cast<unsigned char>(c)));
-            if (t != "true" && t != "false") break;
-            out = t == "true";
+            bool b = false;
+            if (!parseScriptBool(tok.text, b)) break;
+            out = b;
             return true;
         }
         case ArgKind::Int: {
             int i = 0;
-            if (tok.quoted || !parseInt(tok.text, i)) break;
+            if (tok.quoted || !parseScriptInt(tok.text, i)) break;
             out = i;
             return true;
         }
         case ArgKind::Float:
-            if (tok.quoted || !parseNumber(tok.text, num)) break;
+            if (tok.quoted || !parseScriptNumber(tok.text, num)) break;
             out = float(num);
             return true;
         case ArgKind::Object: {
@@ -68,10 +48,10 @@ bool scriptArg(ScriptContext& ctx, ArgKind kind, const ScriptToken& tok, Arg& ou
 }
 
 // Finds COMPONENT.FIELD on the single active instance; null after reporting.
-const FieldRef* findField(ScriptContext& ctx, const std::string& name, FieldFinder& finder, Component*& comp) {
+const FieldRef* findField(ScriptContext& ctx, const std::string& name, FieldFinder& finder) {
     std::string type, member;
     if (!ctx.splitMember(name, type, member)) return nullptr;
-    comp = ctx.component(type);
+    Component* comp = ctx.component(type);
     if (!comp) return nullptr;
     finder = FieldFinder(member);
     comp->reflect(finder);
@@ -81,21 +61,15 @@ const FieldRef* findField(ScriptContext& ctx, const std::string& name, FieldFind
 
 bool setFieldFromScript(ScriptContext& ctx, const FieldRef& f, const ScriptToken& tok) {
     double num = 0;
-    int i = 0;
     switch (f.kind) {
-        case FieldKind::Bool: {
-            std::string t = tok.text;
-            for (auto& c : t) c = char(std::tolower(static_cast<unsigned char>(c)));
-            if (t != "true" && t != "false") break;
-            *static_cast<bool*>(f.ptr) = t == "true";
-            return true;
-        }
+        case FieldKind::Bool:
+            if (parseScriptBool(tok.text, *static_cast<bool*>(f.ptr))) return true;
+            break;
         case FieldKind::Int:
-            if (!parseInt(tok.text, i)) break;
-            *static_cast<int*>(f.ptr) = i;
-            return true;
+            if (parseScriptInt(tok.text, *static_cast<int*>(f.ptr))) return true;
+            break;
         case FieldKind::Float:
-            if (!parseNumber(tok.text, num)) break;
+            if (!parseScriptNumber(tok.text, num)) break;
             *static_cast<float*>(f.ptr) = float(num);
             return true;
         case FieldKind::String: *static_cast<std::string*>(f.ptr) = tok.text; return true;
@@ -119,13 +93,13 @@ bool setFieldFromScript(ScriptContext& ctx, const FieldRef& f, const ScriptToken
 void addCoreCommands(ScriptRunner& runner) {
     runner.add("wait", [](ScriptContext& ctx, const std::vector<ScriptToken>& a) {
         double s = 0;
-        if (a.size() != 1 || !parseNumber(a[0].text, s) || s < 0) return ctx.error("usage: wait SECONDS");
+        if (a.size() != 1 || !parseScriptNumber(a[0].text, s) || s < 0) return ctx.error("usage: wait SECONDS");
         ctx.runSeconds(s);
         return ScriptStatus::Ok;
     });
     runner.add("frames", [](ScriptContext& ctx, const std::vector<ScriptToken>& a) {
         int n = 0;
-        if (a.size() != 1 || !parseInt(a[0].text, n) || n < 0) return ctx.error("usage: frames N");
+        if (a.size() != 1 || !parseScriptInt(a[0].text, n) || n < 0) return ctx.error("usage: frames N");
         ctx.runFrames(n);
         return ScriptStatus::Ok;
     });
@@ -162,8 +136,7 @@ void addCoreCommands(ScriptRunner& runner) {
     runner.add("set", [](ScriptContext& ctx, const std::vector<ScriptToken>& a) {
         if (auto s = needArgs(ctx, a, 2, "set COMPONENT.FIELD VALUE"); s != ScriptStatus::Ok) return s;
         FieldFinder finder("");
-        Component* c = nullptr;
-        const FieldRef* f = findField(ctx, a[0].text, finder, c);
+        const FieldRef* f = findField(ctx, a[0].text, finder);
         if (!f) return ScriptStatus::Error;
         return setFieldFromScript(ctx, *f, a[1]) ? ScriptStatus::Ok : ScriptStatus::Error;
     });
@@ -182,8 +155,7 @@ void addCoreCommands(ScriptRunner& runner) {
     runner.add("expect field", [](ScriptContext& ctx, const std::vector<ScriptToken>& a) {
         if (auto s = needArgs(ctx, a, 2, "expect field COMPONENT.FIELD VALUE"); s != ScriptStatus::Ok) return s;
         FieldFinder finder("");
-        Component* c = nullptr;
-        const FieldRef* f = findField(ctx, a[0].text, finder, c);
+        const FieldRef* f = findField(ctx, a[0].text, finder);
         if (!f) return ScriptStatus::Error;
         const std::string found = fieldToText(*f);
         return scriptValuesEqual(a[1].text, found) ? ScriptStatus::Ok : ctx.fail(a[1].text, found);

@@ -1,8 +1,4 @@
 // Script commands for saved progress: "pref set KEY VALUE" and "expect pref KEY VALUE".
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-
 #include "app/AreaCommands.h"
 #include "app/ScriptRunner.h"
 #include "platform/core/Engine.h"
@@ -11,16 +7,6 @@
 namespace gh {
 
 namespace {
-
-// The whole word as a 32-bit integer, the only kind of number the store keeps.
-bool parseStoredInt(const std::string& s, int& out) {
-    char* end = nullptr;
-    errno = 0;
-    long long v = std::strtoll(s.c_str(), &end, 10);
-    if (s.empty() || *end != '\0' || errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
-    out = int(v);
-    return true;
-}
 
 Prefs* prefsOf(ScriptContext& ctx) {
     Prefs* prefs = ctx.engine().findService<Prefs>();
@@ -42,7 +28,7 @@ ScriptStatus setPref(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
         return ScriptStatus::Ok;
     }
     int value = 0;
-    if (!parseStoredInt(a[1].text, value))
+    if (!parseScriptInt(a[1].text, value))
         return ctx.error("\"" + a[1].text + "\" is not a 32-bit integer (quote a string value)");
     prefs->setInt(a[0].text, value);
     return ScriptStatus::Ok;

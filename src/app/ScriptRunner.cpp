@@ -1,9 +1,12 @@
 #include "app/ScriptRunner.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -191,21 +194,39 @@ bool tokenizeScriptLine(const std::string& line, std::vector<ScriptToken>& out) 
     return true;
 }
 
-static std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return s;
-}
-
 bool scriptValuesEqual(const std::string& expected, const std::string& found) {
     if (expected == found) return true;
-    const std::string a = lower(expected), b = lower(found);
-    if ((a == "true" || a == "false") && a == b) return true;
+    bool a = false, b = false;
+    if (parseScriptBool(expected, a) && parseScriptBool(found, b) && a == b) return true;
     // Numbers written differently ("1.0" and "1") are the same value.
     char* endA = nullptr;
     char* endB = nullptr;
     const double x = std::strtod(expected.c_str(), &endA);
     const double y = std::strtod(found.c_str(), &endB);
     return !expected.empty() && !found.empty() && *endA == '\0' && *endB == '\0' && x == y;
+}
+
+bool parseScriptNumber(const std::string& text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return !text.empty() && *end == '\0' && std::isfinite(out);
+}
+
+bool parseScriptInt(const std::string& text, int& out) {
+    char* end = nullptr;
+    errno = 0;
+    const long long v = std::strtoll(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
+    out = int(v);
+    return true;
+}
+
+bool parseScriptBool(const std::string& text, bool& out) {
+    std::string t = text;
+    std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (t != "true" && t != "false") return false;
+    out = t == "true";
+    return true;
 }
 
 }  // namespace gh

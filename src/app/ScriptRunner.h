@@ -77,4 +77,10 @@ bool tokenizeScriptLine(const std::string& line, std::vector<ScriptToken>& out);
 // Compares as text: bools in any case, floats in shortest form.
 bool scriptValuesEqual(const std::string& expected, const std::string& found);
 
+// Script values, the whole word or nothing. Numbers are finite: "inf" or "nan" would make a
+// wait that never ends or a value no check can match.
+bool parseScriptNumber(const std::string& text, double& out);
+bool parseScriptInt(const std::string& text, int& out);  // 32 bits, the widest the game keeps
+bool parseScriptBool(const std::string& text, bool& out);  // true or false, in any case
+
 }  // namespace gh

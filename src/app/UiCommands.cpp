@@ -1,6 +1,5 @@
 // Script commands of the UI: clicking buttons, the back key, and checking labels and bars.
 #include <cmath>
-#include <cstdlib>
 
 #include "app/AreaCommands.h"
 #include "app/ScriptRunner.h"
@@ -66,9 +65,8 @@ ScriptStatus expectText(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
 
 ScriptStatus expectFill(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
     if (a.size() != 2) return ctx.error("usage: expect fill OBJECT VALUE");
-    char* end = nullptr;
-    const double want = std::strtod(a[1].text.c_str(), &end);
-    if (a[1].text.empty() || *end != '\0' || !std::isfinite(want)) return ctx.error("bad fill \"" + a[1].text + "\"");
+    double want = 0;
+    if (!parseScriptNumber(a[1].text, want)) return ctx.error("bad fill \"" + a[1].text + "\"");
     Image* img = componentOf<Image>(ctx, a[0]);
     if (!img) return ScriptStatus::Error;
     const float found = img->fillAmount;

@@ -2,7 +2,6 @@
 // "expect speed above|below KMH", through the same driving controls a player holds, and
 // "expect behind OBJECT METRES" for the cameras that follow the truck.
 #include <cmath>
-#include <cstdlib>
 #include <glm/geometric.hpp>
 
 #include "app/AreaCommands.h"
@@ -16,9 +15,10 @@ namespace gh {
 namespace {
 
 bool parseFloat(const ScriptToken& t, float& out) {
-    char* end = nullptr;
-    out = std::strtof(t.text.c_str(), &end);
-    return !t.quoted && !t.text.empty() && *end == '\0' && std::isfinite(out);
+    double d = 0;
+    if (t.quoted || !parseScriptNumber(t.text, d)) return false;
+    out = float(d);
+    return std::isfinite(out);
 }
 
 // Holds the controls through the script's feeder for as many frames as the seconds cover.
