@@ -21,7 +21,7 @@ namespace {
 
 constexpr double MinFrameSeconds = 1.0 / 1000.0;
 constexpr double MaxFrameSeconds = 1.0 / 10.0;  // a stall never becomes one huge step
-constexpr double ScriptFrameSeconds = 1.0 / 60.0;
+constexpr double FixedFrameSeconds = 1.0 / 60.0;  // scripts and --frames runs, as headless
 constexpr double MinPacedSeconds = 1.0 / 144.0;
 
 // Runs an operation on the first active component that exposes it (the level's pause,
@@ -40,19 +40,20 @@ void callOperation(Engine& engine, const char* name) {
 
 class WindowedLoop {
 public:
-    WindowedLoop(Engine& engine, Renderer& renderer) : engine_(engine), renderer_(renderer) {
+    WindowedLoop(Engine& engine, Renderer& renderer)
+        : engine_(engine), renderer_(renderer), input_(engine.findService<Input>()) {
         SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
-        if (Input* input = engine.findService<Input>()) {
-            keyboard_ = static_cast<SdlKeyboardControls*>(&input->addFeeder(std::make_unique<SdlKeyboardControls>()));
+        if (input_) {
+            keyboard_ = static_cast<SdlKeyboardControls*>(&input_->addFeeder(std::make_unique<SdlKeyboardControls>()));
             auto pads = std::make_unique<SdlGamepadControls>();
             pads->openAttached();
-            gamepads_ = static_cast<SdlGamepadControls*>(&input->addFeeder(std::move(pads)));
+            gamepads_ = static_cast<SdlGamepadControls*>(&input_->addFeeder(std::move(pads)));
         }
     }
     ~WindowedLoop() {
-        if (Input* input = engine_.findService<Input>()) {
-            if (keyboard_) input->removeFeeder(*keyboard_);
-            if (gamepads_) input->removeFeeder(*gamepads_);
+        if (input_) {
+            input_->removeFeeder(*keyboard_);
+            input_->removeFeeder(*gamepads_);
         }
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     }
@@ -78,7 +79,7 @@ public:
                 now = SDL_GetPerformanceCounter();
             }
         }
-        const double s = last_ ? double(now - last_) / freq : 1.0 / 60.0;
+        const double s = last_ ? double(now - last_) / freq : FixedFrameSeconds;
         last_ = now;
         return std::clamp(s, MinFrameSeconds, MaxFrameSeconds);
     }
@@ -97,7 +98,7 @@ private:
 
     void act(InputAction action) {
         if (action == InputAction::Back) {
-            if (Input* input = engine_.findService<Input>()) input->pressBack();
+            if (input_) input_->pressBack();
         } else if (action == InputAction::SwitchCamera) {
             callOperation(engine_, "switchCam");
         } else if (action == InputAction::ToggleFullscreen) {
@@ -117,7 +118,7 @@ private:
     }
 
     void pointer(PointerPhase phase, glm::vec2 at, int id) {
-        if (Input* input = engine_.findService<Input>()) input->queuePointer(PointerEvent{phase, at, id});
+        if (input_) input_->queuePointer(PointerEvent{phase, at, id});
     }
 
     // Fingers take pointer slots 1 and up; the mouse is 0.
@@ -174,6 +175,7 @@ private:
 
     Engine& engine_;
     Renderer& renderer_;
+    Input* input_;  // installed before the loop starts and kept for the whole run
     SdlKeyboardControls* keyboard_ = nullptr;
     SdlGamepadControls* gamepads_ = nullptr;
     std::array<SDL_FingerID, 9> fingers_{};
@@ -183,7 +185,7 @@ private:
 };
 
 int runScript(Engine& engine, WindowedLoop& loop, const std::string& path) {
-    ScriptRunner runner(engine, ScriptFrameSeconds, [&loop] { loop.step(ScriptFrameSeconds); });
+    ScriptRunner runner(engine, FixedFrameSeconds, [&loop] { loop.step(FixedFrameSeconds); });
     addAllCommands(runner);
     return runner.run(path);
 }
@@ -241,7 +243,7 @@ int runWindowed(Engine& engine, const AppOptions& options) {
     for (int64_t n = 0; loop.running() && (frames < 0 || n < frames); ++n) {
         const bool last = frames >= 0 && n + 1 == frames;
         // With a frame count the run is reproducible: fixed frames, like headless.
-        const double seconds = frames >= 0 ? 1.0 / 60.0 : loop.measuredSeconds();
+        const double seconds = frames >= 0 ? FixedFrameSeconds : loop.measuredSeconds();
         loop.step(seconds, last ? options.screenshotPath : std::string());
     }
     return 0;

@@ -2,11 +2,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "app/AppOptions.h"
-#include "app/AppServices.h"
 #include "app/Game.h"
 
 using namespace gh;
