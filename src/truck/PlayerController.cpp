@@ -7,7 +7,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/ui/Image.h"
 
 PlayerController* PlayerController::instance = nullptr;
 
@@ -67,7 +66,8 @@ void PlayerController::update() {
 
 void PlayerController::showHealth() {
     if (!playerHealthImg) return;
-    auto* bar = playerHealthImg->getComponent<gh::Image>();
+    if (!healthBar_ || &healthBar_->gameObject() != playerHealthImg.get())
+        healthBar_ = playerHealthImg->getComponent<gh::Image>();
     // Health above the maximum (a health carrier at full health) shows a full bar.
-    if (bar && maxhealth > 0.0f) bar->fillAmount = std::min(health / maxhealth, 1.0f);
+    if (healthBar_ && maxhealth > 0.0f) healthBar_->fillAmount = std::min(health / maxhealth, 1.0f);
 }

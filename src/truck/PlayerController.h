@@ -2,6 +2,7 @@
 // The game's component on each truck: health, power flags, the garage upgrade and the health bar.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/Image.h"
 
 class PlayerController : public gh::Component {
     GH_COMPONENT(PlayerController)
@@ -27,4 +28,5 @@ private:
     void showHealth();
 
     gh::Ref<gh::GameObject> playerHealthImg;
+    gh::Ref<gh::Image> healthBar_;  // playerHealthImg's image, found once rather than every frame
 };
