@@ -15,7 +15,7 @@ bool LevelStart::start(gh::Engine& engine, int level) {
     gh::Prefs& prefs = engine.prefs();
     prefs.setInt(PrefKeys::selectedLevel, level);
     prefs.setInt(PrefKeys::selectedTheme, theme);
-    Loading::LevelToGo = LevelTable::themeScene(prefs.getInt(PrefKeys::selectedTheme));
+    Loading::LevelToGo = LevelTable::themeScene(theme);
     engine.scenes().load("Loading");
     // The load happens after this frame, so the difficulty is still written here.
     prefs.setInt(PrefKeys::DiffLevel, LevelTable::difficultyOf(level));

@@ -2,6 +2,7 @@
 
 #include "frontend/PrefKeys.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Reflect.h"
 #include "platform/device/Device.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/tween/Tweens.h"

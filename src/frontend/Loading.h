@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "platform/core/Reflect.h"
 #include "platform/core/Ref.h"
 
 namespace gh {

@@ -6,6 +6,7 @@
 #include "frontend/LevelTable.h"
 #include "frontend/PrefKeys.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Reflect.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Text.h"
 

@@ -2,7 +2,6 @@
 // Stands in until the main menu and level selection exist: the front page's coin balance and
 // PLAY button, and the result screens' way back to the menu.
 #include "platform/core/Component.h"
-#include "platform/core/Reflect.h"
 #include "platform/core/Ref.h"
 
 namespace gh {
