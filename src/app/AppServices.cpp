@@ -21,10 +21,10 @@
 #include "platform/prefs/SqlitePrefs.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/tween/Tweens.h"
-#include "truck/TruckComponents.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiComponents.h"
 #include "platform/vehicle/VehicleComponents.h"
+#include "truck/TruckComponents.h"
 
 namespace gh {
 
