@@ -29,13 +29,14 @@ void ScriptContext::runSeconds(double seconds) {
 }
 
 ScriptStatus ScriptContext::fail(const std::string& expected, const std::string& found) {
-    std::fprintf(stderr, "script line %d: %s\n  expected: %s\n  found:    %s\n", lineNumber_, lineText_.c_str(),
-                 expected.c_str(), found.c_str());
+    std::fprintf(stderr, "%s: script line %d: %s\n  expected: %s\n  found:    %s\n", source_.c_str(), lineNumber_,
+                 lineText_.c_str(), expected.c_str(), found.c_str());
     return ScriptStatus::Failed;
 }
 
 ScriptStatus ScriptContext::error(const std::string& message) {
-    std::fprintf(stderr, "script line %d: %s\n  error: %s\n", lineNumber_, lineText_.c_str(), message.c_str());
+    std::fprintf(stderr, "%s: script line %d: %s\n  error: %s\n", source_.c_str(), lineNumber_, lineText_.c_str(),
+                 message.c_str());
     return ScriptStatus::Error;
 }
 
@@ -131,7 +132,7 @@ int ScriptRunner::runText(const std::string& text, const std::string& sourceName
     while (std::getline(lines, line)) {
         ++number;
         std::vector<ScriptToken> words;
-        ScriptContext ctx(*this, number, line);
+        ScriptContext ctx(*this, sourceName, number, line);
         if (!tokenizeScriptLine(line, words)) {
             ctx.error("unclosed quote");
             return 2;
@@ -154,7 +155,6 @@ int ScriptRunner::runText(const std::string& text, const std::string& sourceName
         }
         if (quit_ || engine_.quitRequested()) break;
     }
-    (void)sourceName;
     return 0;
 }
 

@@ -21,8 +21,8 @@ enum class ScriptStatus { Ok, Failed, Error };  // Failed: an expectation (exit 
 
 class ScriptContext {
 public:
-    ScriptContext(class ScriptRunner& runner, int lineNumber, const std::string& lineText)
-        : runner_(runner), lineNumber_(lineNumber), lineText_(lineText) {}
+    ScriptContext(class ScriptRunner& runner, const std::string& source, int lineNumber, const std::string& lineText)
+        : runner_(runner), source_(source), lineNumber_(lineNumber), lineText_(lineText) {}
     Engine& engine() const;
     // Runs whole frames: a count, or as many as cover the seconds of unscaled frame time.
     void runFrames(int n);
@@ -43,6 +43,7 @@ public:
 
 private:
     class ScriptRunner& runner_;
+    const std::string& source_;  // the script's file, for messages
     int lineNumber_;
     const std::string& lineText_;
 };
