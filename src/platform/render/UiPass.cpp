@@ -98,6 +98,20 @@ float objectScale(const UiElement& e) {
 
 glm::vec4 tinted(glm::vec4 c, float tint) { return {glm::min(glm::vec3(c) * tint, glm::vec3(1.0f)), c.a}; }
 
+// Where a piece of text of that size starts in its box: column and row 0 left/upper,
+// 1 centre/middle, 2 right/lower.
+float alignedLeft(const ScreenRect& box, int column, int width) {
+    if (column == 1) return box.center().x - float(width) * 0.5f;
+    if (column == 2) return box.max.x - float(width);
+    return box.min.x;
+}
+
+float alignedTop(const ScreenRect& box, int row, int height) {
+    if (row == 1) return box.center().y + float(height) * 0.5f;
+    if (row == 2) return box.min.y + float(height);
+    return box.max.y;
+}
+
 }  // namespace
 
 UiPass::~UiPass() {
@@ -127,6 +141,7 @@ bool UiPass::init(std::string& error) {
     glBindVertexArray(0);
     vertices_.reserve(6 * 512);
     ranges_.reserve(64);
+    lines_.reserve(8);
 
     const std::string font = FontFinder::find();
     if (font.empty()) fontError_ = "no DejaVuSans.ttf in the font folders (install fonts-dejavu-core); text is not drawn";
@@ -216,20 +231,53 @@ void UiPass::drawText(const Text& text, const ScreenRect& rect, float scale, flo
     if (text.text.empty() || text.color.a <= 0.0f) return;
     const int px = int(std::lround(float(text.fontSize) * scale));
     if (px < 4) return;  // too small to read, as a panel starts to pop in
-    const int width = int(rect.size().x);
-    const TextTexture* tex = text_.get(text.text, px);
-    // Too wide for its box, or several lines: wrap at the box.
-    if (tex && width > 0 && (tex->width > width || text.text.find('\n') != std::string::npos))
-        tex = text_.get(text.text, px, width);
-    if (!tex) return;
     const int a = int(text.alignment);
-    const int column = a % 3, row = a / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
-    float x = rect.min.x, y = rect.max.y;
-    if (column == 1) x = rect.center().x - float(tex->width) * 0.5f;
-    else if (column == 2) x = rect.max.x - float(tex->width);
-    if (row == 1) y = rect.center().y + float(tex->height) * 0.5f;
-    else if (row == 2) y = rect.min.y + float(tex->height);
-    drawTexture(*tex, {std::round(x), std::round(y)}, tinted(text.color, tint));
+    const glm::vec4 colour = tinted(text.color, tint);
+    if (text.text.find('\n') != std::string::npos) {
+        drawLines(text.text, rect, px, a, colour);
+        return;
+    }
+    const TextTexture* tex = lineTexture(text.text, px, int(rect.size().x));
+    if (!tex) return;
+    const float x = alignedLeft(rect, a % 3, tex->width), y = alignedTop(rect, a / 3, tex->height);
+    drawTexture(*tex, {std::round(x), std::round(y)}, colour);
+}
+
+const TextTexture* UiPass::lineTexture(const std::string& line, int px, int width) {
+    const TextTexture* tex = text_.get(line, px);
+    // Too wide for its box: wrap at the box.
+    if (tex && width > 0 && tex->width > width) tex = text_.get(line, px, width);
+    return tex;
+}
+
+// SDL_ttf wraps every line flush left, so each line is its own texture placed by the alignment;
+// the block as a whole takes the row.
+void UiPass::drawLines(const std::string& text, const ScreenRect& rect, int px, int alignment,
+                       const glm::vec4& colour) {
+    const int width = int(rect.size().x);
+    lines_.clear();
+    int blockHeight = 0, blankHeight = 0, blankLines = 0;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        line_.assign(text, start, end - start);
+        const TextTexture* tex = line_.empty() ? nullptr : lineTexture(line_, px, width);
+        lines_.push_back(tex);
+        if (tex) blockHeight += tex->height;
+        else ++blankLines;
+        start = end + 1;
+    }
+    int unusedWidth = 0;
+    if (blankLines && !text_.measure(" ", px, unusedWidth, blankHeight)) return;
+    blockHeight += blankLines * blankHeight;
+    float top = std::round(alignedTop(rect, alignment / 3, blockHeight));
+    for (const TextTexture* tex : lines_) {
+        if (!tex) {
+            top -= float(blankHeight);
+            continue;
+        }
+        drawTexture(*tex, {std::round(alignedLeft(rect, alignment % 3, tex->width)), top}, colour);
+        top -= float(tex->height);
+    }
 }
 
 void UiPass::drawElement(Ui& ui, const UiElement& e, glm::vec2 screen) {

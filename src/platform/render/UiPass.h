@@ -52,6 +52,8 @@ private:
     void drawImage(const Image& image, const ScreenRect& rect, float tint);
     void drawLayer(const SpriteLayer& layer, const ScreenRect& rect, const glm::vec4& colour, const Image& image);
     void drawText(const Text& text, const ScreenRect& rect, float scale, float tint);
+    void drawLines(const std::string& text, const ScreenRect& rect, int px, int alignment, const glm::vec4& colour);
+    const TextTexture* lineTexture(const std::string& line, int px, int width);
     void drawGlyph(const std::string& glyph, const ScreenRect& box, const glm::vec4& colour);
     void drawTexture(const TextTexture& tex, glm::vec2 topLeft, const glm::vec4& colour);
     void addQuad(const ScreenRect& area, const ScreenRect& shape, const glm::vec4& colour, glm::vec4 params,
@@ -67,6 +69,8 @@ private:
     ScreenRect clip_;
     TextCache text_;
     std::string fontError_;
+    std::vector<const TextTexture*> lines_;  // kept between frames so multi-line labels do not allocate
+    std::string line_;
     std::unordered_map<std::string, const SpriteStyle*> styles_;
 };
 

@@ -15,6 +15,7 @@
 #include "platform/vehicle/Vehicle.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiRect.h"
 
@@ -209,6 +210,87 @@ TEST_F(OffscreenRenderTest, ImagesAreDrawnAsTheShapesOfTheirSprites) {
         EXPECT_EQ(red, c.painted) << c.sprite << " fill " << c.fill << " at " << c.probe.x << "," << c.probe.y;
         engine.destroy(image.gameObject());
         engine.frameSeconds(1.0 / 60.0);
+    }
+}
+
+// The lit columns and rows of one line of text in a picture.
+struct InkBox {
+    int left = 1 << 30, right = -1, top = 1 << 30, bottom = -1;
+    bool empty() const { return right < 0; }
+    float middle() const { return float(left + right) * 0.5f; }
+};
+
+// White ink against the pale blue sky.
+bool lit(const RgbaImage& image, int x, int y) {
+    const uint8_t* p = image.at(x, y);
+    return p[0] > 200 && p[1] > 200 && p[2] > 200;
+}
+
+// The ink of each line inside the box, top to bottom; lines are split at rows with no ink.
+std::vector<InkBox> inkLines(const RgbaImage& image, glm::ivec2 min, glm::ivec2 max) {
+    std::vector<InkBox> lines;
+    bool inLine = false;
+    for (int y = min.y; y < max.y; ++y) {
+        InkBox row;
+        for (int x = min.x; x < max.x; ++x)
+            if (lit(image, x, y)) row.left = std::min(row.left, x), row.right = std::max(row.right, x);
+        if (row.empty()) {
+            inLine = false;
+            continue;
+        }
+        if (!inLine) lines.push_back({});
+        inLine = true;
+        InkBox& line = lines.back();
+        line = {std::min(line.left, row.left), std::max(line.right, row.right), std::min(line.top, y), y};
+    }
+    return lines;
+}
+
+TEST_F(OffscreenRenderTest, EachLineOfALabelFollowsItsAlignment) {
+    GameObject& canvas = engine.createObject("Canvas");
+    canvas.addComponent<Canvas>();
+    GameObject& obj = engine.createObject("Label", &canvas.transform());
+    // 1000 x 300 reference units at the canvas's half scale: 500 x 150 pixels in the middle.
+    obj.addComponent<UiRect>().size = {1000.0f, 300.0f, 0.0f};
+    auto& label = obj.addComponent<Text>();
+    label.text = "A LONGER FIRST LINE\nSHORT";
+    label.fontSize = 64;
+    const glm::ivec2 boxMin{W / 2 - 250, H / 2 - 75}, boxMax{W / 2 + 250, H / 2 + 75};
+
+    const struct Case {
+        TextAlignment alignment;
+        const char* name;
+    } cases[] = {
+        {TextAlignment::UpperLeft, "label_upper_left"},
+        {TextAlignment::MiddleCenter, "label_middle_center"},
+        {TextAlignment::LowerRight, "label_lower_right"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        label.alignment = c.alignment;
+        const std::vector<InkBox> lines = inkLines(frame(c.name), boxMin, boxMax);
+        ASSERT_EQ(lines.size(), 2u);
+        const InkBox &longLine = lines[0], &shortLine = lines[1];
+        ASSERT_LT(shortLine.right - shortLine.left, (longLine.right - longLine.left) / 2);
+        const int column = int(c.alignment) % 3, row = int(c.alignment) / 3;
+        // Glyph side bearings differ by a pixel or two between the first letters.
+        if (column == 0) {
+            EXPECT_NEAR(shortLine.left, longLine.left, 4);
+        } else if (column == 1) {
+            EXPECT_NEAR(shortLine.middle(), longLine.middle(), 3.0f);
+            EXPECT_NEAR(shortLine.left - boxMin.x, boxMax.x - 1 - shortLine.right, 6);
+        } else {
+            EXPECT_NEAR(shortLine.right, longLine.right, 4);
+        }
+        // The block takes the row as a whole; capitals leave the font's leading above them.
+        const int above = longLine.top - boxMin.y, below = boxMax.y - 1 - shortLine.bottom;
+        if (row == 0) {
+            EXPECT_LT(above, 16);
+        } else if (row == 1) {
+            EXPECT_NEAR(above, below, 8);
+        } else {
+            EXPECT_LT(below, 16);
+        }
     }
 }
 
