@@ -19,7 +19,7 @@ TEST(RenderCommands, AScriptTakesAHeadlessScreenshotOfTheCurrentFrame) {
     unsetenv("SDL_VIDEODRIVER");  // headless must not need one
     Engine engine;
     engine.install(ServiceSlot::Ui, std::make_unique<Ui>());
-    RenderTestScene scene = RenderTestScene::build(engine);
+    RenderTestScene::build(engine);  // a truck on the ground, seen by the scene's camera
     ScriptRunner runner(engine, 1.0 / 60.0, [&engine] { engine.frameSeconds(1.0 / 60.0); });
     addCoreCommands(runner);
     addRenderCommands(runner);
