@@ -1,21 +1,8 @@
 // Frame cost of 1,000 objects with 3 components each doing a little work in update().
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "platform/core/Engine.h"
-
-static std::atomic<long> allocations{0};
-
-void* operator new(std::size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -52,16 +39,17 @@ void BM_Frame1000x3(benchmark::State& state) {
     }
     const int64_t frame = Time::TicksPerSecond / 60;
     e.frame(frame);  // runs the starts
-    long before = allocations.load();
+    using gh::test::AllocationCounter;
     long frames = 0;
+    long allocs = 0;
     for (auto _ : state) {
-        e.frame(frame);
+        allocs += AllocationCounter::during([&] { e.frame(frame); });
         ++frames;
     }
     const double componentUpdates = double(frames) * 3000.0;
     state.counters["ns_per_component"] =
         benchmark::Counter(componentUpdates, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_frame"] = double(allocations.load() - before) / double(frames ? frames : 1);
+    state.counters["allocs_per_frame"] = double(allocs) / double(frames ? frames : 1);
 }
 
 }  // namespace

@@ -44,15 +44,21 @@ TEST(ParticleEffect, SparksFallAndFireRises) {
     sparks.lifetime = 5.0f;
     sparks.Play();
     for (int i = 0; i < 120; ++i) sparks.step(1.0f / 60.0f);
-    for (const Particle& p : sparks.particles())
-        if (p.life > 0.0f) EXPECT_LT(p.velocity.y, 0.0f);
+    for (const Particle& p : sparks.particles()) {
+        if (p.life > 0.0f) {
+            EXPECT_LT(p.velocity.y, 0.0f);
+        }
+    }
 
     ParticleEffect& fire = makeEffect(engine, ParticleKind::Fire);
     fire.Play();
     for (int i = 0; i < 10; ++i) fire.step(1.0f / 60.0f);
     ASSERT_GT(fire.liveCount(), 0);
-    for (const Particle& p : fire.particles())
-        if (p.life > 0.0f) EXPECT_GT(p.position.y, 0.0f);
+    for (const Particle& p : fire.particles()) {
+        if (p.life > 0.0f) {
+            EXPECT_GT(p.position.y, 0.0f);
+        }
+    }
 }
 
 TEST(ParticleEffect, FireBurnsUntilStoppedThenDiesOut) {
