@@ -22,10 +22,6 @@ namespace {
 constexpr glm::vec4 CountdownRed{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr float PopRise = 350.0f;  // the kill pop-up's height at the top of its rise
 
-void setActive(const gh::Ref<gh::GameObject>& obj, bool on) {
-    if (obj) obj->setActive(on);
-}
-
 }  // namespace
 
 // ---- data ------------------------------------------------------------------------------
@@ -454,7 +450,7 @@ gh::Sequence GameManager::ShowIntroboosterPowerUP() {
 void GameManager::closePopUp(gh::GameObject* popUp) {
     popUpEnabled = false;
     helpCamerasOff();
-    if (popUp) popUp->setActive(false);
+    setActive(popUp, false);
     setActive(HelpPopupPage, false);
     ShowHud();
 }

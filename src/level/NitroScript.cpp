@@ -17,7 +17,7 @@ void NitroScript::reflect(gh::Reflect& r) {
 }
 
 void NitroScript::start() {
-    if (fillingSetUp) fillingSetUp->setActive(false);
+    gh::setActive(fillingSetUp, false);
 }
 
 void NitroScript::update() {

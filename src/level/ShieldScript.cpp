@@ -17,7 +17,7 @@ void ShieldScript::reflect(gh::Reflect& r) {
 }
 
 void ShieldScript::start() {
-    if (fillingSetUp) fillingSetUp->setActive(false);
+    gh::setActive(fillingSetUp, false);
 }
 
 void ShieldScript::update() {

@@ -13,10 +13,6 @@ PlayerController* PlayerController::instance = nullptr;
 namespace {
 constexpr int UpgradedPart = 2;
 constexpr float UpgradeHealthFactor = 1.5f;
-
-void setActive(const gh::Ref<gh::GameObject>& obj, bool on) {
-    if (obj) obj->setActive(on);
-}
 }  // namespace
 
 void PlayerController::reflect(gh::Reflect& r) {

@@ -81,6 +81,11 @@ private:
     bool destroying_ = false;
 };
 
+// Game fields are optional references: an empty one is skipped, as a missing reference stops quietly.
+inline void setActive(const Ref<GameObject>& obj, bool on) {
+    if (obj) obj->setActive(on);
+}
+
 template <class T> T* GameObject::getComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return nullptr;
     if (T* c = getComponent<T>()) return c;
