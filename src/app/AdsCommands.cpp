@@ -13,9 +13,11 @@ void addAdsCommands(ScriptRunner& runner) {
     // Each kind counts from its previous check on: the game shows interstitials again and
     // again, and a check must not pass on an old one.
     auto seen = std::make_shared<std::array<size_t, 3>>();
-    runner.add("expect ad", [seen](ScriptContext& ctx, const std::vector<ScriptToken>& a) {
-        const std::optional<AdKind> kind = a.size() == 1 ? adKindFromName(a[0].text) : std::nullopt;
-        if (!kind) return ctx.error("usage: expect ad interstitial|rewarded|banner");
+    auto check = [](const ScriptArgs& a) {
+        return a.size() == 1 && adKindFromName(a[0].text) ? "" : "needs one kind of ad";
+    };
+    runner.add("expect ad", {"expect ad interstitial|rewarded|banner", check, [seen](ScriptContext& ctx, const ScriptArgs& a) {
+        const std::optional<AdKind> kind = adKindFromName(a[0].text);
         auto* ads = dynamic_cast<LocalAdService*>(ctx.engine().findService<AdService>());
         if (!ads) return ctx.error("no local ad service");
         const auto& shown = ads->shown();
@@ -28,7 +30,7 @@ void addAdsCommands(ScriptRunner& runner) {
             others += (others.empty() ? "" : ", ") + std::string(adKindName(shown[i].kind));
         }
         return ctx.fail("ad " + a[0].text, others.empty() ? "no ad shown" : "shown " + others);
-    });
+    }});
 }
 
 }  // namespace gh

@@ -21,8 +21,7 @@ std::string listed(const std::vector<std::string>& names) {
 void addAudioCommands(ScriptRunner& runner) {
     // Sounds count from the previous expect sound on, so each check looks at what is new.
     auto cursor = std::make_shared<uint64_t>(0);
-    runner.add("expect sound", [cursor](ScriptContext& ctx, const std::vector<ScriptToken>& a) {
-        if (a.size() != 1) return ctx.error("usage: expect sound CLIP");
+    runner.add("expect sound", {"expect sound CLIP", argCount(1), [cursor](ScriptContext& ctx, const ScriptArgs& a) {
         Audio* audio = ctx.engine().findService<Audio>();
         if (!audio) return ctx.error("no audio service");
         const std::string& want = a[0].text;
@@ -41,7 +40,7 @@ void addAudioCommands(ScriptRunner& runner) {
         for (const std::string& p : playing)
             if (p == want) return ScriptStatus::Ok;
         return ctx.fail("sound " + want, "played " + listed(played) + "; playing " + listed(playing));
-    });
+    }});
 }
 
 }  // namespace gh

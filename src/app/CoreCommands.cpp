@@ -10,8 +10,31 @@ namespace gh {
 
 namespace {
 
-ScriptStatus needArgs(ScriptContext& ctx, const std::vector<ScriptToken>& args, size_t n, const char* usage) {
-    return args.size() == n ? ScriptStatus::Ok : ctx.error(std::string("usage: ") + usage);
+std::string nonNegativeNumber(const ScriptArgs& a) {
+    double s = 0;
+    if (a.size() != 1 || !parseScriptNumber(a[0].text, s) || s < 0) return "needs one number of seconds, 0 or more";
+    return "";
+}
+
+std::string nonNegativeInt(const ScriptArgs& a) {
+    int n = 0;
+    if (a.size() != 1 || !parseScriptInt(a[0].text, n) || n < 0) return "needs one whole number, 0 or more";
+    return "";
+}
+
+// "Component.member": both halves there.
+std::string memberShape(const std::string& name) {
+    const size_t dot = name.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == name.size())
+        return "expected COMPONENT.MEMBER, got \"" + name + "\"";
+    return "";
+}
+
+ScriptCheck memberThen(size_t least, size_t most) {
+    return [count = argCount(least, most)](const ScriptArgs& a) {
+        std::string problem = count(a);
+        return problem.empty() ? memberShape(a[0].text) : problem;
+    };
 }
 
 // An operation's argument from a script word: a number, a quoted string, true/false, or an object.
@@ -88,92 +111,102 @@ bool setFieldFromScript(ScriptContext& ctx, const FieldRef& f, const ScriptToken
     return false;
 }
 
+
+ScriptStatus callOperation(ScriptContext& ctx, const ScriptArgs& a) {
+    std::string type, op;
+    if (!ctx.splitMember(a[0].text, type, op)) return ScriptStatus::Error;
+    Component* c = ctx.component(type);
+    if (!c) return ScriptStatus::Error;
+    OpFinder finder(op);
+    c->reflect(finder);
+    const OpRef* found = finder.found();
+    if (!found) return ctx.error(type + " has no operation \"" + op + "\"");
+    Arg arg;
+    if ((found->arg == ArgKind::None) != (a.size() == 1))
+        return ctx.error(found->arg == ArgKind::None ? op + " takes no argument" : op + " needs an argument");
+    if (a.size() == 2 && !scriptArg(ctx, found->arg, a[1], arg)) return ScriptStatus::Error;
+    found->call(*c, arg);
+    return ScriptStatus::Ok;
+}
+
+// The cursor counts every line written, so lines dropped from the capture shift nothing.
+ScriptStatus expectLog(ScriptContext& ctx, const std::string& want, size_t& cursor) {
+    const Log& log = ctx.engine().log();
+    const auto& lines = log.lines();
+    for (size_t i = std::max(cursor, log.droppedLines()); i < log.lineCount(); ++i)
+        if (lines[i - log.droppedLines()].text == want) {
+            cursor = i + 1;
+            return ScriptStatus::Ok;
+        }
+    std::string last = log.lineCount() > cursor ? lines.back().text : "(no new line)";
+    return ctx.fail("a log line \"" + want + "\"", "last line \"" + last + "\"");
+}
+
 }  // namespace
 
 void addCoreCommands(ScriptRunner& runner) {
-    runner.add("wait", [](ScriptContext& ctx, const std::vector<ScriptToken>& a) {
-        double s = 0;
-        if (a.size() != 1 || !parseScriptNumber(a[0].text, s) || s < 0) return ctx.error("usage: wait SECONDS");
-        ctx.runSeconds(s);
-        return ScriptStatus::Ok;
-    });
-    runner.add("frames", [](ScriptContext& ctx, const std::vector<ScriptToken>& a) {
-        int n = 0;
-        if (a.size() != 1 || !parseScriptInt(a[0].text, n) || n < 0) return ctx.error("usage: frames N");
-        ctx.runFrames(n);
-        return ScriptStatus::Ok;
-    });
-    runner.add("load", [](ScriptContext& ctx, const std::vector<ScriptToken>& a) {
-        if (auto s = needArgs(ctx, a, 1, "load SCENE"); s != ScriptStatus::Ok) return s;
-        if (!ctx.engine().scenes().load(a[0].text)) return ctx.error("unknown scene \"" + a[0].text + "\"");
-        ctx.runFrames(1);  // the load happens at the end of this frame
-        // A refused scene file is bad data, as it is at start-up.
-        const std::string& refused = ctx.engine().lastLoadError();
-        if (ctx.engine().scenes().activeScene() != a[0].text && !refused.empty()) return ctx.error(refused);
-        return ScriptStatus::Ok;
-    });
-    runner.add("quit", [&runner](ScriptContext&, const std::vector<ScriptToken>&) {
-        runner.requestQuit();
-        return ScriptStatus::Ok;
-    });
-    runner.add("call", [](ScriptContext& ctx, const std::vector<ScriptToken>& a) {
-        if (a.empty() || a.size() > 2) return ctx.error("usage: call COMPONENT.OPERATION [ARGUMENT]");
-        std::string type, op;
-        if (!ctx.splitMember(a[0].text, type, op)) return ScriptStatus::Error;
-        Component* c = ctx.component(type);
-        if (!c) return ScriptStatus::Error;
-        OpFinder finder(op);
-        c->reflect(finder);
-        const OpRef* found = finder.found();
-        if (!found) return ctx.error(type + " has no operation \"" + op + "\"");
-        Arg arg;
-        if ((found->arg == ArgKind::None) != (a.size() == 1))
-            return ctx.error(found->arg == ArgKind::None ? op + " takes no argument" : op + " needs an argument");
-        if (a.size() == 2 && !scriptArg(ctx, found->arg, a[1], arg)) return ScriptStatus::Error;
-        found->call(*c, arg);
-        return ScriptStatus::Ok;
-    });
-    runner.add("set", [](ScriptContext& ctx, const std::vector<ScriptToken>& a) {
-        if (auto s = needArgs(ctx, a, 2, "set COMPONENT.FIELD VALUE"); s != ScriptStatus::Ok) return s;
-        FieldFinder finder("");
-        const FieldRef* f = findField(ctx, a[0].text, finder);
-        if (!f) return ScriptStatus::Error;
-        return setFieldFromScript(ctx, *f, a[1]) ? ScriptStatus::Ok : ScriptStatus::Error;
-    });
-    runner.add("expect scene", [](ScriptContext& ctx, const std::vector<ScriptToken>& a) {
-        if (auto s = needArgs(ctx, a, 1, "expect scene NAME"); s != ScriptStatus::Ok) return s;
-        const std::string& now = ctx.engine().scenes().activeScene();
-        return now == a[0].text ? ScriptStatus::Ok : ctx.fail("scene " + a[0].text, "scene " + now);
-    });
-    runner.add("expect active", [](ScriptContext& ctx, const std::vector<ScriptToken>& a) {
-        if (auto s = needArgs(ctx, a, 2, "expect active OBJECT true|false"); s != ScriptStatus::Ok) return s;
-        GameObject* o = ctx.object(a[0].text);
-        if (!o) return ScriptStatus::Error;
-        const std::string found = o->activeSelf() ? "true" : "false";
-        return scriptValuesEqual(a[1].text, found) ? ScriptStatus::Ok : ctx.fail(a[1].text, found);
-    });
-    runner.add("expect field", [](ScriptContext& ctx, const std::vector<ScriptToken>& a) {
-        if (auto s = needArgs(ctx, a, 2, "expect field COMPONENT.FIELD VALUE"); s != ScriptStatus::Ok) return s;
-        FieldFinder finder("");
-        const FieldRef* f = findField(ctx, a[0].text, finder);
-        if (!f) return ScriptStatus::Error;
-        const std::string found = fieldToText(*f);
-        return scriptValuesEqual(a[1].text, found) ? ScriptStatus::Ok : ctx.fail(a[1].text, found);
-    });
+    runner.add("wait", {"wait SECONDS", nonNegativeNumber, [](ScriptContext& ctx, const ScriptArgs& a) {
+                            double s = 0;
+                            parseScriptNumber(a[0].text, s);
+                            ctx.runSeconds(s);
+                            return ScriptStatus::Ok;
+                        }});
+    runner.add("frames", {"frames N", nonNegativeInt, [](ScriptContext& ctx, const ScriptArgs& a) {
+                              int n = 0;
+                              parseScriptInt(a[0].text, n);
+                              ctx.runFrames(n);
+                              return ScriptStatus::Ok;
+                          }});
+    runner.add("load", {"load SCENE", argCount(1), [](ScriptContext& ctx, const ScriptArgs& a) {
+                            if (!ctx.engine().scenes().load(a[0].text))
+                                return ctx.error("unknown scene \"" + a[0].text + "\"");
+                            ctx.runFrames(1);  // the load happens at the end of this frame
+                            // A refused scene file is bad data, as it is at start-up.
+                            const std::string& refused = ctx.engine().lastLoadError();
+                            if (ctx.engine().scenes().activeScene() != a[0].text && !refused.empty())
+                                return ctx.error(refused);
+                            return ScriptStatus::Ok;
+                        }});
+    runner.add("quit", {"quit", argCount(0), [&runner](ScriptContext&, const ScriptArgs&) {
+                            runner.requestQuit();
+                            return ScriptStatus::Ok;
+                        }});
+    runner.add("call", {"call COMPONENT.OPERATION [ARGUMENT]", memberThen(1, 2), callOperation});
+    runner.add("set", {"set COMPONENT.FIELD VALUE", memberThen(2, 2), [](ScriptContext& ctx, const ScriptArgs& a) {
+                           FieldFinder finder("");
+                           const FieldRef* f = findField(ctx, a[0].text, finder);
+                           if (!f) return ScriptStatus::Error;
+                           return setFieldFromScript(ctx, *f, a[1]) ? ScriptStatus::Ok : ScriptStatus::Error;
+                       }});
+    runner.add("expect scene", {"expect scene NAME", argCount(1), [](ScriptContext& ctx, const ScriptArgs& a) {
+                                    const std::string& now = ctx.engine().scenes().activeScene();
+                                    return now == a[0].text ? ScriptStatus::Ok
+                                                            : ctx.fail("scene " + a[0].text, "scene " + now);
+                                }});
+    runner.add("expect active",
+               {"expect active OBJECT true|false",
+                [](const ScriptArgs& a) {
+                    bool b = false;
+                    return a.size() == 2 && parseScriptBool(a[1].text, b) ? "" : "needs an object and true or false";
+                },
+                [](ScriptContext& ctx, const ScriptArgs& a) {
+                    GameObject* o = ctx.object(a[0].text);
+                    if (!o) return ScriptStatus::Error;
+                    const std::string found = o->activeSelf() ? "true" : "false";
+                    return scriptValuesEqual(a[1].text, found) ? ScriptStatus::Ok : ctx.fail(a[1].text, found);
+                }});
+    runner.add("expect field",
+               {"expect field COMPONENT.FIELD VALUE", memberThen(2, 2), [](ScriptContext& ctx, const ScriptArgs& a) {
+                    FieldFinder finder("");
+                    const FieldRef* f = findField(ctx, a[0].text, finder);
+                    if (!f) return ScriptStatus::Error;
+                    const std::string found = fieldToText(*f);
+                    return scriptValuesEqual(a[1].text, found) ? ScriptStatus::Ok : ctx.fail(a[1].text, found);
+                }});
     auto logCursor = std::make_shared<size_t>(0);
-    runner.add("expect log", [logCursor](ScriptContext& ctx, const std::vector<ScriptToken>& a) {
-        if (auto s = needArgs(ctx, a, 1, "expect log \"LINE\""); s != ScriptStatus::Ok) return s;
-        const Log& log = ctx.engine().log();
-        const auto& lines = log.lines();
-        // The cursor counts every line written, so lines dropped from the capture shift nothing.
-        for (size_t i = std::max(*logCursor, log.droppedLines()); i < log.lineCount(); ++i)
-            if (lines[i - log.droppedLines()].text == a[0].text) {
-                *logCursor = i + 1;
-                return ScriptStatus::Ok;
-            }
-        std::string last = log.lineCount() > *logCursor ? lines.back().text : "(no new line)";
-        return ctx.fail("a log line \"" + a[0].text + "\"", "last line \"" + last + "\"");
-    });
+    runner.add("expect log", {"expect log \"LINE\"", argCount(1), [logCursor](ScriptContext& ctx, const ScriptArgs& a) {
+                                  return expectLog(ctx, a[0].text, *logCursor);
+                              }});
 }
 
 }  // namespace gh

@@ -7,8 +7,7 @@
 namespace gh {
 
 void addDeviceCommands(ScriptRunner& runner) {
-    runner.add("expect url", [](ScriptContext& ctx, const std::vector<ScriptToken>& a) {
-        if (a.size() != 1) return ctx.error("usage: expect url ADDRESS");
+    runner.add("expect url", {"expect url ADDRESS", argCount(1), [](ScriptContext& ctx, const ScriptArgs& a) {
         Device* device = ctx.engine().findService<Device>();
         if (!device) return ctx.error("no device service");
         std::string asked;
@@ -17,7 +16,7 @@ void addDeviceCommands(ScriptRunner& runner) {
             asked += (asked.empty() ? "" : ", ") + r.address + (r.opened ? "" : " (refused)");
         }
         return ctx.fail("url " + a[0].text, asked.empty() ? "no address asked for" : "asked for " + asked);
-    });
+    }});
 }
 
 }  // namespace gh

@@ -9,6 +9,7 @@
 #include "app/WindowedLoop.h"
 #include "platform/core/Engine.h"
 #include "platform/data/SceneLoader.h"
+#include "platform/prefs/SqlitePrefs.h"
 
 namespace gh {
 
@@ -47,6 +48,23 @@ int Game::run() {
 }
 
 int Game::runHeadless() {
+    const int code = runHeadlessFrames();
+    reportHeadlessRun();
+    return code;
+}
+
+// A headless run shows nothing, so its last line says what it did and where the progress went.
+void Game::reportHeadlessRun() const {
+    const Engine& e = *engine_;
+    const auto* prefs = dynamic_cast<const SqlitePrefs*>(e.findService<Prefs>());
+    const std::string saved = prefs && !prefs->file().empty() ? "progress saved in " + prefs->file().string()
+                                                              : "progress kept in memory only";
+    std::printf("grimhaul: %lld frames, %.2f s of game time, scene %s at the end; %s\n",
+                static_cast<long long>(e.time().frameCount()), e.time().unscaledTime(),
+                e.scenes().activeScene().c_str(), saved.c_str());
+}
+
+int Game::runHeadlessFrames() {
     Engine& e = *engine_;
     const int64_t frameTicks = Time::toTicks(HeadlessFrameSeconds);
     auto step = [&e, frameTicks] { e.frame(frameTicks); };

@@ -20,6 +20,8 @@ public:
 private:
     bool setUp();
     int runHeadless();
+    int runHeadlessFrames();
+    void reportHeadlessRun() const;
 
     AppOptions options_;
     std::unique_ptr<Engine> engine_;

@@ -20,7 +20,6 @@ std::string shown(const PrefValue& v) {
 }
 
 ScriptStatus setPref(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
-    if (a.size() != 2) return ctx.error("usage: pref set KEY VALUE (an integer, or a quoted string)");
     Prefs* prefs = prefsOf(ctx);
     if (!prefs) return ScriptStatus::Error;
     if (a[1].quoted) {
@@ -28,8 +27,7 @@ ScriptStatus setPref(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
         return ScriptStatus::Ok;
     }
     int value = 0;
-    if (!parseScriptInt(a[1].text, value))
-        return ctx.error("\"" + a[1].text + "\" is not a 32-bit integer (quote a string value)");
+    parseScriptInt(a[1].text, value);
     prefs->setInt(a[0].text, value);
     return ScriptStatus::Ok;
 }
@@ -37,7 +35,6 @@ ScriptStatus setPref(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
 // Compared as text: an integer key by its decimal, a string key as it is. A missing key matches 0 or
 // "", which is what the game reads from it.
 ScriptStatus expectPref(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
-    if (a.size() != 2) return ctx.error("usage: expect pref KEY VALUE");
     Prefs* prefs = prefsOf(ctx);
     if (!prefs) return ScriptStatus::Error;
     const std::string& key = a[0].text;
@@ -49,11 +46,19 @@ ScriptStatus expectPref(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
     return prefText(*value) == expected ? ScriptStatus::Ok : ctx.fail(key + " = " + expected, key + " = " + shown(*value));
 }
 
+std::string keyAndValue(const ScriptArgs& a) {
+    if (a.size() != 2) return "needs a key and a value";
+    int value = 0;
+    if (!a[1].quoted && !parseScriptInt(a[1].text, value))
+        return "\"" + a[1].text + "\" is not a 32-bit integer (quote a string value)";
+    return "";
+}
+
 }  // namespace
 
 void addPrefsCommands(ScriptRunner& runner) {
-    runner.add("pref set", setPref);
-    runner.add("expect pref", expectPref);
+    runner.add("pref set", {"pref set KEY VALUE (an integer, or a quoted string)", keyAndValue, setPref});
+    runner.add("expect pref", {"expect pref KEY VALUE", argCount(2), expectPref});
 }
 
 }  // namespace gh

@@ -37,14 +37,13 @@ bool saveScreenshot(Engine& engine, const std::string& path, std::string& error)
 void addRenderCommands(ScriptRunner& runner) {
     // A screenshot is a record, not a check: one that cannot be taken is a warning, and the
     // script goes on.
-    runner.add("screenshot", [](ScriptContext& ctx, const std::vector<ScriptToken>& args) {
-        if (args.size() != 1) return ctx.error("screenshot takes one file name");
+    runner.add("screenshot", {"screenshot FILE", argCount(1), [](ScriptContext& ctx, const ScriptArgs& args) {
         std::string error;
         Engine& engine = ctx.engine();
         if (saveScreenshot(engine, args[0].text, error)) engine.log().info("screenshot " + args[0].text);
         else engine.log().warning("screenshot not taken: " + error);
         return ScriptStatus::Ok;
-    });
+    }});
 }
 
 }  // namespace gh

@@ -4,15 +4,23 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
+#include "app/NameSuggestions.h"
 #include "platform/core/Engine.h"
 
 namespace gh {
+
+static void printScriptError(const std::string& source, int lineNumber, const std::string& lineText,
+                             const std::string& message) {
+    std::fprintf(stderr, "%s: script line %d: %s\n  error: %s\n", source.c_str(), lineNumber, lineText.c_str(),
+                 message.c_str());
+}
 
 // ---- context ---------------------------------------------------------------------------
 
@@ -35,8 +43,7 @@ ScriptStatus ScriptContext::fail(const std::string& expected, const std::string&
 }
 
 ScriptStatus ScriptContext::error(const std::string& message) {
-    std::fprintf(stderr, "%s: script line %d: %s\n  error: %s\n", source_.c_str(), lineNumber_, lineText_.c_str(),
-                 message.c_str());
+    printScriptError(source_, lineNumber_, lineText_, message);
     return ScriptStatus::Error;
 }
 
@@ -65,11 +72,11 @@ Component* ScriptContext::component(const std::string& typeName) {
     return nullptr;
 }
 
-// Scripts may name inactive objects (to check they are inactive); active ones win a tie.
-static GameObject* findAnyObject(Engine& engine, const std::string& path) {
+// Every object a name or path of names points at; a path may start at any object.
+static std::vector<GameObject*> matchingObjects(Engine& engine, const std::string& path) {
     const size_t slash = path.find('/');
     const std::string first = path.substr(0, slash);
-    GameObject* inactiveMatch = nullptr;
+    std::vector<GameObject*> hits;
     for (auto& o : engine.objects()) {
         if (!o->alive() || o->isDestroying() || o->name != first) continue;
         GameObject* hit = o.get();
@@ -77,11 +84,34 @@ static GameObject* findAnyObject(Engine& engine, const std::string& path) {
             Transform* t = o->transform().find(std::string_view(path).substr(slash + 1));
             hit = t ? &t->gameObject() : nullptr;
         }
-        if (!hit) continue;
-        if (hit->activeInHierarchy()) return hit;
-        if (!inactiveMatch) inactiveMatch = hit;
+        if (hit) hits.push_back(hit);
     }
-    return inactiveMatch;
+    return hits;
+}
+
+static std::string pathOf(const GameObject& o) {
+    std::string path = o.name;
+    for (Transform* p = o.transform().parent(); p; p = p->parent()) path = p->gameObject().name + "/" + path;
+    return path;
+}
+
+// Names close to the last word of the path, as paths a script can use.
+static std::string closeObjects(Engine& engine, const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const std::string last = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::vector<std::string> names, paths;
+    for (auto& o : engine.objects()) {
+        if (!o->alive() || o->isDestroying()) continue;
+        names.push_back(o->name);
+        paths.push_back(pathOf(*o));
+    }
+    std::vector<std::string> close = closestNames(last, names);
+    if (slash == std::string::npos) return didYouMean(close);
+    std::vector<std::string> closePaths;
+    for (const std::string& c : close)
+        for (size_t i = 0; i < names.size(); ++i)
+            if (names[i] == c) closePaths.push_back(paths[i]);
+    return didYouMean(closePaths);
 }
 
 GameObject* ScriptContext::object(const std::string& name) {
@@ -102,9 +132,17 @@ GameObject* ScriptContext::object(const std::string& name) {
         if (!target) error(name + " refers to no object");
         return target;
     }
-    GameObject* o = findAnyObject(engine(), name);
-    if (!o) error("no object \"" + name + "\"");
-    return o;
+    const std::vector<GameObject*> hits = matchingObjects(engine(), name);
+    if (hits.size() == 1) return hits.front();
+    if (hits.empty()) {
+        const std::string hint = closeObjects(engine(), name);
+        error("no object \"" + name + "\"" + (hint.empty() ? "" : "; " + hint));
+        return nullptr;
+    }
+    std::string paths;
+    for (GameObject* o : hits) paths += (paths.empty() ? "" : ", ") + ("\"" + pathOf(*o) + "\"");
+    error(std::to_string(hits.size()) + " objects match \"" + name + "\" (" + paths + "); name one by its path");
+    return nullptr;
 }
 
 // ---- runner ----------------------------------------------------------------------------
@@ -125,30 +163,48 @@ int ScriptRunner::run(const std::string& path) {
     return runText(text.str(), path);
 }
 
+bool ScriptRunner::parseLine(const std::string& sourceName, int number, const std::string& text,
+                             std::vector<Line>& out) const {
+    auto bad = [&](const std::string& message) {
+        printScriptError(sourceName, number, text, message);
+        return false;
+    };
+    std::vector<ScriptToken> words;
+    if (!tokenizeScriptLine(text, words)) return bad("unclosed quote");
+    if (words.empty()) return true;
+    auto cmd = commands_.end();
+    size_t used = 1;
+    if (words.size() >= 2 && !words[0].quoted && !words[1].quoted)
+        cmd = commands_.find(words[0].text + " " + words[1].text), used = 2;
+    if (cmd == commands_.end()) cmd = commands_.find(words[0].text), used = 1;
+    if (cmd == commands_.end() || words[0].quoted) {
+        std::vector<std::string> names;
+        for (const auto& [name, c] : commands_) names.push_back(name);
+        const std::string typed = words.size() >= 2 ? words[0].text + " " + words[1].text : words[0].text;
+        std::string hint = didYouMean(closestNames(typed, names));
+        if (hint.empty()) hint = didYouMean(closestNames(words[0].text, names));
+        return bad("unknown command \"" + words[0].text + "\"" + (hint.empty() ? "" : "; " + hint) +
+                   " (--help-script lists them)");
+    }
+    ScriptArgs args(words.begin() + long(used), words.end());
+    if (cmd->second.check)
+        if (const std::string problem = cmd->second.check(args); !problem.empty())
+            return bad(problem + "\n  usage: " + cmd->second.usage);
+    out.push_back({number, text, &cmd->second, std::move(args)});
+    return true;
+}
+
 int ScriptRunner::runText(const std::string& text, const std::string& sourceName) {
-    std::istringstream lines(text);
-    std::string line;
-    int number = 0;
-    while (std::getline(lines, line)) {
-        ++number;
-        std::vector<ScriptToken> words;
-        ScriptContext ctx(*this, sourceName, number, line);
-        if (!tokenizeScriptLine(line, words)) {
-            ctx.error("unclosed quote");
-            return 2;
-        }
-        if (words.empty()) continue;
-        auto cmd = commands_.end();
-        size_t used = 1;
-        if (words.size() >= 2 && !words[0].quoted && !words[1].quoted)
-            cmd = commands_.find(words[0].text + " " + words[1].text), used = 2;
-        if (cmd == commands_.end()) cmd = commands_.find(words[0].text), used = 1;
-        if (cmd == commands_.end() || words[0].quoted) {
-            ctx.error("unknown command \"" + words[0].text + "\"");
-            return 2;
-        }
-        std::vector<ScriptToken> args(words.begin() + long(used), words.end());
-        switch (cmd->second(ctx, args)) {
+    std::istringstream input(text);
+    std::string lineText;
+    std::vector<Line> lines;
+    bool allGood = true;
+    for (int number = 1; std::getline(input, lineText); ++number)
+        allGood = parseLine(sourceName, number, lineText, lines) && allGood;
+    if (!allGood) return 2;
+    for (const Line& line : lines) {
+        ScriptContext ctx(*this, sourceName, line.number, line.text);
+        switch (line.command->action(ctx, line.args)) {
             case ScriptStatus::Ok: break;
             case ScriptStatus::Failed: return 1;
             case ScriptStatus::Error: return 2;
@@ -156,6 +212,19 @@ int ScriptRunner::runText(const std::string& text, const std::string& sourceName
         if (quit_ || engine_.quitRequested()) break;
     }
     return 0;
+}
+
+ScriptCheck argCount(size_t n) { return argCount(n, n); }
+
+ScriptCheck argCount(size_t least, size_t most) {
+    return [least, most](const ScriptArgs& a) -> std::string {
+        if (a.size() >= least && a.size() <= most) return "";
+        const std::string wanted = least == most ? std::to_string(least)
+                                   : most == SIZE_MAX ? std::to_string(least) + " or more"
+                                                      : std::to_string(least) + " to " + std::to_string(most);
+        return "takes " + wanted + (most == 1 ? " word" : " words") + " after the command, got " +
+               std::to_string(a.size());
+    };
 }
 
 bool tokenizeScriptLine(const std::string& line, std::vector<ScriptToken>& out) {

@@ -48,13 +48,28 @@ private:
     const std::string& lineText_;
 };
 
-using ScriptCommand = std::function<ScriptStatus(ScriptContext&, const std::vector<ScriptToken>& args)>;
+using ScriptArgs = std::vector<ScriptToken>;
+// What is wrong with a command's words, or empty when they fit. Every line of a script is checked
+// before its first command runs, so a bad line 40 stops the script before line 1 does anything.
+using ScriptCheck = std::function<std::string(const ScriptArgs& args)>;
+using ScriptAction = std::function<ScriptStatus(ScriptContext&, const ScriptArgs& args)>;
+
+struct ScriptCommand {
+    std::string usage;    // the whole line as --help-script shows it: "wait SECONDS"
+    ScriptCheck check;    // the words' shape; what needs the running game is the action's to check
+    ScriptAction action;
+};
+
+// Checks for the common shapes.
+ScriptCheck argCount(size_t n);
+ScriptCheck argCount(size_t least, size_t most);
 
 class ScriptRunner {
 public:
     ScriptRunner(Engine& engine, double frameSeconds, std::function<void()> runFrame);
     // A command is one or two words ("wait", "expect pref"); the longest match wins.
     void add(const std::string& name, ScriptCommand command);
+    const std::map<std::string, ScriptCommand>& commands() const { return commands_; }
     // 0 when every line ran, 1 on a failed expectation, 2 on a bad script.
     int run(const std::string& path);
     int runText(const std::string& text, const std::string& sourceName);
@@ -66,6 +81,15 @@ public:
     void requestQuit() { quit_ = true; }
 
 private:
+    struct Line {
+        int number;
+        std::string text;
+        const ScriptCommand* command;
+        ScriptArgs args;
+    };
+    // The command a line names and its words; false after reporting what is wrong.
+    bool parseLine(const std::string& sourceName, int number, const std::string& text, std::vector<Line>& out) const;
+
     Engine& engine_;
     double frameSeconds_;
     std::function<void()> runFrame_;

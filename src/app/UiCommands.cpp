@@ -34,7 +34,6 @@ std::string unusableReason(const Button& b) {
 }
 
 ScriptStatus click(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
-    if (a.size() != 1) return ctx.error("usage: click OBJECT");
     Button* b = componentOf<Button>(ctx, a[0]);
     if (!b) return ScriptStatus::Error;
     Ui* ui = ctx.engine().findService<Ui>();
@@ -46,7 +45,6 @@ ScriptStatus click(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
 }
 
 ScriptStatus back(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
-    if (!a.empty()) return ctx.error("usage: back");
     Input* input = ctx.engine().findService<Input>();
     if (!input) return ctx.error("no input service");
     input->pressBack();
@@ -55,7 +53,6 @@ ScriptStatus back(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
 }
 
 ScriptStatus expectText(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
-    if (a.size() != 2) return ctx.error("usage: expect text OBJECT \"TEXT\"");
     Text* t = componentOf<Text>(ctx, a[0]);
     if (!t) return ScriptStatus::Error;
     // Exact: a label showing "01:40" is not one showing "1:40".
@@ -64,9 +61,8 @@ ScriptStatus expectText(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
 }
 
 ScriptStatus expectFill(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
-    if (a.size() != 2) return ctx.error("usage: expect fill OBJECT VALUE");
     double want = 0;
-    if (!parseScriptNumber(a[1].text, want)) return ctx.error("bad fill \"" + a[1].text + "\"");
+    parseScriptNumber(a[1].text, want);
     Image* img = componentOf<Image>(ctx, a[0]);
     if (!img) return ScriptStatus::Error;
     const float found = img->fillAmount;
@@ -74,13 +70,18 @@ ScriptStatus expectFill(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
     return ctx.fail("fill " + a[1].text, "fill " + toLogText(found));
 }
 
+std::string objectAndFill(const ScriptArgs& a) {
+    double fill = 0;
+    return a.size() == 2 && parseScriptNumber(a[1].text, fill) ? "" : "needs an object and a fill number";
+}
+
 }  // namespace
 
 void addUiCommands(ScriptRunner& runner) {
-    runner.add("click", click);
-    runner.add("back", back);
-    runner.add("expect text", expectText);
-    runner.add("expect fill", expectFill);
+    runner.add("click", {"click OBJECT", argCount(1), click});
+    runner.add("back", {"back", argCount(0), back});
+    runner.add("expect text", {"expect text OBJECT \"TEXT\"", argCount(2), expectText});
+    runner.add("expect fill", {"expect fill OBJECT VALUE", objectAndFill, expectFill});
 }
 
 }  // namespace gh

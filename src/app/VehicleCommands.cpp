@@ -35,10 +35,7 @@ ScriptStatus holdFor(ScriptContext& ctx, const DrivingControls& c, float seconds
 // THROTTLE -1..1 (below 0 backs up, as the brake pedal does at a standstill), STEER -1..1.
 ScriptStatus drive(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
     float throttle = 0, steer = 0, seconds = 0;
-    if (a.size() != 3 || !parseFloat(a[0], throttle) || !parseFloat(a[1], steer) || !parseFloat(a[2], seconds))
-        return ctx.error("usage: drive THROTTLE STEER SECONDS (numbers; throttle and steer -1..1)");
-    if (std::abs(throttle) > 1.0f || std::abs(steer) > 1.0f) return ctx.error("throttle and steer go from -1 to 1");
-    if (seconds < 0.0f) return ctx.error("seconds cannot be negative");
+    parseFloat(a[0], throttle), parseFloat(a[1], steer), parseFloat(a[2], seconds);
     DrivingControls c;
     c.throttle = std::max(0.0f, throttle);
     c.brake = std::max(0.0f, -throttle);
@@ -48,8 +45,7 @@ ScriptStatus drive(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
 
 ScriptStatus brake(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
     float seconds = 0;
-    if (a.size() != 1 || !parseFloat(a[0], seconds)) return ctx.error("usage: brake SECONDS");
-    if (seconds < 0.0f) return ctx.error("seconds cannot be negative");
+    parseFloat(a[0], seconds);
     DrivingControls c;
     c.brake = 1.0f;
     return holdFor(ctx, c, seconds);
@@ -64,8 +60,7 @@ Vehicle* vehicleInPlay(Engine& e) {
 
 ScriptStatus expectSpeed(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
     float kmh = 0;
-    if (a.size() != 2 || (a[0].text != "above" && a[0].text != "below") || !parseFloat(a[1], kmh))
-        return ctx.error("usage: expect speed above|below KMH");
+    parseFloat(a[1], kmh);
     const bool above = a[0].text == "above";
     const std::string expected = "speed " + a[0].text + " " + toLogText(kmh) + " km/h";
     Vehicle* v = vehicleInPlay(ctx.engine());
@@ -78,7 +73,7 @@ ScriptStatus expectSpeed(ScriptContext& ctx, const std::vector<ScriptToken>& a) 
 // OBJECT is on the truck's rear side, no further than METRES from it, and faces it.
 ScriptStatus expectBehind(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
     float metres = 0;
-    if (a.size() != 2 || !parseFloat(a[1], metres)) return ctx.error("usage: expect behind OBJECT METRES");
+    parseFloat(a[1], metres);
     GameObject* o = ctx.object(a[0].text);
     if (!o) return ScriptStatus::Error;
     const std::string expected = a[0].text + " behind the truck within " + toLogText(metres) + " m, facing it";
@@ -95,13 +90,39 @@ ScriptStatus expectBehind(ScriptContext& ctx, const std::vector<ScriptToken>& a)
                                   toLogText(facing));
 }
 
+std::string driveWords(const ScriptArgs& a) {
+    float throttle = 0, steer = 0, seconds = 0;
+    if (a.size() != 3 || !parseFloat(a[0], throttle) || !parseFloat(a[1], steer) || !parseFloat(a[2], seconds))
+        return "needs three numbers";
+    if (std::abs(throttle) > 1.0f || std::abs(steer) > 1.0f) return "throttle and steer go from -1 to 1";
+    return seconds < 0.0f ? "seconds cannot be negative" : "";
+}
+
+std::string brakeWords(const ScriptArgs& a) {
+    float seconds = 0;
+    if (a.size() != 1 || !parseFloat(a[0], seconds)) return "needs a number of seconds";
+    return seconds < 0.0f ? "seconds cannot be negative" : "";
+}
+
+std::string speedWords(const ScriptArgs& a) {
+    float kmh = 0;
+    return a.size() == 2 && (a[0].text == "above" || a[0].text == "below") && parseFloat(a[1], kmh)
+               ? ""
+               : "needs above or below and a speed in km/h";
+}
+
+std::string behindWords(const ScriptArgs& a) {
+    float metres = 0;
+    return a.size() == 2 && parseFloat(a[1], metres) ? "" : "needs an object and a distance in metres";
+}
+
 }  // namespace
 
 void addVehicleCommands(ScriptRunner& runner) {
-    runner.add("drive", drive);
-    runner.add("brake", brake);
-    runner.add("expect speed", expectSpeed);
-    runner.add("expect behind", expectBehind);
+    runner.add("drive", {"drive THROTTLE STEER SECONDS (throttle and steer -1..1)", driveWords, drive});
+    runner.add("brake", {"brake SECONDS", brakeWords, brake});
+    runner.add("expect speed", {"expect speed above|below KMH", speedWords, expectSpeed});
+    runner.add("expect behind", {"expect behind OBJECT METRES", behindWords, expectBehind});
 }
 
 }  // namespace gh

@@ -5,7 +5,10 @@
 #include <string>
 
 #include "app/AppOptions.h"
+#include "app/AreaCommands.h"
 #include "app/Game.h"
+#include "app/ScriptRunner.h"
+#include "platform/core/Engine.h"
 
 using namespace gh;
 
@@ -13,16 +16,30 @@ namespace {
 
 void printHelp() {
     std::puts(
-        "usage: grimhaul [--headless] [--seed N] [--data-dir DIR] [--scene NAME] [--script FILE]\n"
-        "                [--frames N] [--screenshot FILE] [--log FILE] [--help]\n"
+        "usage: grimhaul [OPTION ...]\n"
         "  --headless         run the simulation without a window or sound\n"
         "  --seed N           seed of the random source (default 1)\n"
-        "  --data-dir DIR     where saved progress lives (also GRIMHAUL_DATA_DIR)\n"
+        "  --data-dir DIR     where saved progress lives (also GRIMHAUL_DATA_DIR; default\n"
+        "                     $XDG_DATA_HOME/grimhaul, else ~/.local/share/grimhaul), in progress.db\n"
+        "  --assets DIR       the game's data folder of scenes and prefabs (also GRIMHAUL_ASSETS_DIR)\n"
         "  --scene NAME       start at this scene instead of the first of the build list\n"
-        "  --script FILE      run scripted input and checks; exit 1 when a check fails\n"
+        "  --script FILE      run scripted input and checks; exit 1 when a check fails, 2 on a bad script\n"
         "  --frames N         stop after N frames\n"
-        "  --screenshot FILE  save the last frame as PNG (windowed build)\n"
-        "  --log FILE         write every log line to FILE (the terminal shows warnings and errors)");
+        "  --screenshot FILE  save the last frame as PNG (no display needed with SDL_VIDEODRIVER=offscreen)\n"
+        "  --log FILE         write every log line to FILE (the terminal shows warnings and errors)\n"
+        "  --help-script      list every script command with its usage\n"
+        "  --help             this list");
+}
+
+void printScriptHelp() {
+    std::puts(
+        "A script has one command a line; # starts a comment, \"quoted words\" may hold spaces.\n"
+        "Every line is checked before the first runs. Exit 0: every line ran; 1: a check failed; 2: a bad script.\n"
+        "OBJECT is a name or a path of names (HUD/Timer), or COMPONENT.FIELD holding an object.\n");
+    Engine engine;
+    ScriptRunner runner(engine, 1.0, [] {});
+    addAllCommands(runner);
+    for (const auto& [name, command] : runner.commands()) std::printf("  %s\n", command.usage.c_str());
 }
 
 bool parseWhole(const std::string& text, long long lowest, long long& out) {
@@ -45,6 +62,9 @@ int parseArgs(int argc, char** argv, AppOptions& o) {
         long long n = 0;
         if (a == "--help" || a == "-h") {
             printHelp();
+            return 1;
+        } else if (a == "--help-script") {
+            printScriptHelp();
             return 1;
         } else if (a == "--headless") {
             o.headless = true;

@@ -44,6 +44,7 @@ public:
     Random& random() { return random_; }
     ComponentRegistry& registry() { return registry_; }
     SceneManager& scenes() { return scenes_; }
+    const SceneManager& scenes() const { return scenes_; }
     Scheduler& scheduler() { return scheduler_; }
 
     // Services; each service class names its slot (S::Slot).

@@ -91,3 +91,57 @@ TEST_F(ScriptRunnerTest, LoadingARefusedSceneIsAScriptError) {
     EXPECT_EQ(e.scenes().activeScene(), "Start");
     EXPECT_EQ(runner.runText("load Start\nexpect scene Start\n", "t"), 0);
 }
+
+TEST_F(ScriptRunnerTest, AWholeScriptIsCheckedBeforeItsFirstLineRuns) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"frames 3\nwait 1\nwiat 2\n", "script line 3: wiat 2\n  error: unknown command \"wiat\"; did you mean \"wait\"?"},
+        {"frames 3\nload\n", "script line 2: load\n  error: takes 1 word after the command, got 0\n  usage: load SCENE"},
+        {"frames 3\nwait soon\n", "usage: wait SECONDS"},
+        {"frames 3\nexpect active Panel maybe\n", "usage: expect active OBJECT true|false"},
+        {"frames 3\nset GameManager 1\n", "expected COMPONENT.MEMBER, got \"GameManager\""},
+        {"frames 3\n\"frames\" 1\n", "unknown command \"frames\""},
+        {"frames 3\nexpect log \"open\n", "unclosed quote"},
+        {"frames 3\nquit now\n", "usage: quit"},
+    };
+    for (const Case& c : cases) {
+        framesRun = 0;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(runner.runText(c.script, "t"), 2) << c.script;
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(c.message), std::string::npos) << c.script << "\n" << err;
+        EXPECT_EQ(framesRun, 0) << c.script;
+    }
+}
+
+TEST_F(ScriptRunnerTest, ObjectsNotFoundNameTheCloseOnesAndSharedNamesAreNotGuessed) {
+    e.createObject("PlayButton");
+    e.createObject("QuitButton");
+    for (const char* parent : {"MenuPanel", "PausePanel"})
+        e.createObject("Title", &e.createObject(parent).transform());
+    struct Case {
+        const char* line;
+        int exitCode;
+        const char* message;  // empty: the line passes
+    };
+    const Case cases[] = {
+        {"expect active PlayButton true", 0, ""},
+        {"expect active PLAY true", 2, "no object \"PLAY\"; did you mean \"PlayButton\"?"},
+        {"expect active PlayButon true", 2, "did you mean \"PlayButton\"?"},
+        {"expect active Button true", 2, "did you mean \"PlayButton\" or \"QuitButton\"?"},
+        {"expect active MenuPanel/Titel true", 2, "did you mean \"MenuPanel/Title\" or \"PausePanel/Title\"?"},
+        {"expect active Zebra true", 2, "no object \"Zebra\"\n"},
+        {"expect active Title true", 2, "2 objects match \"Title\" (\"MenuPanel/Title\", \"PausePanel/Title\")"},
+        {"expect active PausePanel/Title true", 0, ""},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(runner.runText(c.line, "t"), c.exitCode) << c.line;
+        const std::string err = testing::internal::GetCapturedStderr();
+        if (*c.message) EXPECT_NE(err.find(c.message), std::string::npos) << c.line << "\n" << err;
+        else EXPECT_EQ(err, "") << c.line;
+    }
+}
