@@ -11,6 +11,7 @@
 #include "truck/orbitCam.h"
 #include "truck/rotatearoundother.h"
 #include "truck/rotatearoundplayer.h"
+#include "truck/waypointscript.h"
 #include "truck/wheelRotate.h"
 
 void registerTruckComponents(gh::ComponentRegistry& registry) {
@@ -25,4 +26,5 @@ void registerTruckComponents(gh::ComponentRegistry& registry) {
     registry.add<RotateAround>();
     registry.add<wheelRotate>();
     registry.add<FollowSelectedTruck>();
+    registry.add<waypointscript>();
 }
