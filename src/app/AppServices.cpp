@@ -25,6 +25,7 @@
 #include "platform/ui/UiComponents.h"
 #include "platform/vehicle/VehicleComponents.h"
 #include "truck/TruckComponents.h"
+#include "zombies/ZombieComponents.h"
 
 namespace gh {
 
@@ -56,6 +57,7 @@ bool installServices(Engine& engine, const AppOptions& options) {
     registerFrontendComponents(registry);
     registerLevelComponents(registry);
     registerTruckComponents(registry);
+    registerZombieComponents(registry);
     registerPhysicsComponents(registry);
     registerVehicleComponents(registry);
     registerAudioComponents(registry);

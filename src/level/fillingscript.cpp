@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "frontend/PrefKeys.h"
 #include "level/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
-#include "platform/prefs/Prefs.h"
+#include "truck/PlayerController.h"
 
 fillingscript* fillingscript::instance = nullptr;
 
@@ -25,10 +24,9 @@ void fillingscript::reflect(gh::Reflect& r) {
 
 void fillingscript::start() {
     instance = this;
-    if (!fillsetup) return;
-    fillsetup->setActive(false);
-    gh::Prefs& prefs = engine().prefs();
-    if (prefs.getInt(PrefKeys::CarupgareStatus(prefs.getInt(PrefKeys::SelectedCar))) == 1) fillsetup->setActive(true);
+    // The truck's own start shows the bar too: whichever starts last, the bar follows the truck in play.
+    const PlayerController* truck = PlayerController::instance;
+    setActive(fillsetup, truck && truck->isUpgraded);
 }
 
 void fillingscript::onDestroy() {

@@ -1,6 +1,8 @@
 #include "truck/TruckComponents.h"
 
 #include "platform/core/ComponentRegistry.h"
+#include "truck/Allparticles.h"
+#include "truck/CollisionManager.h"
 #include "truck/CompleteCameraController.h"
 #include "truck/FollowSelectedTruck.h"
 #include "truck/HealthLookCam.h"
@@ -17,6 +19,8 @@
 void registerTruckComponents(gh::ComponentRegistry& registry) {
     registry.add<VehicleController>();
     registry.add<PlayerController>();
+    registry.add<Allparticles>();
+    registry.add<CollisionManager>();
     registry.add<CompleteCameraController>();
     registry.add<orbitCam>();
     registry.add<rotatearoundplayer>();

@@ -20,18 +20,26 @@ protected:
 
 }  // namespace
 
-TEST_F(Bars, TheBoosterBarShowsForAnUpgradedSelectedTruck) {
-    s.prefs().setInt("CarupgareStatus1", 1);
-    play();
-    EXPECT_TRUE(s.boosterBar->activeSelf());
-    EXPECT_EQ(fillingscript::instance, s.booster);
-
-    LevelScene plain;
-    plain.prefs().setInt("SelectedCar", 1);
-    plain.prefs().setInt("CarupgareStatus2", 1);
-    plain.build();
-    plain.frame();
-    EXPECT_FALSE(plain.boosterBar->activeSelf());
+TEST_F(Bars, TheBoosterBarShowsExactlyWhenTheTruckInPlayRunsWithItsUpgrade) {
+    struct Case {
+        int bought;  // the selected truck's upgrade key
+        int part;    // "selectedPart": 2 drives the upgraded version
+        bool shown;
+    };
+    const Case cases[] = {{1, 0, false}, {1, 1, false}, {1, 2, true}, {0, 2, true}, {0, 0, false}};
+    for (const Case& c : cases)
+        for (bool trucksFirst : {false, true}) {
+            LevelScene scene;
+            scene.trucksFirst = trucksFirst;
+            scene.prefs().setInt("SelectedCar", 1);
+            scene.prefs().setInt("CarupgareStatus1", c.bought);
+            scene.prefs().setInt("selectedPart", c.part);
+            scene.build();
+            scene.frame();
+            EXPECT_EQ(scene.boosterBar->activeSelf(), c.shown)
+                << "bought " << c.bought << ", part " << c.part << (trucksFirst ? ", trucks first" : "");
+            EXPECT_EQ(fillingscript::instance, scene.booster);
+        }
 }
 
 TEST_F(Bars, TheBoosterChargesInTenSecondsAndDrainsInAboutThirtyThree) {

@@ -43,12 +43,13 @@ void LevelScene::build() {
     engine.beginBatch();
     gh::GameObject& manager = make("GameManager");
     gm = &manager.addComponent<GameManager>();
+    if (trucksFirst) buildTrucks();
     gh::GameObject& canvas = make("LevelCanvas");
     buildHud(canvas);
     buildPanels(canvas);
     buildHelp(canvas);
     buildWorld();
-    for (int n = 1; n <= TruckCount; ++n) buildTruck(n);
+    if (!trucksFirst) buildTrucks();
     if (asBuilt) asBuilt(*gm);
     engine.endBatch();
 }
@@ -127,6 +128,10 @@ void LevelScene::buildWorld() {
     gm->InstantiateZombie = make("InstantiateZombie");
     for (int i = 0; i < LayoutCount; ++i) gm->levels.push_back(make("Layout" + std::to_string(i + 1)));
     for (int i = 0; i < 3; ++i) gm->FirstLevelEnemies.push_back(make("Enemy" + std::to_string(i + 1)));
+}
+
+void LevelScene::buildTrucks() {
+    for (int n = 1; n <= TruckCount; ++n) buildTruck(n);
 }
 
 void LevelScene::buildTruck(int number) {

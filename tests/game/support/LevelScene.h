@@ -21,7 +21,7 @@
 
 class LevelScene {
 public:
-    static constexpr int TruckCount = 2;
+    static constexpr int TruckCount = 5;  // as many as the garage has
     static constexpr int LayoutCount = 5;
 
     LevelScene();
@@ -31,6 +31,8 @@ public:
     // Creates the scene's objects as a load would (starts run with the first frame); prefs set
     // before this are what set-up reads.
     void build();
+    // The trucks come before the HUD in the scene, so their starts run before the bars' starts.
+    bool trucksFirst = false;
     // Scene values of the level controller, applied before its set-up runs.
     std::function<void(GameManager&)> asBuilt;
 
@@ -75,6 +77,7 @@ private:
     void buildPanels(gh::GameObject& canvas);
     void buildHelp(gh::GameObject& canvas);
     void buildWorld();
+    void buildTrucks();
     void buildTruck(int number);
 
     std::string loaded_;

@@ -102,7 +102,7 @@ TEST(Cameras, TheVehicleFollowCamerasTakeTheSelectedTruckWhenTheyStart) {
 }
 
 TEST(Cameras, AFollowCameraWithNoSuchTruckFollowsNothing) {
-    for (int car : {0, 3}) {
+    for (int car : {0, LevelScene::TruckCount + 1}) {
         LevelScene scene;
         select(scene, car);
         gh::FollowCamera* follow = nullptr;

@@ -1,0 +1,69 @@
+#pragma once
+// Base of every zombie: kind, health and the two operations the truck's collision rules call.
+// The rules several kinds share are protected helpers, so a kind only adds its own class:
+//   applyDifficulty()       starting health: maxHealth x the difficulty factor, healthValue full
+//   wanderRoute(...)        a fresh random route point once the agent is within 2 of its goal
+//   findTargetPoints(...)   the scene's target points and a random one to chase first
+//   chaseStep(...)          one step of the `navigation` sequence; false ends the sequence
+//   takeHit(bonus, bar)     damage from the truck's hit, the health bar scaled to match
+//   killCheck()             true once, in the first frame with no health left ("playerDied")
+//   countKill(), payReward(first, replay), removeLater()   the parts of a death
+//   faceTruck(), showAttack(...), attackHurts(), showMoving(...)   the parts of an attack step
+//   setAnim(...), truckSpeed(), truckNumber()
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "zombies/ZombieType.h"
+
+namespace gh {
+class Animator;
+class NavMeshAgent;
+}  // namespace gh
+
+class Enemy : public gh::Component {
+    GH_COMPONENT(Enemy)
+public:
+    bool Attcking = false;
+    bool isdead = false;
+    ZombieType Ztype = ZombieType::NitroPZ;
+    float healthValue = 0.0f;
+    float maxHealth = 0.0f;
+
+    // The truck hit this zombie.
+    virtual void HealthReduce() {}
+    // The truck collected this zombie's power-up.
+    virtual void collectPower() {}
+
+    void reflect(gh::Reflect& r) override;
+
+    // 1 for difficulty 0, 2 for 1, 3 for 2, 4 for 3, 5 for anything else.
+    static int difficultyFactor(int difficulty);
+
+protected:
+    using Points = std::vector<gh::Ref<gh::GameObject>>;
+
+    void applyDifficulty();
+    void wanderRoute(gh::NavMeshAgent* agent, const Points& route);
+    void findTargetPoints(Points& targetpoints, gh::Ref<gh::GameObject>& chased);
+    bool chaseStep(bool followingRoute, const Points& targetpoints, gh::Ref<gh::GameObject>& chased,
+                   gh::NavMeshAgent* agent);
+    void takeHit(int bonus, const gh::Ref<gh::GameObject>& healthBar);
+    bool killCheck();
+    void countKill();
+    void payReward(int firstTime, int replay);
+    void removeLater();
+    // Turns towards the "Player"-tagged truck at the zombie's own height; false with no truck.
+    bool faceTruck();
+    // "Anim" 1 unless the level is over; a zombie that is down keeps lying unless `evenWhenDown`.
+    void showAttack(gh::Animator* anim, bool evenWhenDown) const;
+    // "Anim" 0 when nothing is in the trigger; the same exception for a zombie that is down.
+    static void showMoving(gh::Animator* anim, bool evenWhenDown);
+    // The truck has health, stands nearly still, has no shield and no pop-up is up.
+    static bool attackHurts();
+    static void setAnim(gh::Animator* anim, int value);
+    static int anim(const gh::Animator* anim);
+    static void putDown(gh::NavMeshAgent* agent, gh::Animator* anim);
+    static float truckSpeed();
+    int truckNumber() const;
+};
