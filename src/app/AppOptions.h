@@ -16,6 +16,10 @@ struct AppOptions {
     std::string screenshotPath;
     std::optional<int64_t> frames;
     std::string assetsDir;
+    std::string recordPath;   // --record: what the player does goes here
+    std::string replayPath;   // --replay: plays a recording back, on progress kept in memory only
+    bool stateHash = false;
+    int64_t stateHashEvery = 0;  // 0: only at the end
 };
 
 }  // namespace gh

@@ -18,6 +18,7 @@
 #include "platform/nav/Navigation.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsComponents.h"
+#include "platform/prefs/MemoryPrefs.h"
 #include "platform/prefs/SqlitePrefs.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/tween/Tweens.h"
@@ -75,7 +76,9 @@ bool installServices(Engine& engine, const AppOptions& options) {
     // The same UI and input in both runs: the window feeds them screen size, pointer and keys.
     engine.install(ServiceSlot::Input, std::make_unique<Input>());
     engine.install(ServiceSlot::Ui, std::make_unique<Ui>());
-    engine.install(ServiceSlot::Prefs, SqlitePrefs::openInDataFolder(options.dataDir, engine.log()));
+    // A replay starts from the progress it recorded and leaves the player's own untouched.
+    if (!options.replayPath.empty()) engine.install(ServiceSlot::Prefs, std::make_unique<MemoryPrefs>());
+    else engine.install(ServiceSlot::Prefs, SqlitePrefs::openInDataFolder(options.dataDir, engine.log()));
     engine.install(ServiceSlot::Tweens, std::make_unique<Tweens>());
     engine.install(ServiceSlot::Physics, std::make_unique<Physics>());
     engine.install(ServiceSlot::Nav, std::make_unique<Navigation>());

@@ -4,6 +4,7 @@
 
 #include "app/AppServices.h"
 #include "app/AreaCommands.h"
+#include "app/FrameDriver.h"
 #include "app/RenderCommands.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowedLoop.h"
@@ -32,8 +33,11 @@ bool Game::setUp() {
         log.error(error);
         return false;
     }
+    driver_ = std::make_unique<FrameDriver>(*engine_, options_);
+    std::string scene = options_.scene;
+    if (!driver_->prepare(scene)) return false;
     const auto& build = engine_->scenes().buildList();
-    const std::string first = options_.scene.empty() ? (build.empty() ? "" : build.front()) : options_.scene;
+    const std::string first = scene.empty() ? (build.empty() ? "" : build.front()) : scene;
     if (!engine_->loadSceneNow(first)) {
         if (engine_->lastLoadError().empty()) log.error("cannot load scene \"" + first + "\"");
         return false;
@@ -43,8 +47,9 @@ bool Game::setUp() {
 
 int Game::run() {
     if (!setUp()) return 2;
-    if (options_.headless) return runHeadless();
-    return runWindowed(*engine_, options_);
+    const int code = options_.headless ? runHeadless() : runWindowed(*engine_, options_, *driver_);
+    const bool kept = driver_->finish();
+    return code != 0 ? code : kept ? 0 : 2;
 }
 
 int Game::runHeadless() {
@@ -67,13 +72,15 @@ void Game::reportHeadlessRun() const {
 int Game::runHeadlessFrames() {
     Engine& e = *engine_;
     const int64_t frameTicks = Time::toTicks(HeadlessFrameSeconds);
-    auto step = [&e, frameTicks] { e.frame(frameTicks); };
+    FrameDriver& driver = *driver_;
+    auto step = [&driver, frameTicks] { driver.frame(frameTicks); };
     if (!options_.scriptPath.empty()) {
         ScriptRunner runner(e, HeadlessFrameSeconds, step);
         addAllCommands(runner);
         return runner.run(options_.scriptPath);
     }
-    for (int64_t n = 0; !e.quitRequested() && (!options_.frames || n < *options_.frames); ++n) step();
+    for (int64_t n = 0; !e.quitRequested() && !driver.finished() && (!options_.frames || n < *options_.frames); ++n)
+        step();
     // Headless screenshots draw through an offscreen renderer; no display needed.
     std::string error;
     if (!options_.screenshotPath.empty() && !saveScreenshot(e, options_.screenshotPath, error)) {

@@ -7,6 +7,7 @@
 namespace gh {
 
 class Engine;
+class FrameDriver;
 class SceneLoader;
 
 class Game {
@@ -26,6 +27,7 @@ private:
     AppOptions options_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<SceneLoader> loader_;
+    std::unique_ptr<FrameDriver> driver_;
 };
 
 }  // namespace gh

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "app/AreaCommands.h"
+#include "app/FrameDriver.h"
 #include "app/ScriptRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
@@ -24,24 +25,10 @@ constexpr double MaxFrameSeconds = 1.0 / 10.0;  // a stall never becomes one hug
 constexpr double FixedFrameSeconds = 1.0 / 60.0;  // scripts and --frames runs, as headless
 constexpr double MinPacedSeconds = 1.0 / 144.0;
 
-// Runs an operation on the first active component that exposes it (the level's pause,
-// its camera switch); none is fine, as outside a level.
-void callOperation(Engine& engine, const char* name) {
-    for (Component* c : engine.liveComponents()) {
-        if (!c->isActiveAndEnabled()) continue;
-        OpFinder finder(name);
-        c->reflect(finder);
-        if (const OpRef* op = finder.found()) {
-            op->call(*c, Arg{});
-            return;
-        }
-    }
-}
-
 class WindowedLoop {
 public:
-    WindowedLoop(Engine& engine, Renderer& renderer)
-        : engine_(engine), renderer_(renderer), input_(engine.findService<Input>()) {
+    WindowedLoop(Engine& engine, Renderer& renderer, FrameDriver& driver)
+        : engine_(engine), renderer_(renderer), driver_(driver), input_(engine.findService<Input>()) {
         SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
         if (input_) {
             keyboard_ = static_cast<SdlKeyboardControls*>(&input_->addFeeder(std::make_unique<SdlKeyboardControls>()));
@@ -58,12 +45,12 @@ public:
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     }
 
-    bool running() const { return !closed_ && !engine_.quitRequested(); }
+    bool running() const { return !closed_ && !engine_.quitRequested() && !driver_.finished(); }
 
     // One frame: events, the engine's frame (which draws), then the picture shows.
     void step(double seconds, const std::string& screenshotPath = {}) {
         pollEvents();
-        engine_.frameSeconds(seconds);
+        driver_.frame(Time::toTicks(seconds));
         if (!screenshotPath.empty()) saveShot(screenshotPath);
         renderer_.context().swap();
     }
@@ -100,7 +87,7 @@ private:
         if (action == InputAction::Back) {
             if (input_) input_->pressBack();
         } else if (action == InputAction::SwitchCamera) {
-            callOperation(engine_, "switchCam");
+            driver_.keyOperation("switchCam");
         } else if (action == InputAction::ToggleFullscreen) {
             SDL_Window* w = renderer_.context().window();
             const bool full = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
@@ -144,6 +131,12 @@ private:
     }
 
     void handle(const SDL_Event& e) {
+        // A replay plays what was recorded; the window only closes or goes full screen.
+        if (driver_.replaying()) {
+            if (e.type == SDL_QUIT) closed_ = true;
+            else if (keyboard_ && keyboard_->handleEvent(e) == InputAction::ToggleFullscreen) act(InputAction::ToggleFullscreen);
+            return;
+        }
         if (keyboard_) act(keyboard_->handleEvent(e));
         if (gamepads_) act(gamepads_->handleEvent(e));
         switch (e.type) {
@@ -170,11 +163,12 @@ private:
     // A player who leaves the window finds the level paused on return.
     void focusLost() {
         if (keyboard_) keyboard_->releaseAll();
-        callOperation(engine_, "PausePage");
+        driver_.keyOperation("PausePage");
     }
 
     Engine& engine_;
     Renderer& renderer_;
+    FrameDriver& driver_;
     Input* input_;  // installed before the loop starts and kept for the whole run
     SdlKeyboardControls* keyboard_ = nullptr;
     SdlGamepadControls* gamepads_ = nullptr;
@@ -231,13 +225,13 @@ bool installWindowedRenderer(Engine& engine) {
     return true;
 }
 
-int runWindowed(Engine& engine, const AppOptions& options) {
+int runWindowed(Engine& engine, const AppOptions& options, FrameDriver& driver) {
     Renderer* renderer = engine.findService<Renderer>();
     if (!renderer) {
         engine.log().error(noWindowAdvice("the renderer is not installed"));
         return 2;
     }
-    WindowedLoop loop(engine, *renderer);
+    WindowedLoop loop(engine, *renderer, driver);
     if (!options.scriptPath.empty()) return runScript(engine, loop, options.scriptPath);
     const int64_t frames = options.frames.value_or(-1);
     for (int64_t n = 0; loop.running() && (frames < 0 || n < frames); ++n) {

@@ -9,6 +9,7 @@
 namespace gh {
 
 class Engine;
+class FrameDriver;
 
 // Opens the game window with its renderer; false, with the reason and the way to run
 // headless logged, when there is no display or no GL 3.3.
@@ -16,7 +17,7 @@ bool installWindowedRenderer(Engine& engine);
 
 // Runs until the window closes, the game quits, or --frames are done; --screenshot saves the
 // last frame; --script drives the window at fixed frames. The exit code of the process.
-int runWindowed(Engine& engine, const AppOptions& options);
+int runWindowed(Engine& engine, const AppOptions& options, FrameDriver& driver);
 
 // The text shown when the window cannot open.
 std::string noWindowAdvice(const std::string& reason);

@@ -27,6 +27,10 @@ void printHelp() {
         "  --frames N         stop after N frames\n"
         "  --screenshot FILE  save the last frame as PNG (no display needed with SDL_VIDEODRIVER=offscreen)\n"
         "  --log FILE         write every log line to FILE (the terminal shows warnings and errors)\n"
+        "  --record FILE      keep what the player does (driving controls, every press, frame by frame,\n"
+        "                     with the seed and the saved progress it started from) in FILE\n"
+        "  --replay FILE      play a recording back, headless or windowed; saved progress is left alone\n"
+        "  --state-hash [N]   print a hash of the whole simulation at the end, and every N frames\n"
         "  --help-script      list every script command with its usage\n"
         "  --help             this list");
 }
@@ -78,10 +82,20 @@ int parseArgs(int argc, char** argv, AppOptions& o) {
         } else if (a == "--log" && value(o.logPath)) {
         } else if (a == "--screenshot" && value(o.screenshotPath)) {
         } else if (a == "--assets" && value(o.assetsDir)) {
+        } else if (a == "--record" && value(o.recordPath)) {
+        } else if (a == "--replay" && value(o.replayPath)) {
+        } else if (a == "--state-hash") {
+            o.stateHash = true;
+            // The period is optional: only a whole number after it is taken as one.
+            if (i + 1 < argc && parseWhole(argv[i + 1], 1, n)) o.stateHashEvery = n, ++i;
         } else {
             std::fprintf(stderr, "grimhaul: unknown option, or a missing or bad value: \"%s\" (see --help)\n", a.c_str());
             return 2;
         }
+    }
+    if (!o.replayPath.empty() && (!o.recordPath.empty() || !o.scriptPath.empty())) {
+        std::fprintf(stderr, "grimhaul: --replay plays a recording on its own; it takes no --record or --script\n");
+        return 2;
     }
     return 0;
 }

@@ -17,6 +17,9 @@ public:
     float value();
     glm::vec3 onUnitSphere();
     uint64_t next();
+    // The generator's position in its sequence, for state hashes.
+    const uint64_t* state() const { return s_; }
+    static constexpr int StateWords = 4;
 
 private:
     uint64_t s_[4];

@@ -76,7 +76,13 @@ void Input::readInput(Engine&) {
 
     readings_.clear();
     for (ControlFeeder* f : feeders_) readings_.push_back(f->poll());
-    controls_ = merge(readings_.data(), readings_.size());
+    controls_ = forced_ ? *forced_ : merge(readings_.data(), readings_.size());
+    if (readListener_) readListener_(*this);
+}
+
+void Input::forceControls(const DrivingControls* controls) {
+    if (controls) forced_ = *controls;
+    else forced_.reset();
 }
 
 void Input::endFrame(Engine&) {

@@ -6,7 +6,9 @@
 // devices steering opposite ways do not cancel out; handbrake and nitro are on when any
 // feeder holds them. Throttle and brake are clamped to 0..1, steer to -1..1.
 // Feeder order: on-screen buttons, script, then added feeders in the order they were added.
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Service.h"
@@ -45,6 +47,11 @@ public:
     ControlFeeder& addFeeder(std::unique_ptr<ControlFeeder> feeder);
     void removeFeeder(const ControlFeeder& feeder);
 
+    // Recordings watch each frame's input once it is read; replays hold the recorded
+    // controls in place of every feeder's (null lets the feeders drive again).
+    void setReadListener(std::function<void(const Input&)> listener) { readListener_ = std::move(listener); }
+    void forceControls(const DrivingControls* controls);
+
     // Combines feeder readings by the rule above; exposed for the feeders' own tests.
     static DrivingControls merge(const DrivingControls* readings, size_t count);
 
@@ -69,6 +76,8 @@ private:
     std::vector<ControlFeeder*> feeders_;
     std::vector<DrivingControls> readings_;
     DrivingControls controls_;
+    std::optional<DrivingControls> forced_;
+    std::function<void(const Input&)> readListener_;
 };
 
 }  // namespace gh

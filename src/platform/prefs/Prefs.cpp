@@ -1,5 +1,7 @@
 #include "platform/prefs/Prefs.h"
 
+#include <algorithm>
+
 namespace gh {
 
 int Prefs::getInt(std::string_view key) const {
@@ -19,6 +21,14 @@ bool Prefs::hasKey(std::string_view key) const { return find(key) != nullptr; }
 const PrefValue* Prefs::find(std::string_view key) const {
     auto it = values_.find(key);
     return it == values_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> Prefs::keys() const {
+    std::vector<std::string> out;
+    out.reserve(values_.size());
+    for (const auto& [key, value] : values_) out.push_back(key);
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 void Prefs::setInt(std::string_view key, int value) { set(key, PrefValue(value)); }

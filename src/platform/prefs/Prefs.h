@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 #include "platform/core/Service.h"
 
@@ -27,6 +28,8 @@ public:
     bool hasKey(std::string_view key) const;
     // The value as stored, or null when the key is missing (scripts and dumps).
     const PrefValue* find(std::string_view key) const;
+    // Every key, in byte order (recordings and state hashes list them the same way each run).
+    std::vector<std::string> keys() const;
 
 protected:
     // Puts a value read back from the store into memory without writing it out again.

@@ -164,6 +164,7 @@ bool Ui::isHeld(const Button& button) const {
 
 bool Ui::click(Button& button) {
     if (!button.usable()) return false;
+    if (clickListener_) clickListener_(button);
     button.runPress();
     if (button.alive()) button.runRelease();
     if (button.usable()) button.runClick();

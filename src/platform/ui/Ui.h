@@ -14,6 +14,7 @@
 // more than DragThreshold pixels inside a scroll view scrolls it instead (the pressed
 // button lets go, without a click).
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -55,6 +56,8 @@ public:
     // A whole click on a usable button (press, release and click bindings), as a player's
     // would be; false, running nothing, when the button is not usable.
     bool click(Button& button);
+    // Recordings hear of each whole click before its bindings run.
+    void setClickListener(std::function<void(Button&)> listener) { clickListener_ = std::move(listener); }
 
     // Canvases register themselves while enabled.
     void addCanvas(Canvas& canvas);
@@ -87,6 +90,7 @@ private:
     std::vector<Canvas*> drawOrder_;
     std::vector<UiElement> elements_;
     std::array<Press, MaxPointers> presses_;
+    std::function<void(Button&)> clickListener_;
 };
 
 }  // namespace gh

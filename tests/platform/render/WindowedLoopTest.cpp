@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "app/AppOptions.h"
+#include "app/FrameDriver.h"
 #include "app/WindowedLoop.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
@@ -85,7 +86,8 @@ TEST(WindowedLoop, WindowEventsReachTheGame) {
     push(key(SDLK_UP, SDL_KEYDOWN));
     push(mouse(SDL_MOUSEBUTTONDOWN, 640, 360));
     push(mouse(SDL_MOUSEBUTTONUP, 640, 360));
-    EXPECT_EQ(runWindowed(engine, options), 0);
+    FrameDriver driver(engine, options);
+    EXPECT_EQ(runWindowed(engine, options, driver), 0);
 
     EXPECT_EQ(probe.backs, 1);
     EXPECT_EQ(probe.cameraSwitches, 1);

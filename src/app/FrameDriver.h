@@ -1,0 +1,44 @@
+#pragma once
+// Runs the game's frames for every loop (headless, windowed, scripted): a replay gives each
+// frame its recorded presses and length, a recording keeps them, and --state-hash prints the
+// simulation's fingerprint every N frames and at the end.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/AppOptions.h"
+
+namespace gh {
+
+class Engine;
+class ReplayPlayer;
+class ReplayRecorder;
+
+class FrameDriver {
+public:
+    FrameDriver(Engine& engine, const AppOptions& options);
+    ~FrameDriver();
+
+    // Before the first scene loads: reads the replay (seeding the engine and filling the saved
+    // progress from it) or starts the recording. False with the reason logged.
+    bool prepare(std::string& scene);
+    // One frame of `ticks` (a replay uses its own).
+    void frame(int64_t ticks);
+    // A replay with no frames left.
+    bool finished() const;
+    bool replaying() const { return player_ != nullptr; }
+    // An operation a key ran directly, kept by a recording.
+    void keyOperation(const char* name);
+    // Writes the recording and prints the last hash; false when the recording cannot be written.
+    bool finish();
+
+private:
+    void printHash(const char* when);
+
+    Engine& engine_;
+    const AppOptions& options_;
+    std::unique_ptr<ReplayRecorder> recorder_;
+    std::unique_ptr<ReplayPlayer> player_;
+};
+
+}  // namespace gh

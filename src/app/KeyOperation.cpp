@@ -1,0 +1,19 @@
+#include "app/KeyOperation.h"
+
+#include "platform/core/Engine.h"
+
+namespace gh {
+
+void callKeyOperation(Engine& engine, const char* name) {
+    for (Component* c : engine.liveComponents()) {
+        if (!c->isActiveAndEnabled()) continue;
+        OpFinder finder(name);
+        c->reflect(finder);
+        if (const OpRef* op = finder.found()) {
+            op->call(*c, Arg{});
+            return;
+        }
+    }
+}
+
+}  // namespace gh

@@ -1,0 +1,43 @@
+#include "app/ReplayPlayer.h"
+
+#include "app/KeyOperation.h"
+#include "app/ObjectPath.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Ui.h"
+
+namespace gh {
+
+ReplayPlayer::ReplayPlayer(Engine& engine, ReplayTape tape) : engine_(engine), tape_(std::move(tape)) {}
+
+ReplayPlayer::~ReplayPlayer() { engine_.input().forceControls(nullptr); }
+
+int64_t ReplayPlayer::prepareFrame() {
+    const ReplayFrame& f = tape_.frames[next_++];
+    for (const ReplayEvent& e : f.before) apply(e);
+    engine_.input().forceControls(&f.controls);
+    return f.ticks;
+}
+
+void ReplayPlayer::apply(const ReplayEvent& e) {
+    Ui* ui = engine_.findService<Ui>();
+    switch (e.kind) {
+        case ReplayEvent::Kind::Back: engine_.input().pressBack(); break;
+        case ReplayEvent::Kind::Pointer: engine_.input().queuePointer(e.pointer); break;
+        case ReplayEvent::Kind::Operation: callKeyOperation(engine_, e.name.c_str()); break;
+        case ReplayEvent::Kind::Screen:
+            if (ui) ui->setScreenSize(e.screen);
+            break;
+        case ReplayEvent::Kind::Click: {
+            GameObject* o = ObjectPath::find(engine_, e.name);
+            Button* b = o ? o->getComponent<Button>() : nullptr;
+            // The run has gone another way than the one recorded; say where, and play on.
+            if (!b || !ui || !ui->click(*b))
+                engine_.log().warning("replay: frame " + std::to_string(next_) + ": no usable button " + e.name);
+            break;
+        }
+    }
+}
+
+}  // namespace gh

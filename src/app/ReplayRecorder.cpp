@@ -1,0 +1,39 @@
+#include "app/ReplayRecorder.h"
+
+#include "app/ObjectPath.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Ui.h"
+
+namespace gh {
+
+ReplayRecorder::ReplayRecorder(Engine& engine, uint64_t seed, const std::string& scene) : engine_(engine) {
+    tape_.seed = seed;
+    tape_.scene = scene;
+    Prefs& prefs = engine.prefs();
+    for (const std::string& key : prefs.keys()) tape_.progress.emplace_back(key, *prefs.find(key));
+    if (Ui* ui = engine.findService<Ui>())
+        ui->setClickListener([this](Button& b) { pending_.push_back(ReplayEvent::click(ObjectPath::of(b.gameObject()))); });
+    engine.input().setReadListener([this](const Input& input) {
+        if (Ui* ui = engine_.findService<Ui>(); ui && ui->screenSize() != screen_) {
+            screen_ = ui->screenSize();
+            pending_.push_back(ReplayEvent::screenSize(screen_));
+        }
+        if (input.backPressed()) pending_.push_back(ReplayEvent::back());
+        for (const PointerEvent& p : input.pointerEvents()) pending_.push_back(ReplayEvent::pointerEvent(p));
+        tape_.frames.push_back(ReplayFrame{engine_.time().unscaledDeltaTicks(), input.controls(), std::move(pending_)});
+        pending_.clear();
+    });
+}
+
+ReplayRecorder::~ReplayRecorder() {
+    if (Ui* ui = engine_.findService<Ui>()) ui->setClickListener(nullptr);
+    engine_.input().setReadListener(nullptr);
+}
+
+void ReplayRecorder::noteOperation(const std::string& name) {
+    pending_.push_back(ReplayEvent::operation(name));
+}
+
+}  // namespace gh

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/StateHash.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/prefs/MemoryPrefs.h"
+
+using namespace gh;
+
+namespace {
+
+// Stands in for any game component: its reflected fields are its state.
+class Counters : public Component {
+    GH_COMPONENT(Counters)
+public:
+    int TargetCompleted = 0;
+    float health = 10.0f;
+    std::vector<int> list{1, 2};
+    Ref<GameObject> target;
+    void reflect(Reflect& r) override {
+        r.field("TargetCompleted", TargetCompleted);
+        r.field("health", health);
+        r.field("list", list);
+        r.field("target", target);
+    }
+};
+
+struct HashScene {
+    Engine engine{5};
+    GameObject* truck = nullptr;
+    RigidBody* body = nullptr;
+    Counters* counters = nullptr;
+    HashScene() {
+        engine.log().toStderr(false);
+        engine.install(ServiceSlot::Prefs, std::make_unique<MemoryPrefs>());
+        engine.install(ServiceSlot::Physics, std::make_unique<Physics>());
+        truck = &engine.createObject("Truck");
+        truck->addComponent<BoxCollider>();
+        body = &truck->addComponent<RigidBody>();
+        body->useGravity = false;
+        counters = &engine.createObject("Level").addComponent<Counters>();
+        engine.prefs().setInt("totalcoins", 100);
+        engine.frame(Time::TicksPerSecond / 60);
+    }
+    uint64_t hash() { return StateHash::of(engine); }
+};
+
+}  // namespace
+
+TEST(StateHash, SameRunSameHash) {
+    HashScene a, b;
+    EXPECT_EQ(a.hash(), b.hash());
+    a.engine.frame(12000);
+    b.engine.frame(12000);
+    EXPECT_EQ(a.hash(), b.hash());
+}
+
+TEST(StateHash, SeesEveryKindOfChange) {
+    struct Case {
+        const char* what;
+        std::function<void(HashScene&)> change;
+    };
+    const Case cases[] = {
+        {"a pose", [](HashScene& s) { s.truck->transform().setPosition({0.0f, 0.0f, 0.001f}); }},
+        {"a turn", [](HashScene& s) { s.truck->transform().setRotation(glm::angleAxis(0.01f, glm::vec3(0, 1, 0))); }},
+        {"a velocity", [](HashScene& s) { s.body->setVelocity({0.0f, 0.0f, 1e-3f}); }},
+        {"a spin", [](HashScene& s) { s.body->setAngularVelocity({0.0f, 1e-3f, 0.0f}); }},
+        {"a counter", [](HashScene& s) { s.counters->TargetCompleted = 1; }},
+        {"a health", [](HashScene& s) { s.counters->health = 9.5f; }},
+        {"a list entry", [](HashScene& s) { s.counters->list[1] = 3; }},
+        {"a reference", [](HashScene& s) { s.counters->target = Ref<GameObject>(s.truck); }},
+        {"an object's activity", [](HashScene& s) { s.truck->setActive(false); }},
+        {"a new object", [](HashScene& s) { s.engine.createObject("Zombie"); }},
+        {"saved progress", [](HashScene& s) { s.engine.prefs().setInt("totalcoins", 101); }},
+        {"a saved value's type", [](HashScene& s) { s.engine.prefs().setString("totalcoins", "100"); }},
+        {"the random source", [](HashScene& s) { s.engine.random().next(); }},
+        {"the time scale", [](HashScene& s) { s.engine.time().setTimeScale(0.0f); }},
+    };
+    for (const Case& c : cases) {
+        HashScene before, after;
+        c.change(after);
+        EXPECT_NE(before.hash(), after.hash()) << c.what;
+    }
+}
+
+TEST(StateHash, ReadsAsSixteenHexDigits) {
+    EXPECT_EQ(StateHash::text(0x0123456789abcdefull), "0123456789abcdef");
+    EXPECT_EQ(StateHash::text(0xfull), "000000000000000f");
+}

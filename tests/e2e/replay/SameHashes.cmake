@@ -1,0 +1,35 @@
+# GAME, SCRIPT, WORK. Runs the script twice with one seed and once with another, then plays
+# the first run's recording back; the hashes printed every 30 frames must agree where they
+# should and differ where the seed differs.
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}/a" "${WORK}/b" "${WORK}/c")
+
+function(run out)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE text ERROR_VARIABLE err)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "${ARGN}\nexit ${code}\n${text}\n${err}")
+  endif()
+  string(REGEX MATCHALL "state-hash [a-z]+ [0-9]+ [0-9a-f]+" hashes "${text}")
+  list(LENGTH hashes n)
+  if(n LESS 10)
+    message(FATAL_ERROR "only ${n} hashes from ${ARGN}:\n${text}")
+  endif()
+  set(${out} "${hashes}" PARENT_SCOPE)
+endfunction()
+
+run(first ${GAME} --headless --data-dir ${WORK}/a --script ${SCRIPT} --record ${WORK}/run.replay --state-hash 30)
+run(again ${GAME} --headless --data-dir ${WORK}/b --script ${SCRIPT} --state-hash 30)
+run(played ${GAME} --headless --replay ${WORK}/run.replay --state-hash 30)
+run(seeded ${GAME} --headless --data-dir ${WORK}/c --seed 2 --script ${SCRIPT} --state-hash 30)
+
+if(NOT first STREQUAL again)
+  message(FATAL_ERROR "the same script and seed gave other hashes:\n${first}\n---\n${again}")
+endif()
+if(NOT first STREQUAL played)
+  message(FATAL_ERROR "the replay gave other hashes than the run it recorded:\n${first}\n---\n${played}")
+endif()
+list(GET first -1 last)
+list(GET seeded -1 seededLast)
+if(last STREQUAL seededLast)
+  message(FATAL_ERROR "another seed gave the same hash: ${last}")
+endif()
