@@ -25,6 +25,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiComponents.h"
 #include "platform/vehicle/VehicleComponents.h"
+#include "services/ServicesComponents.h"
 #include "truck/TruckComponents.h"
 #include "zombies/ZombieComponents.h"
 
@@ -59,6 +60,7 @@ bool installServices(Engine& engine, const AppOptions& options) {
     registerLevelComponents(registry);
     registerTruckComponents(registry);
     registerZombieComponents(registry);
+    registerServicesComponents(registry);
     registerPhysicsComponents(registry);
     registerVehicleComponents(registry);
     registerAudioComponents(registry);

@@ -12,6 +12,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/tween/Tweens.h"
+#include "services/SoundManager.h"
 #include "truck/PlayerController.h"
 #include "truck/VehicleController.h"
 
@@ -159,12 +160,8 @@ void GameManager::helpCamerasOff() {
 }
 
 void GameManager::playLevelMusic() {
-    // The music manager is met by name, so a level runs with or without one.
-    for (gh::Component* c : engine().liveComponents())
-        if (std::string_view(c->typeName()) == "SoundManager") {
-            c->gameObject().sendMessage("ChangeBGMusic", 1);
-            return;
-        }
+    // A level runs with or without the music manager (a level scene opened on its own has none).
+    if (SoundManager::instance) SoundManager::instance->ChangeBGMusic(1, true);
 }
 
 void GameManager::showLayoutAndTruck(int level) {
