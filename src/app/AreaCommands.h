@@ -14,6 +14,6 @@ void addUiCommands(ScriptRunner& runner);      // click, back, expect text, expe
 void addAudioCommands(ScriptRunner& runner);   // expect sound
 void addDeviceCommands(ScriptRunner& runner);  // expect url
 void addAdsCommands(ScriptRunner& runner);     // expect ad
-void addVehicleCommands(ScriptRunner& runner); // drive, brake, expect speed, expect behind
+void addVehicleCommands(ScriptRunner& runner); // drive, brake, expect speed, expect behind, expect dent
 
 }  // namespace gh

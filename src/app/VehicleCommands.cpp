@@ -1,6 +1,7 @@
 // Script commands for driving: "drive THROTTLE STEER SECONDS", "brake SECONDS",
-// "expect speed above|below KMH", through the same driving controls a player holds, and
-// "expect behind OBJECT METRES" for the cameras that follow the truck.
+// "expect speed above|below KMH", through the same driving controls a player holds,
+// "expect behind OBJECT METRES" for the cameras that follow the truck, and
+// "expect dent above|below METRES" for how deep the truck in play is dented.
 #include <cmath>
 #include <glm/geometric.hpp>
 
@@ -9,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/vehicle/Vehicle.h"
+#include "truck/VehicleController.h"
 
 namespace gh {
 
@@ -90,6 +92,21 @@ ScriptStatus expectBehind(ScriptContext& ctx, const std::vector<ScriptToken>& a)
                                   toLogText(facing));
 }
 
+// The furthest any vertex of the truck's dented body part sits from where it started.
+ScriptStatus expectDent(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
+    float metres = 0;
+    parseFloat(a[1], metres);
+    const bool above = a[0].text == "above";
+    const std::string expected = "dent " + a[0].text + " " + toLogText(metres) + " m";
+    VehicleController* truck = VehicleController::active.get();
+    if (!truck) return ctx.fail(expected, "no truck in play");
+    const std::vector<BodyMesh>* meshes = truck->dentMeshes();
+    if (!meshes || meshes->empty()) return ctx.fail(expected, "a truck without a dentable body part");
+    const float depth = truck->deepestDent();
+    if (above ? depth > metres : depth < metres) return ScriptStatus::Ok;
+    return ctx.fail(expected, toLogText(depth) + " m");
+}
+
 std::string driveWords(const ScriptArgs& a) {
     float throttle = 0, steer = 0, seconds = 0;
     if (a.size() != 3 || !parseFloat(a[0], throttle) || !parseFloat(a[1], steer) || !parseFloat(a[2], seconds))
@@ -104,11 +121,12 @@ std::string brakeWords(const ScriptArgs& a) {
     return seconds < 0.0f ? "seconds cannot be negative" : "";
 }
 
-std::string speedWords(const ScriptArgs& a) {
-    float kmh = 0;
-    return a.size() == 2 && (a[0].text == "above" || a[0].text == "below") && parseFloat(a[1], kmh)
+
+std::string aboveBelowWords(const ScriptArgs& a, const char* what) {
+    float value = 0;
+    return a.size() == 2 && (a[0].text == "above" || a[0].text == "below") && parseFloat(a[1], value)
                ? ""
-               : "needs above or below and a speed in km/h";
+               : std::string("needs above or below and ") + what;
 }
 
 std::string behindWords(const ScriptArgs& a) {
@@ -121,8 +139,11 @@ std::string behindWords(const ScriptArgs& a) {
 void addVehicleCommands(ScriptRunner& runner) {
     runner.add("drive", {"drive THROTTLE STEER SECONDS (throttle and steer -1..1)", driveWords, drive});
     runner.add("brake", {"brake SECONDS", brakeWords, brake});
-    runner.add("expect speed", {"expect speed above|below KMH", speedWords, expectSpeed});
+    runner.add("expect speed", {"expect speed above|below KMH",
+                                [](const ScriptArgs& a) { return aboveBelowWords(a, "a speed in km/h"); }, expectSpeed});
     runner.add("expect behind", {"expect behind OBJECT METRES", behindWords, expectBehind});
+    runner.add("expect dent", {"expect dent above|below METRES",
+                               [](const ScriptArgs& a) { return aboveBelowWords(a, "a depth in metres"); }, expectDent});
 }
 
 }  // namespace gh

@@ -14,6 +14,7 @@ void AudioSource::reflect(Reflect& r) {
     r.field("spatial", spatial);
     r.field("minDistance", minDistance);
     r.field("maxDistance", maxDistance);
+    r.field("removeWhenDone", removeWhenDone);
     r.op("play", &AudioSource::play);
     r.op("stop", &AudioSource::stop);
 }
@@ -66,9 +67,16 @@ void AudioSource::onEnable() {
 void AudioSource::onDisable() { stop(); }
 
 void AudioSource::lateUpdate() {
+    if (!voice_) return;
+    Audio* a = audio();
+    if (!a) return;
+    if (!a->isPlaying(voice_)) {
+        voice_ = 0;
+        if (removeWhenDone) engine().destroy(gameObject());
+        return;
+    }
     // Follows its object and picks up volume or mute changes made during the frame.
-    if (voice_)
-        if (Audio* a = audio()) a->update(voice_, settings());
+    a->update(voice_, settings());
 }
 
 }  // namespace gh

@@ -20,6 +20,8 @@ public:
     bool spatial = true;
     float minDistance = Audio::DefaultMinDistance;
     float maxDistance = Audio::DefaultMaxDistance;
+    // Removes the source's object once a sound it played has finished (one-shot sources made in code).
+    bool removeWhenDone = false;
 
     void reflect(Reflect& r) override;
 

@@ -5,6 +5,7 @@
 #include <limits>
 #include <glm/geometric.hpp>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
@@ -67,8 +68,11 @@ void Vehicle::reflect(Reflect& r) {
     r.field("fullCrashSpeedKmh", fullCrashSpeedKmh);
     r.field("shakeFadePerSecond", shakeFadePerSecond);
     r.field("sparkEffect", sparkEffect);
+    r.field("crashSoundClips", crashSoundClips);
+    r.field("crashSoundVolume", crashSoundVolume);
     r.field("readsInput", readsInput);
     r.field("bodyParts", bodyParts);
+    r.field("bodyMeshDivisions", bodyMeshDivisions);
     r.field("repairSpeed", repairSpeed);
     r.field("damageSettled", damageSettled);
     r.field("speedKmh", speedKmh_);
@@ -256,6 +260,18 @@ void Vehicle::onCrash(const Collision& c, float force, float strength) {
     if (crashHook) crashHook(*c.collider, force);
 }
 
+AudioSource& Vehicle::playSound(const std::string& clip, float volume, float minDistance, float maxDistance) {
+    GameObject& obj = engine().createObject("CrashSound", &transform());
+    AudioSource& source = obj.addComponent<AudioSource>();
+    source.clip = clip;
+    source.volume = volume;
+    source.minDistance = minDistance;
+    source.maxDistance = maxDistance;
+    source.removeWhenDone = true;
+    source.play();
+    return source;
+}
+
 void Vehicle::addShake(float amount) { shake_ = std::clamp(shake_ + amount, 0.0f, 1.0f); }
 
 void Vehicle::addSpark(const glm::vec3& at, const glm::vec3& normal, float strength) {
@@ -281,12 +297,13 @@ void Vehicle::collectBodyParts() {
         if (!mr->mesh) {
             // Plain shapes get a finer mesh of the same size, so a dent has vertices to move.
             const glm::vec3 s = mr->size;
+            const int n = std::max(1, bodyMeshDivisions);
             switch (mr->shape) {
-                case PrimitiveShape::Box: mr->mesh = MeshPrimitives::box(s, 6); break;
+                case PrimitiveShape::Box: mr->mesh = MeshPrimitives::box(s, n); break;
                 case PrimitiveShape::Sphere: mr->mesh = MeshPrimitives::sphere(s.x * 0.5f, 24, 12); break;
                 case PrimitiveShape::Cylinder: mr->mesh = MeshPrimitives::cylinder(s.x * 0.5f, s.y, 24); break;
                 case PrimitiveShape::Capsule: mr->mesh = MeshPrimitives::capsule(s.x * 0.5f, s.y, 16, 8); break;
-                case PrimitiveShape::Plane: mr->mesh = MeshPrimitives::plane(s.x, s.z, 6); break;
+                case PrimitiveShape::Plane: mr->mesh = MeshPrimitives::plane(s.x, s.z, n); break;
                 default:
                     engine().log().warning(obj->name + ": this body part's shape cannot be dented");
                     continue;

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -16,6 +17,7 @@
 
 namespace gh {
 
+class AudioSource;
 class Collider;
 class Physics;
 class RigidBody;
@@ -58,10 +60,14 @@ public:
     float fullCrashSpeedKmh = 60.0f;  // gives the strongest sparks and shake
     float shakeFadePerSecond = 2.5f;
     Ref<GameObject> sparkEffect;  // moved to the contact point and told to "Play"
+    // Clips a crash sound picks from, and its volume; the crash hook decides whether one plays.
+    std::vector<std::string> crashSoundClips{"crash1", "crash2"};
+    float crashSoundVolume = 1.0f;
     // Controls come from the input service unless set by code (AI, tests).
     bool readsInput = true;
     // Body parts whose MeshRenderer meshes take dents (a fine mesh is made for a plain shape).
     std::vector<Ref<GameObject>> bodyParts;
+    int bodyMeshDivisions = 6;  // per edge of the fine mesh made for a plain shape
     // Repair speed of dents, mesh units per second.
     float repairSpeed = 0.5f;
     // Dents made since the last finished repair clear it.
@@ -98,6 +104,8 @@ public:
     // Camera shake 0..1; the follow cameras read it.
     float shake() const { return shake_; }
     void addShake(float amount);
+    // A sound source of the vehicle: a child object playing the clip once, removed when it ends.
+    AudioSource& playSound(const std::string& clip, float volume, float minDistance, float maxDistance);
     // Recent sparks, oldest first overwritten.
     const std::array<SparkBurst, MaxSparks>& sparks() const { return sparks_; }
     size_t sparkCount() const { return sparkCount_; }
