@@ -196,7 +196,7 @@ std::unique_ptr<NavMesh> NavMesh::build(const NavBuildInput& input, const NavSet
         return nullptr;
     }
     dtNavMeshQuery* query = dtAllocNavMeshQuery();
-    if (!query || dtStatusFailed(query->init(mesh, 2048))) {
+    if (!query || dtStatusFailed(query->init(mesh, MaxPathPolygons))) {
         dtFreeNavMeshQuery(query);
         dtFreeNavMesh(mesh);
         error = "could not initialise the navmesh query";
@@ -213,6 +213,20 @@ bool NavMesh::nearestPoint(const glm::vec3& p, const glm::vec3& halfExtents, glm
     if (dtStatusFailed(query_->findNearestPoly(&p.x, &halfExtents.x, &filter, &ref, nearest)) || !ref) return false;
     out = {nearest[0], nearest[1], nearest[2]};
     return true;
+}
+
+bool NavMesh::connected(const glm::vec3& a, const glm::vec3& b, const glm::vec3& halfExtents) const {
+    dtQueryFilter filter;
+    filter.setIncludeFlags(WalkFlag);
+    dtPolyRef from = 0, to = 0;
+    float onA[3], onB[3];
+    if (dtStatusFailed(query_->findNearestPoly(&a.x, &halfExtents.x, &filter, &from, onA)) || !from) return false;
+    if (dtStatusFailed(query_->findNearestPoly(&b.x, &halfExtents.x, &filter, &to, onB)) || !to) return false;
+    if (from == to) return true;
+    std::vector<dtPolyRef> path(MaxPathPolygons);
+    int count = 0;
+    const dtStatus status = query_->findPath(from, to, onA, onB, &filter, path.data(), &count, MaxPathPolygons);
+    return dtStatusSucceed(status) && !(status & DT_PARTIAL_RESULT) && count > 0 && path[size_t(count) - 1] == to;
 }
 
 }  // namespace gh

@@ -17,6 +17,8 @@ class NavMesh {
 public:
     // Polygons that agents may walk on carry this flag; queries include only them.
     static constexpr unsigned short WalkFlag = 0x01;
+    // The longest path a reachability query follows; as many as the query's search nodes.
+    static constexpr int MaxPathPolygons = 2048;
 
     // Null with `error` set when the input yields no mesh (nothing walkable, too big...).
     static std::unique_ptr<NavMesh> build(const NavBuildInput& input, const NavSettings& settings,
@@ -27,6 +29,8 @@ public:
 
     // The nearest point of the mesh within the box of `halfExtents` around `p`.
     bool nearestPoint(const glm::vec3& p, const glm::vec3& halfExtents, glm::vec3& out) const;
+    // A walkable path joins the mesh points nearest a and b (each within the box around it).
+    bool connected(const glm::vec3& a, const glm::vec3& b, const glm::vec3& halfExtents) const;
     int polygonCount() const { return polygons_; }
 
     // Engine internals: the Detour mesh the crowd walks on.

@@ -88,6 +88,10 @@ bool Navigation::nearestPoint(const glm::vec3& p, const glm::vec3& halfExtents, 
     return mesh_ && mesh_->nearestPoint(p, halfExtents, out);
 }
 
+bool Navigation::connected(const glm::vec3& a, const glm::vec3& b) const {
+    return mesh_ && mesh_->connected(a, b, glm::vec3(0.5f, 2.0f, 0.5f));
+}
+
 int Navigation::agentsOnMesh() const { return crowd_ ? crowd_->activeCount() : 0; }
 
 // ---- agents ----------------------------------------------------------------------------

@@ -34,6 +34,8 @@ public:
     bool hasMesh() const { return mesh_ != nullptr; }
     // The nearest point of the mesh within the box of `halfExtents` around `p`.
     bool nearestPoint(const glm::vec3& p, const glm::vec3& halfExtents, glm::vec3& out) const;
+    // Walkable ground joins the points (each taken to the mesh within a small box round it).
+    bool connected(const glm::vec3& a, const glm::vec3& b) const;
     // Agents walking on the mesh (attached agents off the mesh are not counted).
     int agentsOnMesh() const;
 

@@ -71,6 +71,36 @@ TEST(NavMeshBuild, AnObstacleAboveTheGroundLeavesItOpen) {
     EXPECT_TRUE(walkable(*mesh, {0, 0, 0}));
 }
 
+TEST(NavMeshBuild, PointsAreConnectedOnlyByGroundBetweenThem) {
+    struct Case {
+        const char* name;
+        glm::vec3 a, b;
+        bool connected;
+    };
+    // Two 20 x 20 yards, the left one split by a wall with a gap at its north end, and an
+    // island apart from both.
+    const Case cases[] = {
+        {"same yard", {-18, 0, 5}, {-18, 0, -5}, true},
+        {"round the wall through the gap", {-18, 0, 5}, {-12, 0, 5}, true},
+        {"through the gap and over the bridge", {-18, 0, 0}, {15, 0, 0}, true},
+        {"to the island", {-18, 0, 0}, {0, 0, 40}, false},
+        {"off the ground", {-18, 0, 0}, {0, 0, 20}, false},
+    };
+    NavBuildInput in;
+    in.addPlane(boxAt({-15, 0, 0}, {20, 1, 20}));
+    in.addPlane(boxAt({15, 0, 0}, {20, 1, 20}));
+    in.addPlane(boxAt({0, 0, 0}, {12, 1, 4}));  // the bridge between them
+    in.addPlane(boxAt({0, 0, 40}, {10, 1, 10}));
+    in.addObstacle(boxAt({-15, 1, 2}, {1, 2, 16}));  // from the south edge to 4 m short of the north
+    std::string error;
+    auto mesh = NavMesh::build(in, NavSettings{}, error);
+    ASSERT_NE(mesh, nullptr) << error;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(mesh->connected(c.a, c.b, {0.5f, 2.0f, 0.5f}), c.connected);
+    }
+}
+
 TEST(NavMeshBuild, NothingWalkableGivesNoMeshAndAReason) {
     NavBuildInput in;
     in.addObstacle(boxAt({0, 1, 0}, {2, 2, 2}));
