@@ -1,6 +1,8 @@
 #include "level/LevelComponents.h"
 
 #include "level/GameManager.h"
+#include "level/LevelComplete.h"
+#include "level/LevelFail.h"
 #include "level/NitroScript.h"
 #include "level/SavePointPanel.h"
 #include "level/ShieldScript.h"
@@ -13,4 +15,6 @@ void registerLevelComponents(gh::ComponentRegistry& registry) {
     registry.add<NitroScript>();
     registry.add<ShieldScript>();
     registry.add<SavePointPanel>();
+    registry.add<LevelComplete>();
+    registry.add<LevelFail>();
 }

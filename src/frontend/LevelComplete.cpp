@@ -1,3 +1,0 @@
-#include "frontend/LevelComplete.h"
-
-bool LevelComplete::Gonextlevel = false;
