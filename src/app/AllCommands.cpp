@@ -12,6 +12,7 @@ void addAllCommands(ScriptRunner& runner) {
     addRenderCommands(runner);
     addUiCommands(runner);
     addVehicleCommands(runner);
+    addSceneCommands(runner);
 }
 
 }  // namespace gh

@@ -15,5 +15,6 @@ void addAudioCommands(ScriptRunner& runner);   // expect sound
 void addDeviceCommands(ScriptRunner& runner);  // expect url
 void addAdsCommands(ScriptRunner& runner);     // expect ad
 void addVehicleCommands(ScriptRunner& runner); // drive, brake, expect speed, expect behind, expect dent
+void addSceneCommands(ScriptRunner& runner);   // spawn, place, expect count|anim|distance|timescale
 
 }  // namespace gh

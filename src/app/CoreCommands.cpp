@@ -22,10 +22,12 @@ std::string nonNegativeInt(const ScriptArgs& a) {
     return "";
 }
 
-// "Component.member": both halves there.
+// "[OBJECT:]Component.member": both halves there, the dot after the object.
 std::string memberShape(const std::string& name) {
-    const size_t dot = name.find('.');
-    if (dot == std::string::npos || dot == 0 || dot + 1 == name.size())
+    const size_t colon = name.find(':');
+    const size_t typeStart = colon == std::string::npos ? 0 : colon + 1;
+    const size_t dot = name.find('.', typeStart);
+    if (colon == 0 || dot == std::string::npos || dot == typeStart || dot + 1 == name.size())
         return "expected COMPONENT.MEMBER, got \"" + name + "\"";
     return "";
 }
@@ -142,6 +144,31 @@ ScriptStatus expectLog(ScriptContext& ctx, const std::string& want, size_t& curs
     return ctx.fail("a log line \"" + want + "\"", "last line \"" + last + "\"");
 }
 
+// "C.F VALUE", or "C.F above|below NUMBER".
+std::string fieldCheck(const ScriptArgs& a) {
+    std::string problem = memberThen(2, 3)(a);
+    if (!problem.empty() || a.size() == 2) return problem;
+    double n = 0;
+    if ((a[1].text != "above" && a[1].text != "below") || !parseScriptNumber(a[2].text, n))
+        return "a comparison is above or below and a number";
+    return "";
+}
+
+ScriptStatus expectField(ScriptContext& ctx, const ScriptArgs& a) {
+    FieldFinder finder("");
+    const FieldRef* f = findField(ctx, a[0].text, finder);
+    if (!f) return ScriptStatus::Error;
+    const std::string found = fieldToText(*f);
+    if (a.size() == 2) return scriptValuesEqual(a[1].text, found) ? ScriptStatus::Ok : ctx.fail(a[1].text, found);
+    if (f->kind != FieldKind::Int && f->kind != FieldKind::Float) return ctx.error(a[0].text + " is not a number");
+    double limit = 0;
+    parseScriptNumber(a[2].text, limit);
+    const double value = f->kind == FieldKind::Int ? double(*static_cast<int*>(f->ptr)) : double(*static_cast<float*>(f->ptr));
+    const bool above = a[1].text == "above";
+    if (above ? value > limit : value < limit) return ScriptStatus::Ok;
+    return ctx.fail(a[1].text + " " + a[2].text, found);
+}
+
 }  // namespace
 
 void addCoreCommands(ScriptRunner& runner) {
@@ -171,8 +198,8 @@ void addCoreCommands(ScriptRunner& runner) {
                             runner.requestQuit();
                             return ScriptStatus::Ok;
                         }});
-    runner.add("call", {"call COMPONENT.OPERATION [ARGUMENT]", memberThen(1, 2), callOperation});
-    runner.add("set", {"set COMPONENT.FIELD VALUE", memberThen(2, 2), [](ScriptContext& ctx, const ScriptArgs& a) {
+    runner.add("call", {"call [OBJECT:]COMPONENT.OPERATION [ARGUMENT]", memberThen(1, 2), callOperation});
+    runner.add("set", {"set [OBJECT:]COMPONENT.FIELD VALUE", memberThen(2, 2), [](ScriptContext& ctx, const ScriptArgs& a) {
                            FieldFinder finder("");
                            const FieldRef* f = findField(ctx, a[0].text, finder);
                            if (!f) return ScriptStatus::Error;
@@ -195,14 +222,7 @@ void addCoreCommands(ScriptRunner& runner) {
                     const std::string found = o->activeSelf() ? "true" : "false";
                     return scriptValuesEqual(a[1].text, found) ? ScriptStatus::Ok : ctx.fail(a[1].text, found);
                 }});
-    runner.add("expect field",
-               {"expect field COMPONENT.FIELD VALUE", memberThen(2, 2), [](ScriptContext& ctx, const ScriptArgs& a) {
-                    FieldFinder finder("");
-                    const FieldRef* f = findField(ctx, a[0].text, finder);
-                    if (!f) return ScriptStatus::Error;
-                    const std::string found = fieldToText(*f);
-                    return scriptValuesEqual(a[1].text, found) ? ScriptStatus::Ok : ctx.fail(a[1].text, found);
-                }});
+    runner.add("expect field", {"expect field [OBJECT:]COMPONENT.FIELD [above|below] VALUE", fieldCheck, expectField});
     auto logCursor = std::make_shared<size_t>(0);
     runner.add("expect log", {"expect log \"LINE\"", argCount(1), [logCursor](ScriptContext& ctx, const ScriptArgs& a) {
                                   return expectLog(ctx, a[0].text, *logCursor);

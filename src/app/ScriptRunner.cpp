@@ -48,8 +48,11 @@ ScriptStatus ScriptContext::error(const std::string& message) {
 }
 
 bool ScriptContext::splitMember(const std::string& name, std::string& type, std::string& member) {
-    const size_t dot = name.find('.');
-    if (dot == std::string::npos || dot == 0 || dot + 1 == name.size()) {
+    // "OBJECT:COMPONENT.member" names the component on that object; the dot comes after the colon.
+    const size_t colon = name.find(':');
+    const size_t dot = name.find('.', colon == std::string::npos ? 0 : colon + 1);
+    const size_t typeStart = colon == std::string::npos ? 0 : colon + 1;
+    if (dot == std::string::npos || dot == typeStart || dot + 1 == name.size() || colon == 0) {
         error("expected COMPONENT.MEMBER, got \"" + name + "\"");
         return false;
     }
@@ -59,6 +62,8 @@ bool ScriptContext::splitMember(const std::string& name, std::string& type, std:
 }
 
 Component* ScriptContext::component(const std::string& typeName) {
+    const size_t colon = typeName.rfind(':');
+    if (colon != std::string::npos) return componentOn(typeName.substr(0, colon), typeName.substr(colon + 1));
     Component* found = nullptr;
     int count = 0;
     for (Component* c : engine().liveComponents()) {
@@ -69,6 +74,15 @@ Component* ScriptContext::component(const std::string& typeName) {
     }
     if (count == 1) return found;
     error(count == 0 ? "no active " + typeName : std::to_string(count) + " active " + typeName + " components");
+    return nullptr;
+}
+
+Component* ScriptContext::componentOn(const std::string& objectName, const std::string& typeName) {
+    GameObject* o = object(objectName);
+    if (!o) return nullptr;
+    for (const auto& c : o->components())
+        if (typeName == c->typeName()) return c.get();
+    error(objectName + " has no " + typeName);
     return nullptr;
 }
 
@@ -115,8 +129,10 @@ static std::string closeObjects(Engine& engine, const std::string& path) {
 }
 
 GameObject* ScriptContext::object(const std::string& name) {
-    const size_t dot = name.find('.');
-    if (dot != std::string::npos && engine().registry().has(name.substr(0, dot))) {
+    const size_t colon = name.find(':');
+    const size_t dot = name.find('.', colon == std::string::npos ? 0 : colon + 1);
+    const size_t typeStart = colon == std::string::npos ? 0 : colon + 1;
+    if (dot != std::string::npos && engine().registry().has(name.substr(typeStart, dot - typeStart))) {
         std::string type, member;
         if (!splitMember(name, type, member)) return nullptr;
         Component* c = component(type);

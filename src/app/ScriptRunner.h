@@ -31,9 +31,11 @@ public:
     // An object by name, path of names ("HUD/Timer") or reflected reference ("GameManager.timertext").
     // Null after reporting an error.
     GameObject* object(const std::string& name);
-    // The single active instance of a component type; null after reporting an error.
+    // The single active instance of a component type, or with "OBJECT:TYPE" the one on that object
+    // (where several exist); null after reporting an error.
     Component* component(const std::string& typeName);
-    // "Component.member" split in two; false after reporting an error.
+    Component* componentOn(const std::string& objectName, const std::string& typeName);
+    // "[OBJECT:]Component.member" split before the member; false after reporting an error.
     bool splitMember(const std::string& name, std::string& type, std::string& member);
     // Prints the line with what was expected and what was found.
     ScriptStatus fail(const std::string& expected, const std::string& found);
