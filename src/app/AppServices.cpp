@@ -76,11 +76,15 @@ bool installServices(Engine& engine, const AppOptions& options) {
     installDevice(engine, options);
     installAds(engine, options);
     // The same UI and input in both runs: the window feeds them screen size, pointer and keys.
-    engine.install(ServiceSlot::Input, std::make_unique<Input>());
-    engine.install(ServiceSlot::Ui, std::make_unique<Ui>());
     // A replay starts from the progress it recorded and leaves the player's own untouched.
-    if (!options.replayPath.empty()) engine.install(ServiceSlot::Prefs, std::make_unique<MemoryPrefs>());
-    else engine.install(ServiceSlot::Prefs, SqlitePrefs::openInDataFolder(options.dataDir, engine.log()));
+    std::unique_ptr<Prefs> prefs;
+    if (!options.replayPath.empty()) prefs = std::make_unique<MemoryPrefs>();
+    else prefs = SqlitePrefs::openInDataFolder(options.dataDir, engine.log());
+    auto input = std::make_unique<Input>();
+    input->setControlMap(ControlMap::load(*prefs));  // the player's own keys from the start
+    engine.install(ServiceSlot::Input, std::move(input));
+    engine.install(ServiceSlot::Ui, std::make_unique<Ui>());
+    engine.install(ServiceSlot::Prefs, std::move(prefs));
     engine.install(ServiceSlot::Tweens, std::make_unique<Tweens>());
     engine.install(ServiceSlot::Physics, std::make_unique<Physics>());
     engine.install(ServiceSlot::Nav, std::make_unique<Navigation>());

@@ -1,5 +1,7 @@
-// Script commands of the UI: clicking buttons, the back key, and checking labels and bars.
+// Script commands of the UI: clicking buttons, the back key, the keyboard focus, and checking
+// labels and bars.
 #include <cmath>
+#include <utility>
 
 #include "app/AreaCommands.h"
 #include "app/ScriptRunner.h"
@@ -52,6 +54,36 @@ ScriptStatus back(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
     return ScriptStatus::Ok;
 }
 
+// The keys and pad buttons that move the focus and press what it is on, as a player's would.
+ScriptStatus focus(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
+    static const std::pair<const char*, UiCommand> names[] = {{"up", UiCommand::Up},       {"down", UiCommand::Down},
+                                                              {"left", UiCommand::Left},   {"right", UiCommand::Right},
+                                                              {"press", UiCommand::Submit}};
+    if (a.size() == 1)
+        for (const auto& [name, command] : names)
+            if (a[0].text == name) {
+                Input* input = ctx.engine().findService<Input>();
+                if (!input) return ctx.error("no input service");
+                input->queueUiCommand(command);
+                ctx.runFrames(1);
+                return ScriptStatus::Ok;
+            }
+    return ctx.error("usage: focus up|down|left|right|press");
+}
+
+ScriptStatus expectFocus(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
+    if (a.size() != 1) return ctx.error("usage: expect focus OBJECT|none");
+    Ui* ui = ctx.engine().findService<Ui>();
+    if (!ui) return ctx.error("no UI service");
+    const Button* b = ui->focusedButton();
+    const std::string found = b ? b->gameObject().name : "none";
+    if (a[0].text == "none") return b ? ctx.fail("no focus", found) : ScriptStatus::Ok;
+    GameObject* want = ctx.object(a[0].text);
+    if (!want) return ScriptStatus::Error;
+    if (b && &b->gameObject() == want) return ScriptStatus::Ok;
+    return ctx.fail("focus on " + a[0].text, "focus on " + found);
+}
+
 ScriptStatus expectText(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
     Text* t = componentOf<Text>(ctx, a[0]);
     if (!t) return ScriptStatus::Error;
@@ -80,6 +112,8 @@ std::string objectAndFill(const ScriptArgs& a) {
 void addUiCommands(ScriptRunner& runner) {
     runner.add("click", {"click OBJECT", argCount(1), click});
     runner.add("back", {"back", argCount(0), back});
+    runner.add("focus", {"focus up|down|left|right|press", argCount(1), focus});
+    runner.add("expect focus", {"expect focus OBJECT|none", argCount(1), expectFocus});
     runner.add("expect text", {"expect text OBJECT \"TEXT\"", argCount(2), expectText});
     runner.add("expect fill", {"expect fill OBJECT VALUE", objectAndFill, expectFill});
 }

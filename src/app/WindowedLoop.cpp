@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "app/AreaCommands.h"
 #include "app/FrameDriver.h"
@@ -31,8 +32,9 @@ public:
         : engine_(engine), renderer_(renderer), driver_(driver), input_(engine.findService<Input>()) {
         SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
         if (input_) {
-            keyboard_ = static_cast<SdlKeyboardControls*>(&input_->addFeeder(std::make_unique<SdlKeyboardControls>()));
-            auto pads = std::make_unique<SdlGamepadControls>();
+            const ControlMap& map = input_->controlMap();
+            keyboard_ = static_cast<SdlKeyboardControls*>(&input_->addFeeder(std::make_unique<SdlKeyboardControls>(map)));
+            auto pads = std::make_unique<SdlGamepadControls>(map);
             pads->openAttached();
             gamepads_ = static_cast<SdlGamepadControls*>(&input_->addFeeder(std::move(pads)));
         }
@@ -83,16 +85,22 @@ private:
         while (SDL_PollEvent(&e)) handle(e);
     }
 
-    void act(InputAction action) {
-        if (action == InputAction::Back) {
-            if (input_) input_->pressBack();
-        } else if (action == InputAction::SwitchCamera) {
-            driver_.keyOperation("switchCam");
-        } else if (action == InputAction::ToggleFullscreen) {
+    void act(InputActions actions) {
+        if (actions.none()) return;
+        if (actions.has(InputAction::Back) && input_) input_->pressBack();
+        if (actions.has(InputAction::SwitchCamera)) driver_.keyOperation("switchCam");
+        if (actions.has(InputAction::ToggleFullscreen)) {
             SDL_Window* w = renderer_.context().window();
             const bool full = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
             SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         }
+        static constexpr std::pair<InputAction, UiCommand> focusMoves[] = {
+            {InputAction::FocusUp, UiCommand::Up},       {InputAction::FocusDown, UiCommand::Down},
+            {InputAction::FocusLeft, UiCommand::Left},   {InputAction::FocusRight, UiCommand::Right},
+            {InputAction::Submit, UiCommand::Submit}};
+        if (input_)
+            for (const auto& [action, command] : focusMoves)
+                if (actions.has(action)) input_->queueUiCommand(command);
     }
 
     // Window points to UI pixels: y up, scaled for high-density screens.
@@ -134,7 +142,11 @@ private:
         // A replay plays what was recorded; the window only closes or goes full screen.
         if (driver_.replaying()) {
             if (e.type == SDL_QUIT) closed_ = true;
-            else if (keyboard_ && keyboard_->handleEvent(e) == InputAction::ToggleFullscreen) act(InputAction::ToggleFullscreen);
+            else if (keyboard_ && keyboard_->handleEvent(e).has(InputAction::ToggleFullscreen)) {
+                InputActions full;
+                full.add(InputAction::ToggleFullscreen);
+                act(full);
+            }
             return;
         }
         if (keyboard_) act(keyboard_->handleEvent(e));

@@ -3,6 +3,7 @@
 #include "platform/ads/LocalAdService.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/UiPanel.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -51,6 +52,7 @@ GameObject& AdPanel::create(Engine& e, AdKind kind) {
     GameObject& close = element(e, "Close", root, {1, 1, 0}, {1, 1, 0}, {1, 1, 0}, {110, 110, 0}, {-24, -24, 0});
     close.addComponent<Image>().color = {0.85f, 0.2f, 0.2f, 1.0f};
     close.addComponent<Button>().onClick.push_back(Binding{Ref<GameObject>(root), "AdPanel.close", {}});
+    root.addComponent<UiPanel>().defaultButton = Ref<GameObject>(close);
     label(e, close, "X", 56);
     e.endBatch();
     return root;

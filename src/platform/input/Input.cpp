@@ -24,6 +24,8 @@ Input::Input() {
     readings_.reserve(8);
     queuedEvents_.reserve(16);
     frameEvents_.reserve(16);
+    queuedCommands_.reserve(8);
+    frameCommands_.reserve(8);
 }
 
 void Input::queuePointer(const PointerEvent& event) { queuedEvents_.push_back(event); }
@@ -73,6 +75,8 @@ void Input::readInput(Engine&) {
     frameEvents_.swap(queuedEvents_);
     queuedEvents_.clear();
     for (const PointerEvent& e : frameEvents_) applyPointer(e);
+    frameCommands_.swap(queuedCommands_);
+    queuedCommands_.clear();
 
     readings_.clear();
     for (ControlFeeder* f : feeders_) readings_.push_back(f->poll());
@@ -90,6 +94,7 @@ void Input::endFrame(Engine&) {
     pointerWentDown_ = false;
     pointerWentUp_ = false;
     frameEvents_.clear();
+    frameCommands_.clear();
 }
 
 }  // namespace gh

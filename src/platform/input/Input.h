@@ -13,9 +13,11 @@
 
 #include "platform/core/Service.h"
 #include "platform/input/ControlFeeder.h"
+#include "platform/input/ControlMap.h"
 #include "platform/input/OnScreenControls.h"
 #include "platform/input/PointerEvent.h"
 #include "platform/input/ScriptedControls.h"
+#include "platform/input/UiCommand.h"
 
 namespace gh {
 
@@ -38,6 +40,15 @@ public:
     bool pointerHeld() const { return pointerHeld_; }
     // Every pointer event of the current frame, in order (the UI routes them).
     const std::vector<PointerEvent>& pointerEvents() const { return frameEvents_; }
+
+    // Focus moves and presses from keys and pads; like pointer events, they take effect at the
+    // next input step, and the UI reads the frame's list.
+    void queueUiCommand(UiCommand command) { queuedCommands_.push_back(command); }
+    const std::vector<UiCommand>& uiCommands() const { return frameCommands_; }
+
+    // The keys and pad buttons the player chose; the keyboard and pad feeders read it.
+    const ControlMap& controlMap() const { return controlMap_; }
+    void setControlMap(const ControlMap& map) { controlMap_ = map; }
 
     // The merged driving controls of the current frame.
     const DrivingControls& controls() const { return controls_; }
@@ -65,6 +76,8 @@ private:
     bool backDown_ = false;
     std::vector<PointerEvent> queuedEvents_;
     std::vector<PointerEvent> frameEvents_;
+    std::vector<UiCommand> queuedCommands_;
+    std::vector<UiCommand> frameCommands_;
     glm::vec2 pointerPosition_{0.0f};
     bool pointerWentDown_ = false;
     bool pointerWentUp_ = false;
@@ -78,6 +91,7 @@ private:
     DrivingControls controls_;
     std::optional<DrivingControls> forced_;
     std::function<void(const Input&)> readListener_;
+    ControlMap controlMap_ = ControlMap::defaults();
 };
 
 }  // namespace gh

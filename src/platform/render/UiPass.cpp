@@ -297,12 +297,25 @@ void UiPass::drawElement(Ui& ui, const UiElement& e, glm::vec2 screen) {
     if (e.text) drawText(*e.text, rect, (e.canvas ? e.canvas->scaleFor(screen) : 1.0f) * objectScale(e), tint);
 }
 
+void UiPass::drawFocus(const UiElement& e, float scale) {
+    // A bright ring just outside the button, over its labels, so the player sees what Enter presses.
+    clip_ = e.clip;
+    const float gap = std::max(3.0f, 6.0f * scale), width = std::max(3.0f, 5.0f * scale);
+    const ScreenRect ring{e.rect.min - gap, e.rect.max + gap};
+    const glm::vec2 half = ring.size() * 0.5f;
+    const float radius = std::min({half.x, half.y, 14.0f * scale + gap});
+    addQuad(ring, ring, {1.0f, 0.85f, 0.2f, 1.0f}, {radius, float(Outline), width, 0.0f});
+}
+
 void UiPass::draw(Ui& ui, glm::ivec2 screen) {
     vertices_.clear();
     ranges_.clear();
     const glm::vec2 size(screen);
     ui.setScreenSize(size);
+    const Button* focused = ui.focusedButton();
     for (const UiElement& e : ui.elements()) drawElement(ui, e, size);
+    for (const UiElement& e : ui.elements())
+        if (focused && e.button == focused) drawFocus(e, e.canvas ? e.canvas->scaleFor(size) : 1.0f);
     text_.endFrame();
     if (vertices_.empty()) return;
 

@@ -1,6 +1,6 @@
 #pragma once
 // Draws the UI over the scene: images as shapes, text through SDL_ttf, press feedback on held
-// buttons, scroll views clipped. Everything goes out in one upload and few draw calls.
+// buttons, a ring on the keyboard focus, scroll views clipped. Everything goes out in one upload and few draw calls.
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -49,6 +49,7 @@ private:
     enum Mode { Solid = 0, Outline = 1, Textured = 2, Pie = 3 };
 
     void drawElement(Ui& ui, const UiElement& e, glm::vec2 screen);
+    void drawFocus(const UiElement& e, float scale);
     void drawImage(const Image& image, const ScreenRect& rect, float tint);
     void drawLayer(const SpriteLayer& layer, const ScreenRect& rect, const glm::vec4& colour, const Image& image);
     void drawText(const Text& text, const ScreenRect& rect, float scale, float tint);

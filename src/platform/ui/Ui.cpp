@@ -171,6 +171,20 @@ bool Ui::click(Button& button) {
     return true;
 }
 
+Button* Ui::focusedButton() {
+    focus_.refresh(elements());
+    return focus_.focused();
+}
+
+bool Ui::command(UiCommand c) {
+    Button* b = focusedButton();
+    if (c != UiCommand::Submit) {
+        focus_.move(c);
+        return false;
+    }
+    return b && click(*b);
+}
+
 void Ui::releaseStale() {
     for (Press& p : presses_) {
         Button* b = p.button.get();
@@ -183,6 +197,8 @@ void Ui::releaseStale() {
 
 void Ui::readInput(Engine& engine) {
     releaseStale();
+    // Every frame, so a panel that closed and opened again starts on its default button.
+    focus_.refresh(elements());
     Input* input = engine.findService<Input>();
     if (!input) return;
     for (const PointerEvent& e : input->pointerEvents()) {
@@ -192,6 +208,7 @@ void Ui::readInput(Engine& engine) {
             case PointerPhase::Up: release(e.position, e.pointer); break;
         }
     }
+    for (UiCommand c : input->uiCommands()) command(c);
 }
 
 }  // namespace gh

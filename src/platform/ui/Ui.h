@@ -1,6 +1,7 @@
 #pragma once
 // The UI service: the screen the canvases fill, their layout in draw order, and pointer
-// routing to buttons (press, release, click) and scroll views (drag).
+// routing to buttons (press, release, click) and scroll views (drag), and the keyboard focus
+// that keys and pads move over the top-most panel (UiFocus).
 //
 // A press goes to the top-most element under the point that takes presses (a button, or an
 // image with raycastTarget) inside its scroll views' clips; the button on that element or its
@@ -22,6 +23,7 @@
 #include "platform/core/Service.h"
 #include "platform/ui/ScreenRect.h"
 #include "platform/ui/UiElement.h"
+#include "platform/ui/UiFocus.h"
 
 namespace gh {
 
@@ -59,6 +61,11 @@ public:
     // Recordings hear of each whole click before its bindings run.
     void setClickListener(std::function<void(Button&)> listener) { clickListener_ = std::move(listener); }
 
+    // The keyboard focus on the top-most panel (see UiFocus); null when no panel is up.
+    Button* focusedButton();
+    // A focus move, or a press of the focused button (false when nothing was pressed).
+    bool command(UiCommand c);
+
     // Canvases register themselves while enabled.
     void addCanvas(Canvas& canvas);
     void removeCanvas(Canvas& canvas);
@@ -91,6 +98,7 @@ private:
     std::vector<UiElement> elements_;
     std::array<Press, MaxPointers> presses_;
     std::function<void(Button&)> clickListener_;
+    UiFocus focus_;
 };
 
 }  // namespace gh

@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiPanel.h"
 #include "platform/ui/UiRect.h"
 
 namespace gh {
@@ -17,6 +18,7 @@ void registerUiComponents(ComponentRegistry& registry) {
     registry.add<Image>();
     registry.add<Button>();
     registry.add<ScrollView>();
+    registry.add<UiPanel>();
 }
 
 }  // namespace gh

@@ -33,7 +33,8 @@ TEST(SdlKeyboardControls, HeldKeysDrive) {
         {{SDLK_RSHIFT}, {0.0f, 0.0f, 0.0f, false, true}},
     };
     for (const Case& c : cases) {
-        SdlKeyboardControls kb;
+        const ControlMap map = ControlMap::defaults();
+        SdlKeyboardControls kb(map);
         for (SDL_Keycode k : c.held) kb.handleEvent(key(k, true));
         const DrivingControls got = kb.poll();
         EXPECT_EQ(got.throttle, c.want.throttle);
@@ -46,18 +47,39 @@ TEST(SdlKeyboardControls, HeldKeysDrive) {
     }
 }
 
-TEST(SdlKeyboardControls, EscapeCAndF11AreActionsOncePerPress) {
-    SdlKeyboardControls kb;
-    EXPECT_EQ(kb.handleEvent(key(SDLK_ESCAPE, true)), InputAction::Back);
-    EXPECT_EQ(kb.handleEvent(key(SDLK_ESCAPE, true, true)), InputAction::None);  // auto-repeat
-    EXPECT_EQ(kb.handleEvent(key(SDLK_ESCAPE, false)), InputAction::None);
-    EXPECT_EQ(kb.handleEvent(key(SDLK_c, true)), InputAction::SwitchCamera);
-    EXPECT_EQ(kb.handleEvent(key(SDLK_F11, true)), InputAction::ToggleFullscreen);
-    EXPECT_EQ(kb.handleEvent(key(SDLK_UP, true)), InputAction::None);
+TEST(SdlKeyboardControls, KeysAskForActionsOncePerPress) {
+    using A = InputAction;
+    struct Case {
+        SDL_Keycode key;
+        std::vector<InputAction> want;
+    };
+    const Case cases[] = {
+        {SDLK_ESCAPE, {A::Back}},
+        {SDLK_c, {A::SwitchCamera}},
+        {SDLK_F11, {A::ToggleFullscreen}},
+        {SDLK_UP, {A::FocusUp}},
+        {SDLK_DOWN, {A::FocusDown}},
+        {SDLK_LEFT, {A::FocusLeft}},
+        {SDLK_RIGHT, {A::FocusRight}},
+        {SDLK_RETURN, {A::Submit}},
+        {SDLK_KP_ENTER, {A::Submit}},
+        {SDLK_SPACE, {A::Submit}},  // and it holds the handbrake
+        {SDLK_w, {}},
+    };
+    const ControlMap map = ControlMap::defaults();
+    for (const Case& c : cases) {
+        SdlKeyboardControls kb(map);
+        InputActions want;
+        for (InputAction a : c.want) want.add(a);
+        EXPECT_EQ(kb.handleEvent(key(c.key, true)).bits, want.bits) << SDL_GetKeyName(c.key);
+        EXPECT_TRUE(kb.handleEvent(key(c.key, true, true)).none()) << "auto-repeat of " << SDL_GetKeyName(c.key);
+        EXPECT_TRUE(kb.handleEvent(key(c.key, false)).none()) << "release of " << SDL_GetKeyName(c.key);
+    }
 }
 
 TEST(SdlKeyboardControls, LosingFocusLetsGoOfEveryKey) {
-    SdlKeyboardControls kb;
+    const ControlMap map = ControlMap::defaults();
+    SdlKeyboardControls kb(map);
     kb.handleEvent(key(SDLK_UP, true));
     kb.handleEvent(key(SDLK_LEFT, true));
     kb.releaseAll();
@@ -76,11 +98,137 @@ TEST(SdlGamepadControls, StickReadingsLoseTheDeadZoneAndKeepTheirSign) {
 }
 
 TEST(SdlGamepadControls, NoPadsReadsAsNothingHeld) {
-    SdlGamepadControls pads;
+    const ControlMap map = ControlMap::defaults();
+    SdlGamepadControls pads(map);
     const DrivingControls c = pads.poll();
     EXPECT_EQ(c.throttle, 0.0f);
     EXPECT_EQ(c.steer, 0.0f);
     EXPECT_FALSE(c.nitro);
+}
+
+}  // namespace
+}  // namespace gh
+
+namespace gh {
+namespace {
+
+TEST(SdlKeyboardControls, FollowsTheControlMap) {
+    ControlMap map = ControlMap::defaults();
+    std::string why;
+    ASSERT_TRUE(map.bindKey(BoundControl::Throttle, "I", why)) << why;
+    ASSERT_TRUE(map.bindKey(BoundControl::Nitro, "W", why)) << why;
+    ASSERT_TRUE(map.bindKey(BoundControl::Camera, "V", why)) << why;
+    ASSERT_TRUE(map.bindKey(BoundControl::Pause, "P", why)) << why;
+    SdlKeyboardControls kb(map);
+    kb.handleEvent(key(SDLK_UP, true));
+    EXPECT_EQ(kb.poll().throttle, 0.0f) << "the old throttle key still drives";
+    kb.handleEvent(key(SDLK_i, true));
+    EXPECT_EQ(kb.poll().throttle, 1.0f);
+    kb.handleEvent(key(SDLK_w, true));
+    EXPECT_TRUE(kb.poll().nitro) << "a bound W is nitro";
+    kb.handleEvent(key(SDLK_i, false));
+    EXPECT_EQ(kb.poll().throttle, 0.0f) << "a bound W no longer drives as the arrows do";
+    kb.handleEvent(key(SDLK_d, true));
+    EXPECT_EQ(kb.poll().steer, 1.0f) << "D still steers: steering kept its default keys";
+    kb.handleEvent(key(SDLK_d, false));
+    EXPECT_TRUE(kb.handleEvent(key(SDLK_v, true)).has(InputAction::SwitchCamera));
+    EXPECT_FALSE(kb.handleEvent(key(SDLK_c, true)).has(InputAction::SwitchCamera));
+    EXPECT_TRUE(kb.handleEvent(key(SDLK_p, true)).has(InputAction::Back));
+    EXPECT_TRUE(kb.handleEvent(key(SDLK_ESCAPE, true)).has(InputAction::Back)) << "Escape stays the back key";
+    // A change to the map counts at once: the feeder reads it at every key.
+    ASSERT_TRUE(map.bindKey(BoundControl::Throttle, "K", why)) << why;
+    kb.handleEvent(key(SDLK_k, true));
+    EXPECT_EQ(kb.poll().throttle, 1.0f);
+}
+
+// A gamepad made by SDL itself: no hardware needed.
+struct VirtualPad {
+    SDL_Joystick* joystick = nullptr;
+    VirtualPad() {
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+        const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                    SDL_CONTROLLER_BUTTON_MAX, 0);
+        if (index >= 0) joystick = SDL_JoystickOpen(index);
+    }
+    ~VirtualPad() {
+        if (joystick) SDL_JoystickClose(joystick);
+        SDL_JoystickDetachVirtual(0);
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
+    void button(SDL_GameControllerButton b, bool down) { SDL_JoystickSetVirtualButton(joystick, b, down ? 1 : 0); }
+    void axis(SDL_GameControllerAxis a, int value) { SDL_JoystickSetVirtualAxis(joystick, a, Sint16(value)); }
+    // Lets SDL see the new state and hands its events to the feeder.
+    InputActions pump(SdlGamepadControls& pads) {
+        SDL_GameControllerUpdate();
+        InputActions all;
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) all.bits |= pads.handleEvent(e).bits;
+        return all;
+    }
+};
+
+TEST(SdlGamepadControls, AVirtualPadDrivesAndWorksPanels) {
+    VirtualPad vp;
+    ASSERT_NE(vp.joystick, nullptr) << SDL_GetError();
+    ControlMap map = ControlMap::defaults();
+    SdlGamepadControls pads(map);
+    pads.openAttached();
+    vp.pump(pads);
+    ASSERT_EQ(pads.padCount(), 1);
+
+    using A = InputAction;
+    struct Press {
+        SDL_GameControllerButton button;
+        InputAction want;
+    };
+    const Press presses[] = {{SDL_CONTROLLER_BUTTON_A, A::Submit},          {SDL_CONTROLLER_BUTTON_B, A::Back},
+                             {SDL_CONTROLLER_BUTTON_BACK, A::Back},         {SDL_CONTROLLER_BUTTON_START, A::Back},
+                             {SDL_CONTROLLER_BUTTON_Y, A::SwitchCamera},    {SDL_CONTROLLER_BUTTON_DPAD_UP, A::FocusUp},
+                             {SDL_CONTROLLER_BUTTON_DPAD_DOWN, A::FocusDown}, {SDL_CONTROLLER_BUTTON_DPAD_LEFT, A::FocusLeft},
+                             {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, A::FocusRight}};
+    for (const Press& p : presses) {
+        vp.button(p.button, true);
+        EXPECT_TRUE(vp.pump(pads).has(p.want)) << SDL_GameControllerGetStringForButton(p.button);
+        vp.button(p.button, false);
+        EXPECT_TRUE(vp.pump(pads).none()) << "release of " << SDL_GameControllerGetStringForButton(p.button);
+    }
+
+    // The stick moves the focus once per push out, and steers.
+    vp.axis(SDL_CONTROLLER_AXIS_LEFTY, 30000);
+    EXPECT_TRUE(vp.pump(pads).has(A::FocusDown));
+    vp.axis(SDL_CONTROLLER_AXIS_LEFTY, 31000);
+    EXPECT_TRUE(vp.pump(pads).none()) << "a held stick moves the focus once";
+    vp.axis(SDL_CONTROLLER_AXIS_LEFTY, 0);
+    vp.axis(SDL_CONTROLLER_AXIS_LEFTX, -32768);
+    EXPECT_TRUE(vp.pump(pads).has(A::FocusLeft));
+    EXPECT_EQ(pads.poll().steer, -1.0f);
+    vp.axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+
+    // Triggers drive and brake; A is the handbrake, X nitro.
+    vp.axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+    vp.button(SDL_CONTROLLER_BUTTON_A, true);
+    vp.button(SDL_CONTROLLER_BUTTON_X, true);
+    vp.pump(pads);
+    DrivingControls c = pads.poll();
+    EXPECT_EQ(c.throttle, 1.0f);
+    EXPECT_TRUE(c.handbrake);
+    EXPECT_TRUE(c.nitro);
+    EXPECT_EQ(c.steer, 0.0f);
+
+    // Remapped: throttle on the right shoulder, the camera on the left trigger once the brake
+    // has left it.
+    std::string why;
+    ASSERT_TRUE(map.bindPad(BoundControl::Throttle, "rightshoulder", why)) << why;
+    EXPECT_FALSE(map.bindPad(BoundControl::Camera, "lefttrigger", why));
+    EXPECT_EQ(why, "lefttrigger is already used for Brake");
+    ASSERT_TRUE(map.bindPad(BoundControl::Brake, "leftshoulder", why)) << why;
+    ASSERT_TRUE(map.bindPad(BoundControl::Camera, "lefttrigger", why)) << why;
+    EXPECT_EQ(pads.poll().throttle, 0.0f);
+    vp.button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, true);
+    vp.axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767);
+    EXPECT_TRUE(vp.pump(pads).has(A::SwitchCamera));
+    EXPECT_EQ(pads.poll().throttle, 1.0f);
 }
 
 }  // namespace

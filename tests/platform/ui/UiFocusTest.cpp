@@ -1,0 +1,131 @@
+// Keys and pads on panels: the focus starts on the panel's default button, moves by direction,
+// follows the top-most panel, and a press clicks what it is on.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "UiTestScene.h"
+#include "platform/ui/UiPanel.h"
+
+using namespace gh;
+using namespace gh::test;
+
+namespace {
+
+// A pause-like panel over a HUD: Resume, Replay, Home in a column, Help to the right of Replay.
+struct PanelScene : UiScene {
+    GameObject* hud = nullptr;
+    GameObject* panel = nullptr;
+    UiPanel* marker = nullptr;
+
+    PanelScene() {
+        GameObject& c = canvas("Canvas");
+        hud = &element("Hud", c, {0, 0}, {1280, 720});
+        button("PauseButton", *hud, {500, 300}, {70, 70});
+        panel = &element("Panel", c, {0, 0}, {1280, 720});
+        panel->addComponent<Image>();
+        button("Resume", *panel, {0, 90}, {260, 70});
+        Button& replay = button("Replay", *panel, {0, 0}, {260, 70});
+        button("Home", *panel, {0, -90}, {260, 70});
+        button("Help", *panel, {300, 20}, {120, 70});
+        marker = &panel->addComponent<UiPanel>();
+        marker->defaultButton = Ref<GameObject>(replay.gameObject());
+    }
+
+    std::string focused() {
+        const Button* b = ui->focusedButton();
+        return b ? b->gameObject().name : "none";
+    }
+};
+
+TEST(UiFocus, MovesByDirectionFromTheDefaultButton) {
+    using C = UiCommand;
+    struct Case {
+        std::vector<UiCommand> moves;
+        const char* want;
+    };
+    const Case cases[] = {
+        {{}, "Replay"},
+        {{C::Up}, "Resume"},
+        {{C::Down}, "Home"},
+        {{C::Up, C::Up}, "Resume"},          // the edge keeps it
+        {{C::Down, C::Down, C::Up}, "Replay"},
+        {{C::Right}, "Help"},                // off to the side but the only one that way
+        {{C::Right, C::Left}, "Replay"},     // back to the column's nearest, not Resume
+        {{C::Left}, "Replay"},
+        {{C::Down, C::Right}, "Help"},
+    };
+    for (const Case& c : cases) {
+        PanelScene s;
+        s.frame();
+        for (UiCommand m : c.moves) s.input->queueUiCommand(m);
+        s.frame();
+        EXPECT_EQ(s.focused(), c.want) << "after " << c.moves.size() << " moves";
+    }
+}
+
+TEST(UiFocus, APressClicksTheFocusedButtonOnly) {
+    PanelScene s;
+    s.input->queueUiCommand(UiCommand::Down);
+    s.input->queueUiCommand(UiCommand::Submit);
+    s.frame();
+    EXPECT_EQ(s.recorder->calls, (std::vector<std::string>{"Home press", "Home release", "Home click"}));
+}
+
+TEST(UiFocus, FollowsTheTopMostPanelAndItsUsableButtons) {
+    struct Case {
+        const char* what;
+        std::function<void(PanelScene&)> change;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"no panel up: nothing has the focus, the HUD's buttons neither",
+         [](PanelScene& s) { s.panel->setActive(false); }, "none"},
+        {"a disabled marker is no panel", [](PanelScene& s) { s.marker->setEnabled(false); }, "none"},
+        {"a default that cannot be used gives way to the first usable button",
+         [](PanelScene& s) { s.marker->defaultButton->getComponent<Button>()->interactable = false; }, "Resume"},
+        {"no default: the first button", [](PanelScene& s) { s.marker->defaultButton.reset(); }, "Resume"},
+        {"a panel opened on top takes the focus to its own default",
+         [](PanelScene& s) {
+             s.frame();
+             GameObject& top = s.element("Confirm", s.panel->transform().parent()->gameObject(), {0, 0}, {400, 300});
+             Button& yes = s.button("Yes", top, {-80, 0}, {120, 60});
+             s.button("No", top, {80, 0}, {120, 60});
+             top.addComponent<UiPanel>().defaultButton = Ref<GameObject>(yes.gameObject());
+         },
+         "Yes"},
+        {"a focused button that goes away hands the focus back to the default",
+         [](PanelScene& s) {
+             s.input->queueUiCommand(UiCommand::Up);
+             s.frame();
+             s.panel->transform().find("Resume")->gameObject().setActive(false);
+         },
+         "Replay"},
+    };
+    for (const Case& c : cases) {
+        PanelScene s;
+        c.change(s);
+        s.frame();
+        EXPECT_EQ(s.focused(), c.want) << c.what;
+        // A press with no focus does nothing; with one it clicks that button.
+        s.input->queueUiCommand(UiCommand::Submit);
+        s.frame();
+        const std::string want = c.want;
+        if (want == "none") EXPECT_TRUE(s.recorder->calls.empty()) << c.what;
+        else EXPECT_EQ(s.recorder->calls.back(), want + " click") << c.what;
+    }
+}
+
+TEST(UiFocus, ClosingTheTopPanelReturnsToTheOneBelow) {
+    PanelScene s;
+    GameObject& top = s.element("Confirm", s.panel->transform().parent()->gameObject(), {0, 0}, {400, 300});
+    s.button("Yes", top, {0, 0}, {120, 60});
+    top.addComponent<UiPanel>();
+    s.frame();
+    EXPECT_EQ(s.focused(), "Yes");
+    top.setActive(false);
+    s.frame();
+    EXPECT_EQ(s.focused(), "Replay");
+}
+
+}  // namespace
