@@ -3,7 +3,9 @@
 //
 // The canvas lays its elements out in a 1280x720 reference frame scaled to the screen. The
 // scale blends matching the width (0) and the height (1) geometrically; the default 1 keeps
-// layouts the same height on every screen and gives wider screens more room at the sides.
+// layouts the same height on every screen at or above 16:9 and gives wider screens more room
+// at the sides. A narrower screen always scales by width, so the reference width fits and
+// anchored elements keep to their corners with the spare height between them.
 #include <glm/vec2.hpp>
 
 #include "platform/core/Component.h"
