@@ -15,6 +15,8 @@ struct AppOptions {
     std::string logPath;
     std::string screenshotPath;
     std::optional<int64_t> frames;
+    int windowWidth = 1280;   // --window: the window, or a headless screenshot, in pixels
+    int windowHeight = 720;
     std::string assetsDir;
     std::string recordPath;   // --record: what the player does goes here
     std::string replayPath;   // --replay: plays a recording back, on progress kept in memory only

@@ -71,7 +71,7 @@ bool installServices(Engine& engine, const AppOptions& options) {
     registerNavComponents(registry);
     registerAnimComponents(registry);
     // Windowed: the window and its renderer first, so a machine without a display says so at once.
-    if (!options.headless && !installWindowedRenderer(engine)) return false;
+    if (!options.headless && !installWindowedRenderer(engine, options)) return false;
     installAudio(engine, options);
     installDevice(engine, options);
     installAds(engine, options);
@@ -83,7 +83,9 @@ bool installServices(Engine& engine, const AppOptions& options) {
     auto input = std::make_unique<Input>();
     input->setControlMap(ControlMap::load(*prefs));  // the player's own keys from the start
     engine.install(ServiceSlot::Input, std::move(input));
-    engine.install(ServiceSlot::Ui, std::make_unique<Ui>());
+    auto ui = std::make_unique<Ui>();
+    ui->setScreenSize({float(options.windowWidth), float(options.windowHeight)});  // the window says so again
+    engine.install(ServiceSlot::Ui, std::move(ui));
     engine.install(ServiceSlot::Prefs, std::move(prefs));
     engine.install(ServiceSlot::Tweens, std::make_unique<Tweens>());
     engine.install(ServiceSlot::Physics, std::make_unique<Physics>());

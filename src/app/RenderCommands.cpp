@@ -3,14 +3,20 @@
 #include "app/ScriptRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Ui.h"
 
 namespace gh {
 
 namespace {
 
-std::unique_ptr<Renderer> offscreenRenderer(std::string& error) {
+std::unique_ptr<Renderer> offscreenRenderer(Engine& engine, std::string& error) {
     // Headless stays headless: no window appears even where a display exists.
     GlContextOptions options;
+    // The picture has the size the UI is laid out for (--window).
+    if (const Ui* ui = engine.findService<Ui>()) {
+        options.width = int(ui->screenSize().x);
+        options.height = int(ui->screenSize().y);
+    }
     options.hidden = true;
     options.vsync = false;
     options.resizable = false;
@@ -28,7 +34,7 @@ bool saveScreenshot(Engine& engine, const std::string& path, std::string& error)
         window->drawNow(engine);
         return window->saveScreenshot(path, error);
     }
-    std::unique_ptr<Renderer> renderer = offscreenRenderer(error);
+    std::unique_ptr<Renderer> renderer = offscreenRenderer(engine, error);
     if (!renderer) return false;
     renderer->drawNow(engine);
     return renderer->saveScreenshot(path, error);

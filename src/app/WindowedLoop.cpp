@@ -213,13 +213,16 @@ std::string noWindowAdvice(const std::string& reason) {
            "or take screenshots with no display: SDL_VIDEODRIVER=offscreen scripts/play --frames 120 --screenshot shot.png";
 }
 
-bool installWindowedRenderer(Engine& engine) {
+bool installWindowedRenderer(Engine& engine, const AppOptions& options) {
     std::string error;
     if (!GlContext::displayAvailable()) error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
     std::unique_ptr<Renderer> renderer;
     if (error.empty()) {
         // Shown even for a screenshot run: a hidden window's pixels are not kept by every driver.
-        renderer = Renderer::create(GlContextOptions{}, error);
+        GlContextOptions window;
+        window.width = options.windowWidth;
+        window.height = options.windowHeight;
+        renderer = Renderer::create(window, error);
     }
     // SDL falls back to its offscreen driver when the display cannot be reached; a player
     // would see nothing, so only a run that asked for it may draw there.

@@ -13,7 +13,7 @@ class FrameDriver;
 
 // Opens the game window with its renderer; false, with the reason and the way to run
 // headless logged, when there is no display or no GL 3.3.
-bool installWindowedRenderer(Engine& engine);
+bool installWindowedRenderer(Engine& engine, const AppOptions& options = {});
 
 // Runs until the window closes, the game quits, or --frames are done; --screenshot saves the
 // last frame; --script drives the window at fixed frames. The exit code of the process.

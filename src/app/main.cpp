@@ -26,6 +26,7 @@ void printHelp() {
         "  --script FILE      run scripted input and checks; exit 1 when a check fails, 2 on a bad script\n"
         "  --frames N         stop after N frames\n"
         "  --screenshot FILE  save the last frame as PNG (no display needed with SDL_VIDEODRIVER=offscreen)\n"
+        "  --window WxH       the window's size in pixels, also of headless screenshots (default 1280x720)\n"
         "  --log FILE         write every log line to FILE (the terminal shows warnings and errors)\n"
         "  --record FILE      keep what the player does (driving controls, every press, frame by frame,\n"
         "                     with the seed and the saved progress it started from) in FILE\n"
@@ -51,6 +52,18 @@ bool parseWhole(const std::string& text, long long lowest, long long& out) {
     errno = 0;
     out = std::strtoll(text.c_str(), &end, 10);
     return !text.empty() && *end == '\0' && errno == 0 && out >= lowest;
+}
+
+// "WIDTHxHEIGHT", each from 160 to 8192 pixels.
+bool parseWindowSize(const std::string& text, AppOptions& o) {
+    const size_t x = text.find('x');
+    long long w = 0, h = 0;
+    if (x == std::string::npos || !parseWhole(text.substr(0, x), 160, w) || !parseWhole(text.substr(x + 1), 160, h))
+        return false;
+    if (w > 8192 || h > 8192) return false;
+    o.windowWidth = int(w);
+    o.windowHeight = int(h);
+    return true;
 }
 
 // 0: parsed; 1: --help shown; 2: bad command line.
@@ -81,6 +94,7 @@ int parseArgs(int argc, char** argv, AppOptions& o) {
         } else if (a == "--scene" && value(o.scene)) {
         } else if (a == "--log" && value(o.logPath)) {
         } else if (a == "--screenshot" && value(o.screenshotPath)) {
+        } else if (a == "--window" && value(v) && parseWindowSize(v, o)) {
         } else if (a == "--assets" && value(o.assetsDir)) {
         } else if (a == "--record" && value(o.recordPath)) {
         } else if (a == "--replay" && value(o.replayPath)) {
