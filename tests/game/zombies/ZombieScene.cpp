@@ -91,18 +91,46 @@ ZombieMovement& ZombieScene::walker(const glm::vec3& at, float maxHealth, std::v
     return w;
 }
 
+std::vector<gh::Ref<gh::GameObject>> ZombieScene::routePoints(const std::string& name,
+                                                             const std::vector<glm::vec3>& points) {
+    std::vector<gh::Ref<gh::GameObject>> out;
+    for (const glm::vec3& p : points) {
+        gh::GameObject& point = s.engine.createObject(name);
+        point.transform().setPosition(p);
+        out.emplace_back(point);
+    }
+    return out;
+}
+
 PowerUpZombie& ZombieScene::carrier(ZombieType kind, const glm::vec3& at, std::vector<glm::vec3> route) {
     gh::GameObject& z = zombieObject("Carrier" + std::to_string(++made_), at, 1.0f);
     PowerUpZombie& c = z.addComponent<PowerUpZombie>();
     c.Ztype = kind;
-    if (route.empty()) route = {at};
-    for (const glm::vec3& p : route) {
-        gh::GameObject& point = s.engine.createObject("CarrierPoint");
-        point.transform().setPosition(p);
-        c.refPoints.emplace_back(point);
-    }
+    c.refPoints = routePoints("CarrierPoint", route.empty() ? std::vector<glm::vec3>{at} : route);
     colliderChild(z, "PZombie");
     return c;
+}
+
+EnemyZombie& ZombieScene::attacker(ZombieType kind, const glm::vec3& at, float maxHealth, bool chases) {
+    gh::GameObject& z = zombieObject("Attacker" + std::to_string(++made_), at, 1.0f);
+    EnemyZombie& a = z.addComponent<EnemyZombie>();
+    a.Ztype = kind;
+    a.maxHealth = maxHealth;
+    a.isfollowpath = !chases;
+    a.health = s.engine.createObject("health", &z.transform());
+    colliderChild(z, "EnemyZombie");
+    return a;
+}
+
+RunnerZombie& ZombieScene::runner(const glm::vec3& at, float maxHealth, std::vector<glm::vec3> route) {
+    gh::GameObject& z = zombieObject("Runner" + std::to_string(++made_), at, 1.0f);
+    RunnerZombie& r = z.addComponent<RunnerZombie>();
+    r.Ztype = ZombieType::RunnerZ;
+    r.maxHealth = maxHealth;
+    r.health = s.engine.createObject("health", &z.transform());
+    r.refPoints = routePoints("RunnerPoint", route.empty() ? std::vector<glm::vec3>{at} : route);
+    colliderChild(z, "EnemyZombie");
+    return r;
 }
 
 gh::GameObject& ZombieScene::colliderOf(Enemy& zombie) {

@@ -9,7 +9,9 @@
 #include "LevelScene.h"
 #include "platform/anim/Animator.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "zombies/EnemyZombie.h"
 #include "zombies/PowerUpZombie.h"
+#include "zombies/RunnerZombie.h"
 #include "zombies/ZombieMovement.h"
 #include "zombies/colliderScript.h"
 
@@ -27,6 +29,9 @@ public:
     // A walker standing at `at` with route points (children of its path parent) where given.
     ZombieMovement& walker(const glm::vec3& at, float maxHealth = 6.0f, std::vector<glm::vec3> route = {});
     PowerUpZombie& carrier(ZombieType kind, const glm::vec3& at, std::vector<glm::vec3> route = {});
+    // A blaster, deform or fire zombie; it stands where it is put unless it `chases`.
+    EnemyZombie& attacker(ZombieType kind, const glm::vec3& at, float maxHealth = 6.0f, bool chases = false);
+    RunnerZombie& runner(const glm::vec3& at, float maxHealth = 6.0f, std::vector<glm::vec3> route = {});
 
     PlayerController& truck() { return *PlayerController::instance; }
     gh::RigidBody& truckBody() { return *s.bodies[size_t(car_ - 1)]; }
@@ -45,6 +50,8 @@ private:
     gh::GameObject& zombieObject(const std::string& name, const glm::vec3& at, float speed);
     gh::GameObject& colliderChild(gh::GameObject& zombie, const std::string& tag);
     gh::GameObject& path(const std::string& name, const std::vector<glm::vec3>& points);
+    // Route points given by list rather than as children of a path.
+    std::vector<gh::Ref<gh::GameObject>> routePoints(const std::string& name, const std::vector<glm::vec3>& points);
     int car_ = 1;
     int made_ = 0;
 };
