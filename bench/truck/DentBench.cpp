@@ -1,11 +1,17 @@
 // One dent of the real truck body, the mesh the renderer draws, beside a plain copy of the same
-// vertex buffer in the same run: the goal is a dent within three copies.
+// vertex buffer in the same run: the goal is a dent within three copies. And a level frame with five
+// deform zombies denting the parked truck ten times a second each, dents on and off.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "RealTruck.h"
+#include "app/AppServices.h"
+#include "level/GameManager.h"
+#include "zombies/EnemyZombie.h"
 
 namespace {
 
@@ -36,5 +42,59 @@ void BM_DentBody(benchmark::State& state) {
     state.counters["moved"] = double(w.movedVertices());
 }
 BENCHMARK(BM_DentBody);
+
+}  // namespace
+
+namespace {
+
+// Theme1 with truck 1 parked and five deform zombies standing against it, attacking ten times a
+// second each; with dents on and off, so the difference is what denting costs a frame.
+void BM_FrameWithFiveDeformZombies(benchmark::State& state) {
+    gh::Engine e;
+    e.log().toStderr(false);
+    gh::AppOptions options;
+    options.headless = true;
+    options.dataDir = (std::filesystem::temp_directory_path() / "grimhaul-dent-bench").string();
+    if (!gh::installServices(e, options)) return state.SkipWithError("no services");
+    e.install(gh::ServiceSlot::Prefs, std::make_unique<gh::MemoryPrefs>());
+    gh::SceneLoader loader{GH_ASSETS_DIR};
+    std::string error;
+    if (!loader.attach(e, error)) return state.SkipWithError(error.c_str());
+    e.prefs().setInt("selectedLevel", 6);
+    e.prefs().setInt("SelectedCar", 1);
+    if (!e.loadSceneNow("Theme1")) return state.SkipWithError("no Theme1");
+    GameManager::instance->CloseTargetPanel();
+    const int64_t frame = gh::Time::TicksPerSecond / 60;
+    for (int i = 0; i < 360; ++i) e.frame(frame);
+    VehicleController* truck = VehicleController::active.get();
+    PlayerController* player = PlayerController::instance;
+    if (!truck || !player) return state.SkipWithError("no truck in play");
+    truck->dentEnabled = state.range(0) != 0;
+    player->health = player->maxhealth = 1e6f;  // it must outlast the run
+    const gh::Transform& t = truck->transform();
+    const glm::vec3 around[] = {t.right() * 1.7f - t.forward(), t.right() * 1.7f + t.forward(), -t.right() * 1.7f,
+                                t.forward() * 2.7f, -t.forward() * 2.7f};
+    std::vector<EnemyZombie*> zombies;
+    for (const glm::vec3& offset : around) {
+        glm::vec3 at = t.position() + offset;
+        at.y = 0.0f;
+        gh::GameObject* z = e.instantiate("zombies/Deform", at, glm::quat(1, 0, 0, 0));
+        if (!z) return state.SkipWithError("no deform zombie prefab");
+        zombies.push_back(z->getComponent<EnemyZombie>());
+        zombies.back()->isfollowpath = true;
+    }
+    for (int i = 0; i < 30; ++i) e.frame(frame);
+    int attacking = 0;
+    for (EnemyZombie* z : zombies) attacking += z->Attcking;
+    const float before = player->health;
+    int64_t frames = 0;
+    for (auto _ : state) {
+        e.frame(frame);
+        ++frames;
+    }
+    state.counters["attacking"] = attacking;
+    state.counters["blows/s"] = double(before - player->health) * 60.0 / double(std::max<int64_t>(1, frames));
+}
+BENCHMARK(BM_FrameWithFiveDeformZombies)->ArgName("dents")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
