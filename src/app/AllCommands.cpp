@@ -13,6 +13,7 @@ void addAllCommands(ScriptRunner& runner) {
     addUiCommands(runner);
     addVehicleCommands(runner);
     addSceneCommands(runner);
+    addAutopilotCommands(runner);
 }
 
 }  // namespace gh

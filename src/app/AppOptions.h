@@ -20,6 +20,7 @@ struct AppOptions {
     std::string assetsDir;
     std::string recordPath;   // --record: what the player does goes here
     std::string replayPath;   // --replay: plays a recording back, on progress kept in memory only
+    bool autopilot = false;   // --autopilot: the autopilot plays
     bool stateHash = false;
     int64_t stateHashEvery = 0;  // 0: only at the end
 };

@@ -16,5 +16,6 @@ void addDeviceCommands(ScriptRunner& runner);  // expect url
 void addAdsCommands(ScriptRunner& runner);     // expect ad
 void addVehicleCommands(ScriptRunner& runner); // drive, brake, expect speed, expect behind, expect dent
 void addSceneCommands(ScriptRunner& runner);   // spawn, place, expect count|anim|distance|timescale
+void addAutopilotCommands(ScriptRunner& runner); // autopilot
 
 }  // namespace gh

@@ -6,6 +6,7 @@
 #include "app/ReplayPlayer.h"
 #include "app/ReplayRecorder.h"
 #include "app/StateHash.h"
+#include "autopilot/Autopilot.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/Prefs.h"
 
@@ -32,12 +33,14 @@ bool FrameDriver::prepare(std::string& scene) {
         scene = tape.scene;
         player_ = std::make_unique<ReplayPlayer>(engine_, std::move(tape));
     }
+    if (options_.autopilot) autopilot_ = std::make_unique<Autopilot>(engine_);
     if (!options_.recordPath.empty()) recorder_ = std::make_unique<ReplayRecorder>(engine_, options_.seed, scene);
     return true;
 }
 
 void FrameDriver::frame(int64_t ticks) {
     if (player_ && !player_->done()) ticks = player_->prepareFrame();
+    if (autopilot_) autopilot_->beforeFrame();
     engine_.frame(ticks);
     const int64_t every = options_.stateHashEvery;
     if (options_.stateHash && every > 0 && engine_.time().frameCount() % every == 0) printHash("frame");

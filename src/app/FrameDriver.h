@@ -1,7 +1,8 @@
 #pragma once
 // Runs the game's frames for every loop (headless, windowed, scripted): a replay gives each
-// frame its recorded presses and length, a recording keeps them, and --state-hash prints the
-// simulation's fingerprint every N frames and at the end.
+// frame its recorded presses and length, the autopilot acts before each, a recording keeps
+// what either did, and --state-hash prints the simulation's fingerprint every N frames and at
+// the end.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 
 namespace gh {
 
+class Autopilot;
 class Engine;
 class ReplayPlayer;
 class ReplayRecorder;
@@ -39,6 +41,7 @@ private:
     const AppOptions& options_;
     std::unique_ptr<ReplayRecorder> recorder_;
     std::unique_ptr<ReplayPlayer> player_;
+    std::unique_ptr<Autopilot> autopilot_;
 };
 
 }  // namespace gh

@@ -28,6 +28,7 @@ void printHelp() {
         "  --screenshot FILE  save the last frame as PNG (no display needed with SDL_VIDEODRIVER=offscreen)\n"
         "  --window WxH       the window's size in pixels, also of headless screenshots (default 1280x720)\n"
         "  --log FILE         write every log line to FILE (the terminal shows warnings and errors)\n"
+        "  --autopilot        the autopilot plays: it drives, hits zombies and closes pop-ups\n"
         "  --record FILE      keep what the player does (driving controls, every press, frame by frame,\n"
         "                     with the seed and the saved progress it started from) in FILE\n"
         "  --replay FILE      play a recording back, headless or windowed; saved progress is left alone\n"
@@ -96,6 +97,8 @@ int parseArgs(int argc, char** argv, AppOptions& o) {
         } else if (a == "--screenshot" && value(o.screenshotPath)) {
         } else if (a == "--window" && value(v) && parseWindowSize(v, o)) {
         } else if (a == "--assets" && value(o.assetsDir)) {
+        } else if (a == "--autopilot") {
+            o.autopilot = true;
         } else if (a == "--record" && value(o.recordPath)) {
         } else if (a == "--replay" && value(o.replayPath)) {
         } else if (a == "--state-hash") {
@@ -107,8 +110,8 @@ int parseArgs(int argc, char** argv, AppOptions& o) {
             return 2;
         }
     }
-    if (!o.replayPath.empty() && (!o.recordPath.empty() || !o.scriptPath.empty())) {
-        std::fprintf(stderr, "grimhaul: --replay plays a recording on its own; it takes no --record or --script\n");
+    if (!o.replayPath.empty() && (!o.recordPath.empty() || !o.scriptPath.empty() || o.autopilot)) {
+        std::fprintf(stderr, "grimhaul: --replay plays a recording on its own; it takes no --record, --script or --autopilot\n");
         return 2;
     }
     return 0;

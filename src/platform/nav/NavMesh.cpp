@@ -229,4 +229,29 @@ bool NavMesh::connected(const glm::vec3& a, const glm::vec3& b, const glm::vec3&
     return dtStatusSucceed(status) && !(status & DT_PARTIAL_RESULT) && count > 0 && path[size_t(count) - 1] == to;
 }
 
+bool NavMesh::findPath(const glm::vec3& from, const glm::vec3& to, const glm::vec3& halfExtents,
+                       std::vector<glm::vec3>& corners) const {
+    constexpr int MaxPolys = 256;
+    corners.clear();
+    dtQueryFilter filter;
+    filter.setIncludeFlags(WalkFlag);
+    dtPolyRef start = 0, goal = 0;
+    float a[3], b[3];
+    if (dtStatusFailed(query_->findNearestPoly(&from.x, &halfExtents.x, &filter, &start, a)) || !start) return false;
+    if (dtStatusFailed(query_->findNearestPoly(&to.x, &halfExtents.x, &filter, &goal, b)) || !goal) return false;
+    std::array<dtPolyRef, MaxPolys> polys{};
+    int count = 0;
+    if (dtStatusFailed(query_->findPath(start, goal, a, b, &filter, polys.data(), &count, MaxPolys)) || count == 0)
+        return false;
+    // A goal it cannot reach: walk to the nearest point of the last polygon instead.
+    if (polys[size_t(count - 1)] != goal) query_->closestPointOnPoly(polys[size_t(count - 1)], b, b, nullptr);
+    std::array<float, MaxPolys * 3> straight{};
+    int n = 0;
+    if (dtStatusFailed(query_->findStraightPath(a, b, polys.data(), count, straight.data(), nullptr, nullptr, &n,
+                                                MaxPolys)))
+        return false;
+    for (int i = 0; i < n; ++i) corners.emplace_back(straight[size_t(i * 3)], straight[size_t(i * 3 + 1)], straight[size_t(i * 3 + 2)]);
+    return !corners.empty();
+}
+
 }  // namespace gh

@@ -3,6 +3,7 @@
 #include <glm/vec3.hpp>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/nav/NavSettings.h"
 
@@ -32,6 +33,11 @@ public:
     // A walkable path joins the mesh points nearest a and b (each within the box around it).
     bool connected(const glm::vec3& a, const glm::vec3& b, const glm::vec3& halfExtents) const;
     int polygonCount() const { return polygons_; }
+    // The corners of the shortest walk from `from` to `to` (both snapped onto the mesh within
+    // `halfExtents`), ending at the goal or, when it cannot be reached, at the nearest point to
+    // it. False when either end has no mesh near it.
+    bool findPath(const glm::vec3& from, const glm::vec3& to, const glm::vec3& halfExtents,
+                  std::vector<glm::vec3>& corners) const;
 
     // Engine internals: the Detour mesh the crowd walks on.
     dtNavMesh& detourMesh() const { return *mesh_; }

@@ -50,15 +50,17 @@ Navigation::~Navigation() {
 
 void Navigation::sceneLoaded(Engine& engine) { rebuild(engine); }
 
-bool Navigation::rebuild(Engine& engine) {
+NavBuildInput Navigation::gatherInput(Engine& engine) {
     NavBuildInput input;
     for (const auto& o : engine.objects()) {
         if (!o->activeInHierarchy() || o->isDestroying()) continue;
         for (const auto& c : o->components())
             if (auto* s = dynamic_cast<NavMeshSurface*>(c.get()); s && s->enabled()) s->addTo(input);
     }
-    return build(input, engine.log());
+    return input;
 }
+
+bool Navigation::rebuild(Engine& engine) { return build(gatherInput(engine), engine.log()); }
 
 bool Navigation::build(const NavBuildInput& input, Log& log) {
     for (NavMeshAgent* a : agents_) unplace(*a);

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "platform/core/Service.h"
+#include "platform/nav/NavBuildInput.h"
 #include "platform/nav/NavSettings.h"
 
 namespace gh {
 
 class Log;
-class NavBuildInput;
 class NavCrowd;
 class NavMesh;
 class NavMeshAgent;
@@ -28,6 +28,9 @@ public:
 
     // Rebuilds from the NavMeshSurface components of the active objects.
     bool rebuild(Engine& engine);
+    // What rebuild() builds from: the enabled NavMeshSurfaces of the active objects (a mesh
+    // cut for another agent size starts here too).
+    static NavBuildInput gatherInput(Engine& engine);
     // Replaces the mesh and crowd; without walkable ground there is none and agents stand still.
     bool build(const NavBuildInput& input, Log& log);
 

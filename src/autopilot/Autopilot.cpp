@@ -1,0 +1,86 @@
+#include "autopilot/Autopilot.h"
+
+#include <glm/geometric.hpp>
+
+#include "level/GameManager.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "truck/PlayerController.h"
+#include "truck/VehicleController.h"
+#include "zombies/Enemy.h"
+
+namespace gh {
+
+namespace {
+
+// Closer than this (m, centre to centre) the truck has reached its target.
+constexpr float ContactMetres = 3.5f;
+
+}  // namespace
+
+Autopilot::Autopilot(Engine& engine, AutopilotSettings settings) : engine_(engine), settings_(settings) {}
+
+bool Autopilot::inPlay() const {
+    const GameManager* gm = GameManager::instance;
+    return gm && VehicleController::active && !gm->islevelCompleted && !gm->islevelFail &&
+           engine_.time().timeScale() > 0.0f;
+}
+
+void Autopilot::newLevel(GameManager& gm) {
+    level_ = Ref<GameManager>(&gm);
+    planner_.build(engine_, settings_.truckRadius);
+    target_.reset();
+    steering_.idle();
+    sinceScan_ = sincePlan_ = 1e9f;
+}
+
+void Autopilot::beforeFrame() {
+    // Frame time, not scaled: the autopilot looks at the screen even while the game stands still.
+    const float dt = engine_.time().unscaledDeltaTime() > 0.0f ? engine_.time().unscaledDeltaTime() : 1.0f / 60.0f;
+    sinceScan_ += dt;
+    if (sinceScan_ >= settings_.scanSeconds && closer_.closeOne(engine_)) {
+        sinceScan_ = 0.0f;
+        return;
+    }
+    if (!inPlay()) {
+        steering_.idle();
+        return;
+    }
+    if (level_.get() != GameManager::instance) newLevel(*GameManager::instance);
+    const Transform& t = VehicleController::active->transform();
+    const TruckView truck{t.position(), t.forward(), t.right(), VehicleController::active->speedKmh};
+    if (sinceScan_ >= settings_.scanSeconds) {
+        sinceScan_ = 0.0f;
+        chooseTarget(truck.position);
+    }
+    driveAtTarget(truck, dt);
+}
+
+void Autopilot::chooseTarget(const glm::vec3& truck) {
+    Enemy* best = picker_.pick(engine_, truck);
+    if (best != target_.get()) sincePlan_ = 1e9f;  // a new target needs its route at once
+    target_ = Ref<Enemy>(best);
+}
+
+void Autopilot::driveAtTarget(const TruckView& truck, float dt) {
+    Enemy* e = target_.get();
+    const PlayerController* player = PlayerController::instance;
+    if (!e || !TargetPicker::worthHitting(*e, player && player->isDiffuseEnable)) {
+        // Nothing to hit right now: keep rolling in a wide circle, never parked where zombies attack.
+        target_.reset();
+        route_ = {truck.position + truck.forward * 20.0f + truck.right * 8.0f};
+    } else {
+        sincePlan_ += dt;
+        const glm::vec3 goal = e->transform().position();
+        if (sincePlan_ >= settings_.replanSeconds) {
+            sincePlan_ = 0.0f;
+            route_ = planner_.route(truck.position, goal);
+        }
+        route_.back() = goal;
+        if (glm::distance(truck.position, goal) < ContactMetres) steering_.hitTarget();
+    }
+    const DrivingControls c = steering_.drive(truck, route_, dt);
+    engine_.input().scripted().hold(c, 1);
+}
+
+}  // namespace gh

@@ -1,0 +1,48 @@
+#pragma once
+// A player made of code. Before each frame it looks at the level as a player would (the truck,
+// the zombies and carriers in view, the HUD's pop-ups) and answers with the same driving
+// controls and button presses a player uses; the game cannot tell it from a person.
+#include <memory>
+
+#include "autopilot/AutopilotSettings.h"
+#include "autopilot/PopUpCloser.h"
+#include "autopilot/RoutePlanner.h"
+#include "autopilot/Steering.h"
+#include "autopilot/TargetPicker.h"
+#include "platform/core/Ref.h"
+
+class Enemy;
+class GameManager;
+
+namespace gh {
+
+class Engine;
+
+class Autopilot {
+public:
+    explicit Autopilot(Engine& engine, AutopilotSettings settings = {});
+    // Looks and acts for the coming frame.
+    void beforeFrame();
+    // The zombie or carrier it is driving at, if any.
+    Enemy* target() const { return target_.get(); }
+
+private:
+    bool inPlay() const;
+    void newLevel(GameManager& gm);
+    void chooseTarget(const glm::vec3& truck);
+    void driveAtTarget(const TruckView& truck, float dt);
+
+    Engine& engine_;
+    AutopilotSettings settings_;
+    PopUpCloser closer_;
+    RoutePlanner planner_;
+    TargetPicker picker_{settings_};
+    Steering steering_{settings_};
+    Ref<GameManager> level_;
+    Ref<Enemy> target_;
+    std::vector<glm::vec3> route_;
+    float sinceScan_ = 0.0f;
+    float sincePlan_ = 0.0f;
+};
+
+}  // namespace gh

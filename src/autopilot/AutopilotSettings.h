@@ -1,0 +1,21 @@
+#pragma once
+// How the autopilot drives: its own habits, not the game's rules (those stay in the scene data).
+namespace gh {
+
+struct AutopilotSettings {
+    float truckRadius = 1.6f;       // m of clearance the route keeps from obstacles
+    float replanSeconds = 0.5f;     // a moving target's route is worked out again this often
+    float scanSeconds = 0.25f;      // how often the level is looked over (targets, pop-ups)
+    float lookAhead = 6.0f;         // m: the route corner steered at is at least this far
+    float steerPerRadian = 2.0f;    // steering held per radian of heading error
+    float chargeDistance = 16.0f;   // m: closer than this, straight at the target
+    float cornerKmh = 30.0f;        // at most this fast through a sharp turn
+    float runPastSeconds = 1.0f;    // keeps going after a hit, to come round again
+    float turnAroundMetres = 12.0f; // a target behind and closer than this: back up towards it
+    float stuckSeconds = 1.2f;      // pushing this long below stuckKmh means stuck
+    float stuckKmh = 3.0f;
+    float reverseSeconds = 1.2f;    // backing out of a stuck spot
+    float lowHealth = 0.4f;         // below this share of health a health carrier comes first
+};
+
+}  // namespace gh

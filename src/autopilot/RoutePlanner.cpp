@@ -1,0 +1,35 @@
+#include "autopilot/RoutePlanner.h"
+
+#include "platform/core/Engine.h"
+#include "platform/nav/NavMesh.h"
+#include "platform/nav/Navigation.h"
+
+namespace gh {
+
+namespace {
+
+// Ends are taken to the mesh within this box: the truck's body sits above the ground, and a
+// target may stand just off the cut mesh, against a wall.
+const glm::vec3 Snap{8.0f, 4.0f, 8.0f};
+
+}  // namespace
+
+RoutePlanner::RoutePlanner() = default;
+RoutePlanner::~RoutePlanner() = default;
+
+bool RoutePlanner::build(Engine& engine, float truckRadius) {
+    NavSettings settings;
+    settings.agentRadius = truckRadius;
+    std::string error;
+    mesh_ = NavMesh::build(Navigation::gatherInput(engine), settings, error);
+    return mesh_ != nullptr;
+}
+
+const std::vector<glm::vec3>& RoutePlanner::route(const glm::vec3& from, const glm::vec3& to) {
+    if (!mesh_ || !mesh_->findPath(from, to, Snap, corners_)) corners_ = {from, to};
+    // The route ends where the target is, not at the mesh point nearest it.
+    corners_.back() = to;
+    return corners_;
+}
+
+}  // namespace gh

@@ -1,0 +1,79 @@
+#include "autopilot/Steering.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
+
+namespace gh {
+
+namespace {
+
+constexpr float HalfTurn = 3.14159265f;
+
+float flatDistance(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
+
+}  // namespace
+
+float Steering::headingError(const TruckView& truck, const glm::vec3& point) {
+    const glm::vec3 to = point - truck.position;
+    return std::atan2(glm::dot(to, truck.right), glm::dot(to, truck.forward));
+}
+
+void Steering::idle() {
+    runPast_ = pushing_ = reverse_ = 0.0f;
+}
+
+glm::vec3 Steering::aimPoint(const TruckView& truck, const std::vector<glm::vec3>& route) const {
+    const glm::vec3& target = route.back();
+    if (flatDistance(truck.position, target) < settings_.chargeDistance) return target;
+    for (const glm::vec3& corner : route)
+        if (flatDistance(truck.position, corner) >= settings_.lookAhead) return corner;
+    return target;
+}
+
+DrivingControls Steering::drive(const TruckView& truck, const std::vector<glm::vec3>& route, float dt) {
+    DrivingControls c;
+    if (reverse_ > 0.0f) {
+        reverse_ -= dt;
+        c.brake = 1.0f;  // at a standstill the brake pedal backs up
+        c.steer = reverseSteer_;
+        return c;
+    }
+    if (runPast_ > 0.0f) {
+        runPast_ -= dt;
+        c.throttle = 1.0f;
+        watchProgress(c, truck, dt);
+        return c;
+    }
+    const glm::vec3 aim = aimPoint(truck, route);
+    const float error = headingError(truck, aim);
+    const float distance = flatDistance(truck.position, route.back());
+    if (std::fabs(error) > HalfTurn * 0.6f && distance < settings_.turnAroundMetres) {
+        // Too close to turn round ahead: back up with the wheels the other way, the nose swings to it.
+        c.brake = 1.0f;
+        c.steer = error > 0.0f ? -1.0f : 1.0f;
+        watchProgress(c, truck, dt);
+        return c;
+    }
+    c.steer = std::clamp(error * settings_.steerPerRadian, -1.0f, 1.0f);
+    const bool sharp = std::fabs(error) > HalfTurn / 5.0f;
+    if (sharp && truck.speedKmh > settings_.cornerKmh) c.brake = 0.6f;
+    else c.throttle = 1.0f;
+    watchProgress(c, truck, dt);
+    return c;
+}
+
+void Steering::watchProgress(const DrivingControls& c, const TruckView& truck, float dt) {
+    const bool pushing = (c.throttle > 0.5f || c.brake > 0.5f) && truck.speedKmh < settings_.stuckKmh;
+    pushing_ = pushing ? pushing_ + dt : 0.0f;
+    if (pushing_ < settings_.stuckSeconds) return;
+    pushing_ = 0.0f;
+    runPast_ = 0.0f;
+    // Out the way it did not go: back up after pushing forward, drive on after backing up.
+    reverse_ = c.throttle > 0.5f ? settings_.reverseSeconds : 0.0f;
+    reverseSteer_ = c.steer > 0.0f ? -1.0f : 1.0f;
+    if (reverse_ == 0.0f) runPast_ = settings_.reverseSeconds;
+}
+
+}  // namespace gh

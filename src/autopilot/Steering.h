@@ -1,0 +1,47 @@
+#pragma once
+// Turns a route into driving controls: steers at the next corner far enough ahead, charges
+// the last stretch at hitting speed, slows for sharp turns, backs up towards a target close
+// behind, runs on past a hit to come round again, and reverses out when pushing gets nowhere.
+#include <glm/vec3.hpp>
+#include <vector>
+
+#include "autopilot/AutopilotSettings.h"
+#include "platform/input/DrivingControls.h"
+
+namespace gh {
+
+// The truck as the driver sees it.
+struct TruckView {
+    glm::vec3 position{0.0f};
+    glm::vec3 forward{0.0f, 0.0f, -1.0f};
+    glm::vec3 right{1.0f, 0.0f, 0.0f};
+    float speedKmh = 0.0f;
+};
+
+class Steering {
+public:
+    explicit Steering(const AutopilotSettings& settings) : settings_(settings) {}
+
+    // One frame of `dt` seconds along `route` (its last corner is the target).
+    DrivingControls drive(const TruckView& truck, const std::vector<glm::vec3>& route, float dt);
+    // The truck touched its target: keep going for a moment.
+    void hitTarget() { runPast_ = settings_.runPastSeconds; }
+    // Nothing to drive at: let go, and forget being stuck.
+    void idle();
+    bool reversing() const { return reverse_ > 0.0f; }
+
+    // The heading error, in radians, of a point seen from the truck: positive to its right.
+    static float headingError(const TruckView& truck, const glm::vec3& point);
+
+private:
+    glm::vec3 aimPoint(const TruckView& truck, const std::vector<glm::vec3>& route) const;
+    void watchProgress(const DrivingControls& c, const TruckView& truck, float dt);
+
+    const AutopilotSettings& settings_;
+    float runPast_ = 0.0f;
+    float pushing_ = 0.0f;  // seconds of throttle with no speed to show for it
+    float reverse_ = 0.0f;
+    float reverseSteer_ = 0.0f;
+};
+
+}  // namespace gh
