@@ -21,6 +21,7 @@ struct AppOptions {
     std::string recordPath;   // --record: what the player does goes here
     std::string replayPath;   // --replay: plays a recording back, on progress kept in memory only
     bool autopilot = false;   // --autopilot: the autopilot plays
+    int campaignLast = 0;     // --campaign [LAST]: levels 1 to LAST from fresh progress; 0: no campaign
     bool stateHash = false;
     int64_t stateHashEvery = 0;  // 0: only at the end
 };

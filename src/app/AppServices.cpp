@@ -76,9 +76,9 @@ bool installServices(Engine& engine, const AppOptions& options) {
     installDevice(engine, options);
     installAds(engine, options);
     // The same UI and input in both runs: the window feeds them screen size, pointer and keys.
-    // A replay starts from the progress it recorded and leaves the player's own untouched.
+    // A replay starts from the progress it recorded, a campaign from none; the player's own stays untouched.
     std::unique_ptr<Prefs> prefs;
-    if (!options.replayPath.empty()) prefs = std::make_unique<MemoryPrefs>();
+    if (!options.replayPath.empty() || options.campaignLast > 0) prefs = std::make_unique<MemoryPrefs>();
     else prefs = SqlitePrefs::openInDataFolder(options.dataDir, engine.log());
     auto input = std::make_unique<Input>();
     input->setControlMap(ControlMap::load(*prefs));  // the player's own keys from the start

@@ -7,6 +7,7 @@
 #include "app/ReplayRecorder.h"
 #include "app/StateHash.h"
 #include "autopilot/Autopilot.h"
+#include "autopilot/Campaign.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/Prefs.h"
 
@@ -34,6 +35,11 @@ bool FrameDriver::prepare(std::string& scene) {
         player_ = std::make_unique<ReplayPlayer>(engine_, std::move(tape));
     }
     if (options_.autopilot) autopilot_ = std::make_unique<Autopilot>(engine_);
+    if (options_.campaignLast > 0) {
+        CampaignSettings settings;
+        settings.lastLevel = options_.campaignLast;
+        campaign_ = std::make_unique<Campaign>(engine_, settings, stdout);
+    }
     if (!options_.recordPath.empty()) recorder_ = std::make_unique<ReplayRecorder>(engine_, options_.seed, scene);
     return true;
 }
@@ -41,12 +47,15 @@ bool FrameDriver::prepare(std::string& scene) {
 void FrameDriver::frame(int64_t ticks) {
     if (player_ && !player_->done()) ticks = player_->prepareFrame();
     if (autopilot_) autopilot_->beforeFrame();
+    if (campaign_) campaign_->beforeFrame();
     engine_.frame(ticks);
     const int64_t every = options_.stateHashEvery;
     if (options_.stateHash && every > 0 && engine_.time().frameCount() % every == 0) printHash("frame");
 }
 
-bool FrameDriver::finished() const { return player_ && player_->done(); }
+bool FrameDriver::finished() const { return (player_ && player_->done()) || (campaign_ && campaign_->finished()); }
+
+int FrameDriver::exitCode(int code) const { return campaign_ && code == 0 ? campaign_->exitCode() : code; }
 
 void FrameDriver::keyOperation(const char* name) {
     if (recorder_) recorder_->noteOperation(name);

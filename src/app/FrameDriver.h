@@ -12,6 +12,7 @@
 namespace gh {
 
 class Autopilot;
+class Campaign;
 class Engine;
 class ReplayPlayer;
 class ReplayRecorder;
@@ -26,8 +27,10 @@ public:
     bool prepare(std::string& scene);
     // One frame of `ticks` (a replay uses its own).
     void frame(int64_t ticks);
-    // A replay with no frames left.
+    // A replay with no frames left, or a campaign that is over.
     bool finished() const;
+    // A campaign's result (0: every level won), or `code` when there is none.
+    int exitCode(int code) const;
     bool replaying() const { return player_ != nullptr; }
     // An operation a key ran directly, kept by a recording.
     void keyOperation(const char* name);
@@ -42,6 +45,7 @@ private:
     std::unique_ptr<ReplayRecorder> recorder_;
     std::unique_ptr<ReplayPlayer> player_;
     std::unique_ptr<Autopilot> autopilot_;
+    std::unique_ptr<Campaign> campaign_;
 };
 
 }  // namespace gh

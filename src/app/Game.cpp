@@ -49,7 +49,8 @@ int Game::run() {
     if (!setUp()) return 2;
     const int code = options_.headless ? runHeadless() : runWindowed(*engine_, options_, *driver_);
     const bool kept = driver_->finish();
-    return code != 0 ? code : kept ? 0 : 2;
+    if (code != 0) return code;
+    return kept ? driver_->exitCode(0) : 2;
 }
 
 int Game::runHeadless() {

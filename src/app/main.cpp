@@ -29,6 +29,8 @@ void printHelp() {
         "  --window WxH       the window's size in pixels, also of headless screenshots (default 1280x720)\n"
         "  --log FILE         write every log line to FILE (the terminal shows warnings and errors)\n"
         "  --autopilot        the autopilot plays: it drives, hits zombies and closes pop-ups\n"
+        "  --campaign [LAST]  play levels 1 to LAST (25) through the front end from fresh progress, one\n"
+        "                     line a level; exit 1 when a level is lost or runs past the limit\n"
         "  --record FILE      keep what the player does (driving controls, every press, frame by frame,\n"
         "                     with the seed and the saved progress it started from) in FILE\n"
         "  --replay FILE      play a recording back, headless or windowed; saved progress is left alone\n"
@@ -99,6 +101,9 @@ int parseArgs(int argc, char** argv, AppOptions& o) {
         } else if (a == "--assets" && value(o.assetsDir)) {
         } else if (a == "--autopilot") {
             o.autopilot = true;
+        } else if (a == "--campaign") {
+            o.campaignLast = 25;
+            if (i + 1 < argc && parseWhole(argv[i + 1], 1, n) && n <= 25) o.campaignLast = int(n), ++i;
         } else if (a == "--record" && value(o.recordPath)) {
         } else if (a == "--replay" && value(o.replayPath)) {
         } else if (a == "--state-hash") {
@@ -110,8 +115,8 @@ int parseArgs(int argc, char** argv, AppOptions& o) {
             return 2;
         }
     }
-    if (!o.replayPath.empty() && (!o.recordPath.empty() || !o.scriptPath.empty() || o.autopilot)) {
-        std::fprintf(stderr, "grimhaul: --replay plays a recording on its own; it takes no --record, --script or --autopilot\n");
+    if (!o.replayPath.empty() && (!o.recordPath.empty() || !o.scriptPath.empty() || o.autopilot || o.campaignLast)) {
+        std::fprintf(stderr, "grimhaul: --replay plays a recording on its own; it takes no --record, --script, --autopilot or --campaign\n");
         return 2;
     }
     return 0;

@@ -1,5 +1,6 @@
 #include "autopilot/Autopilot.h"
 
+#include "autopilot/ScreenButtons.h"
 #include <glm/geometric.hpp>
 
 #include "level/GameManager.h"
@@ -38,7 +39,9 @@ void Autopilot::beforeFrame() {
     // Frame time, not scaled: the autopilot looks at the screen even while the game stands still.
     const float dt = engine_.time().unscaledDeltaTime() > 0.0f ? engine_.time().unscaledDeltaTime() : 1.0f / 60.0f;
     sinceScan_ += dt;
-    if (sinceScan_ >= settings_.scanSeconds && closer_.closeOne(engine_)) {
+    // The briefing and the introductions' pop-ups are closed as a player closes them.
+    if (sinceScan_ >= settings_.scanSeconds &&
+        ScreenButtons::press(engine_, {"GameManager.CloseTargetPanel", "GameManager.closePopUp"})) {
         sinceScan_ = 0.0f;
         return;
     }

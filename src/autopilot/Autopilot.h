@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "autopilot/AutopilotSettings.h"
-#include "autopilot/PopUpCloser.h"
 #include "autopilot/RoutePlanner.h"
 #include "autopilot/Steering.h"
 #include "autopilot/TargetPicker.h"
@@ -34,7 +33,6 @@ private:
 
     Engine& engine_;
     AutopilotSettings settings_;
-    PopUpCloser closer_;
     RoutePlanner planner_;
     TargetPicker picker_{settings_};
     Steering steering_{settings_};
