@@ -1,8 +1,8 @@
 #include "autopilot/Autopilot.h"
 
-#include "autopilot/ScreenButtons.h"
 #include <glm/geometric.hpp>
 
+#include "autopilot/ScreenButtons.h"
 #include "level/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"

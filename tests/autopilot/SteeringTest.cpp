@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "autopilot/Steering.h"
+
+using namespace gh;
+
+namespace {
+
+constexpr float Frame = 1.0f / 60.0f;
+
+// The truck at the origin facing -Z (the engine's forward), right along +X.
+TruckView truckAt(float kmh) {
+    TruckView t;
+    t.speedKmh = kmh;
+    return t;
+}
+
+}  // namespace
+
+TEST(Steering, AnswersWhereTheTargetIs) {
+    struct Case {
+        const char* what;
+        glm::vec3 target;
+        float kmh;
+        float throttle, brake, steerSign;
+    };
+    const Case cases[] = {
+        {"straight ahead: full throttle, wheels straight", {0, 0, -40}, 30, 1, 0, 0},
+        {"ahead and right: steers right", {20, 0, -40}, 30, 1, 0, 1},
+        {"ahead and left: steers left", {-20, 0, -40}, 30, 1, 0, -1},
+        {"a sharp turn at speed: slows", {40, 0, -5}, 60, 0, 0.6f, 1},
+        {"a sharp turn slowly: drives round", {40, 0, -5}, 10, 1, 0, 1},
+        {"close behind on the right: backs up, wheels left", {3, 0, 6}, 5, 0, 1, -1},
+        {"close behind on the left: backs up, wheels right", {-3, 0, 6}, 5, 0, 1, 1},
+        {"far behind: turns round ahead", {5, 0, 60}, 20, 1, 0, 1},
+    };
+    AutopilotSettings settings;
+    for (const Case& c : cases) {
+        Steering s(settings);
+        const DrivingControls d = s.drive(truckAt(c.kmh), {c.target}, Frame);
+        EXPECT_FLOAT_EQ(d.throttle, c.throttle) << c.what;
+        EXPECT_FLOAT_EQ(d.brake, c.brake) << c.what;
+        if (c.steerSign == 0) EXPECT_NEAR(d.steer, 0.0f, 1e-6f) << c.what;
+        else EXPECT_GT(d.steer * c.steerSign, 0.0f) << c.what;
+    }
+}
+
+TEST(Steering, SteersAtTheFirstCornerFarEnoughAhead) {
+    AutopilotSettings settings;
+    Steering s(settings);
+    // The first corner is under the look-ahead distance: the one after it (to the left) counts.
+    const std::vector<glm::vec3> route{{1, 0, -2}, {-30, 0, -30}, {-30, 0, -90}};
+    EXPECT_LT(s.drive(truckAt(30), route, Frame).steer, 0.0f);
+}
+
+TEST(Steering, BacksOutWhenPushingGetsNowhere) {
+    AutopilotSettings settings;
+    Steering s(settings);
+    const std::vector<glm::vec3> route{{10, 0, -40}};
+    const int stuckFrames = int(settings.stuckSeconds / Frame) + 2;
+    for (int i = 0; i < stuckFrames; ++i) s.drive(truckAt(0), route, Frame);
+    ASSERT_TRUE(s.reversing());
+    const DrivingControls back = s.drive(truckAt(0), route, Frame);
+    EXPECT_EQ(back.brake, 1.0f);
+    EXPECT_EQ(back.throttle, 0.0f);
+    EXPECT_LT(back.steer, 0.0f) << "the wheels turn against the way it pushed";
+    for (int i = 0; i < int(settings.reverseSeconds / Frame) + 1; ++i) s.drive(truckAt(4), route, Frame);
+    EXPECT_FALSE(s.reversing());
+    EXPECT_EQ(s.drive(truckAt(4), route, Frame).throttle, 1.0f);
+}
+
+TEST(Steering, MovingTrucksAreNotStuck) {
+    AutopilotSettings settings;
+    Steering s(settings);
+    for (int i = 0; i < 600; ++i) s.drive(truckAt(40), {{0, 0, -40}}, Frame);
+    EXPECT_FALSE(s.reversing());
+}
+
+TEST(Steering, RunsOnPastAHit) {
+    AutopilotSettings settings;
+    Steering s(settings);
+    s.hitTarget();
+    // The target is now behind: it keeps going instead of backing into it at once.
+    const DrivingControls d = s.drive(truckAt(30), {{0, 0, 5}}, Frame);
+    EXPECT_EQ(d.throttle, 1.0f);
+    EXPECT_EQ(d.steer, 0.0f);
+    for (int i = 0; i < int(settings.runPastSeconds / Frame) + 1; ++i) s.drive(truckAt(30), {{0, 0, 5}}, Frame);
+    EXPECT_EQ(s.drive(truckAt(30), {{0, 0, 5}}, Frame).brake, 1.0f);
+}
