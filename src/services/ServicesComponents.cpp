@@ -5,6 +5,7 @@
 #include "services/AdManager.h"
 #include "services/ButtonPressEffect.h"
 #include "services/SoundManager.h"
+#include "services/Trackstweener.h"
 #include "services/menuadcall.h"
 #include "services/muteScript.h"
 #include "services/privacySystem.h"
@@ -17,4 +18,5 @@ void registerServicesComponents(gh::ComponentRegistry& registry) {
     registry.add<AdButtons>();
     registry.add<privacySystem>();
     registry.add<menuadcall>();
+    registry.add<Trackstweener>();
 }

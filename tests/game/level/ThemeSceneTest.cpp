@@ -21,6 +21,7 @@
 #include "platform/ui/UiComponents.h"
 #include "platform/vehicle/Vehicle.h"
 #include "platform/vehicle/VehicleComponents.h"
+#include "services/ServicesComponents.h"
 #include "truck/PlayerController.h"
 #include "truck/TruckComponents.h"
 #include "truck/VehicleController.h"
@@ -53,6 +54,7 @@ protected:
         registerFrontendComponents(r);
         registerLevelComponents(r);
         registerTruckComponents(r);
+        registerServicesComponents(r);
         gh::registerPhysicsComponents(r);
         gh::registerVehicleComponents(r);
         gh::registerUiComponents(r);

@@ -97,9 +97,9 @@ TEST_F(SceneScreenshotTest, ALevelShowsItsBriefingTextThenTheTruckOnTheGround) {
     engine.prefs().setInt("LevelsUnlocked", 3);
     engine.prefs().setInt("selectedTheme", 1);
     ASSERT_TRUE(engine.loadSceneNow("Theme1")) << engine.lastLoadError();
-    frames(2);
+    frames(70);
 
-    // The briefing is up: its labels are drawn.
+    // The briefing is up and its elements have flown in: its labels are drawn.
     const RgbaImage briefing = shoot("level_briefing");
     int text = 0;
     for (const UiElement& e : engine.ui().elements())
