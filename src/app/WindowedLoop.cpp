@@ -6,13 +6,16 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <utility>
 
 #include "app/AreaCommands.h"
+#include "app/FramePacer.h"
 #include "app/FrameDriver.h"
 #include "app/ScriptRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/input/SdlGamepadControls.h"
 #include "platform/input/SdlKeyboardControls.h"
 #include "platform/render/Renderer.h"
@@ -21,15 +24,18 @@ namespace gh {
 
 namespace {
 
-constexpr double MinFrameSeconds = 1.0 / 1000.0;
-constexpr double MaxFrameSeconds = 1.0 / 10.0;  // a stall never becomes one huge step
 constexpr double FixedFrameSeconds = 1.0 / 60.0;  // scripts and --frames runs, as headless
-constexpr double MinPacedSeconds = 1.0 / 144.0;
+constexpr int IdleWaitMs = 250;                   // a hidden window looks for events 4 times a second
+constexpr const char* FrameRateCapKey = "FrameRateCap";
+
+double wallSeconds();
+double processCpuSeconds();
 
 class WindowedLoop {
 public:
     WindowedLoop(Engine& engine, Renderer& renderer, FrameDriver& driver)
-        : engine_(engine), renderer_(renderer), driver_(driver), input_(engine.findService<Input>()) {
+        : engine_(engine), renderer_(renderer), driver_(driver), input_(engine.findService<Input>()),
+          prefs_(engine.findService<Prefs>()) {
         SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
         if (input_) {
             const ControlMap& map = input_->controlMap();
@@ -57,20 +63,54 @@ public:
         renderer_.context().swap();
     }
 
+    // The next frame's length at the player's frame-rate cap (read each frame, so a change on
+    // the settings page counts at once), after waiting for its slot.
     double measuredSeconds() {
-        uint64_t now = SDL_GetPerformanceCounter();
-        const double freq = double(SDL_GetPerformanceFrequency());
-        // Without vsync the loop would spin as fast as it can; hold it near a display's rate.
-        if (last_ && !renderer_.context().vsync()) {
-            const double spent = double(now - last_) / freq;
-            if (spent < MinPacedSeconds) {
-                SDL_Delay(Uint32((MinPacedSeconds - spent) * 1000.0));
-                now = SDL_GetPerformanceCounter();
-            }
+        const int setting = prefs_ ? prefs_->getInt(FrameRateCapKey) : 0;
+        const int cap = FramePacer::capFor(setting, renderer_.context().vsync());
+        if (cap != pacer_.cap()) pacer_.setCap(cap);
+        return pacer_.nextFrame();
+    }
+
+    // A hidden or minimised window runs no frames: it wakes a few times a second for events
+    // (a restore, a quit) and the game stands as it was. True while it idles.
+    bool idleWhileHidden() {
+        const Uint32 flags = SDL_GetWindowFlags(renderer_.context().window());
+        if (!(flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED))) return false;
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, IdleWaitMs)) handle(e);
+        pollEvents();
+        pacer_.start();  // the first frame back is an ordinary one, not the whole wait
+        return true;
+    }
+
+    // Plays for this much wall time at the measured pace, as a player's run would, and says what it
+    // cost: frames, and the process's CPU time (all its threads) per second.
+    void runFor(double seconds) {
+        const double cpuStart = processCpuSeconds(), wallStart = wallSeconds();
+        int64_t frames = 0;
+        pacer_.start();
+        while (running() && wallSeconds() - wallStart < seconds) {
+            if (idleWhileHidden()) continue;
+            step(measuredSeconds());
+            ++frames;
         }
-        const double s = last_ ? double(now - last_) / freq : FixedFrameSeconds;
-        last_ = now;
-        return std::clamp(s, MinFrameSeconds, MaxFrameSeconds);
+        const double wall = std::max(1e-9, wallSeconds() - wallStart);
+        char line[160];
+        std::snprintf(line, sizeof line, "realtime %.1f s: %lld frames, %.1f fps, %.2f cores", wall, (long long)frames,
+                      double(frames) / wall, (processCpuSeconds() - cpuStart) / wall);
+        engine_.log().info(line);
+    }
+
+    // Hides, minimises or shows the window as a window manager would.
+    void setShown(const std::string& how) {
+        SDL_Window* w = renderer_.context().window();
+        if (how == "hide") SDL_HideWindow(w);
+        else if (how == "minimise") SDL_MinimizeWindow(w);
+        else {
+            SDL_ShowWindow(w);
+            SDL_RestoreWindow(w);
+        }
     }
 
     void saveShot(const std::string& path) {
@@ -186,13 +226,44 @@ private:
     SdlGamepadControls* gamepads_ = nullptr;
     std::array<SDL_FingerID, 9> fingers_{};
     std::array<bool, 9> fingersUsed_{};
-    uint64_t last_ = 0;
+    Prefs* prefs_;
+    SystemPacerClock clock_;
+    FramePacer pacer_{clock_};
     bool closed_ = false;
 };
+
+double wallSeconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+
+double processCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// Commands only a window has: playing at the real pace, and the window's own state.
+void addWindowCommands(ScriptRunner& runner, WindowedLoop& loop) {
+    runner.add("realtime", {"realtime SECONDS (windowed: frames of measured length, then their cost is logged)",
+                            argCount(1), [&loop](ScriptContext& ctx, const ScriptArgs& a) {
+                                double seconds = 0;
+                                if (!parseScriptNumber(a[0].text, seconds) || seconds < 0)
+                                    return ctx.error("bad seconds \"" + a[0].text + "\"");
+                                loop.runFor(seconds);
+                                return ScriptStatus::Ok;
+                            }});
+    runner.add("window", {"window hide|minimise|show (windowed)", argCount(1),
+                          [&loop](ScriptContext& ctx, const ScriptArgs& a) {
+                              const std::string& how = a[0].text;
+                              if (how != "hide" && how != "minimise" && how != "show")
+                                  return ctx.error("usage: window hide|minimise|show");
+                              loop.setShown(how);
+                              return ScriptStatus::Ok;
+                          }});
+}
 
 int runScript(Engine& engine, WindowedLoop& loop, const std::string& path) {
     ScriptRunner runner(engine, FixedFrameSeconds, [&loop] { loop.step(FixedFrameSeconds); });
     addAllCommands(runner);
+    addWindowCommands(runner, loop);
     return runner.run(path);
 }
 
@@ -249,11 +320,13 @@ int runWindowed(Engine& engine, const AppOptions& options, FrameDriver& driver) 
     WindowedLoop loop(engine, *renderer, driver);
     if (!options.scriptPath.empty()) return runScript(engine, loop, options.scriptPath);
     const int64_t frames = options.frames.value_or(-1);
-    for (int64_t n = 0; loop.running() && (frames < 0 || n < frames); ++n) {
+    for (int64_t n = 0; loop.running() && (frames < 0 || n < frames);) {
+        // With a frame count the run is reproducible: fixed frames, like headless, never idle.
+        if (frames < 0 && loop.idleWhileHidden()) continue;
         const bool last = frames >= 0 && n + 1 == frames;
-        // With a frame count the run is reproducible: fixed frames, like headless.
         const double seconds = frames >= 0 ? FixedFrameSeconds : loop.measuredSeconds();
         loop.step(seconds, last ? options.screenshotPath : std::string());
+        ++n;
     }
     return 0;
 }

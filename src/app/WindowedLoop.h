@@ -1,7 +1,8 @@
 #pragma once
 // The windowed game: the window and GL renderer as a service, and the frame loop that feeds
-// SDL's events to the input and UI services, runs frames of measured (clamped) length, and
-// draws them.
+// SDL's events to the input and UI services, runs frames of measured (clamped) length at the
+// player's frame-rate cap (vsync where the display offers it, else 60 a second), draws them,
+// and idles while the window is hidden or minimised.
 #include <string>
 
 #include "app/AppOptions.h"

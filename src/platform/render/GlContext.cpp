@@ -62,7 +62,10 @@ std::unique_ptr<GlContext> GlContext::create(const GlContextOptions& options, st
         return nullptr;
     }
     if (!checkVersion(error)) return nullptr;
-    ctx->vsync_ = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
+    // SDL's offscreen and dummy drivers accept a swap interval but have no display to wait for.
+    const std::string driver = ctx->videoDriver();
+    const bool display = driver != "offscreen" && driver != "dummy";
+    ctx->vsync_ = options.vsync && display && SDL_GL_SetSwapInterval(1) == 0;
     if (!ctx->vsync_) SDL_GL_SetSwapInterval(0);
     return ctx;
 }

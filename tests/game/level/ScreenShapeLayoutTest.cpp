@@ -44,7 +44,8 @@ protected:
     void SetUp() override {
         options.headless = true;
         options.assetsDir = GH_ASSETS_DIR;
-        options.dataDir = ::testing::TempDir() + "screen_shape_layout";
+        // Each window shape runs in a process of its own, at the same time: a folder each.
+        options.dataDir = ::testing::TempDir() + "screen_shape_layout_" + GetParam().name;
         std::filesystem::remove_all(options.dataDir);
         std::filesystem::create_directories(options.dataDir);
         ASSERT_TRUE(installServices(engine, options));
