@@ -10,8 +10,11 @@ struct AutopilotSettings {
     float steerPerRadian = 2.0f;    // steering held per radian of heading error
     float chargeDistance = 16.0f;   // m: closer than this, straight at the target
     float cornerKmh = 30.0f;        // at most this fast through a sharp turn
-    float runPastSeconds = 1.0f;    // keeps going after a hit, to come round again
-    float turnAroundMetres = 12.0f; // a target behind and closer than this: back up towards it
+    float closeMetres = 25.0f;      // nearer the target than this a sharp turn is taken slower
+    float closeCornerKmh = 14.0f;
+    float runPastSeconds = 1.0f;    // straight on from a target too near to turn onto
+    float backOffSeconds = 1.5f;    // backing off after a hit, for a run-up to the next
+    float runUpMetres = 8.0f;       // a target this near but off to the side: straight on first
     float stuckSeconds = 1.2f;      // pushing this long below stuckKmh means stuck
     float stuckKmh = 3.0f;
     float reverseSeconds = 1.2f;    // backing out of a stuck spot

@@ -20,6 +20,12 @@ float Steering::headingError(const TruckView& truck, const glm::vec3& point) {
     return std::atan2(glm::dot(to, truck.right), glm::dot(to, truck.forward));
 }
 
+void Steering::hitTarget() {  // still on the way past the last one
+    if (reverse_ > 0.0f) return;
+    reverse_ = 1.5f;
+    reverseSteer_ = 0.0f;
+}
+
 void Steering::idle() {
     runPast_ = pushing_ = reverse_ = 0.0f;
 }
@@ -49,16 +55,17 @@ DrivingControls Steering::drive(const TruckView& truck, const std::vector<glm::v
     const glm::vec3 aim = aimPoint(truck, route);
     const float error = headingError(truck, aim);
     const float distance = flatDistance(truck.position, route.back());
-    if (std::fabs(error) > HalfTurn * 0.6f && distance < settings_.turnAroundMetres) {
-        // Too close to turn round ahead: back up with the wheels the other way, the nose swings to it.
-        c.brake = 1.0f;
-        c.steer = error > 0.0f ? -1.0f : 1.0f;
+    if (distance < settings_.runUpMetres && std::fabs(error) > HalfTurn / 3.0f) {
+        // Too close to turn onto it: straight on first, for room to come round at hitting speed.
+        runPast_ = settings_.runPastSeconds;
+        c.throttle = 1.0f;
         watchProgress(c, truck, dt);
         return c;
     }
     c.steer = std::clamp(error * settings_.steerPerRadian, -1.0f, 1.0f);
-    const bool sharp = std::fabs(error) > HalfTurn / 5.0f;
-    if (sharp && truck.speedKmh > settings_.cornerKmh) c.brake = 0.6f;
+    // Slow enough through a sharp turn that the circle fits inside the way left to the target.
+    const float cornerKmh = distance < settings_.closeMetres ? settings_.closeCornerKmh : settings_.cornerKmh;
+    if (std::fabs(error) > HalfTurn / 5.0f && truck.speedKmh > cornerKmh) c.brake = 0.6f;
     else c.throttle = 1.0f;
     watchProgress(c, truck, dt);
     return c;

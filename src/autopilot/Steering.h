@@ -1,7 +1,8 @@
 #pragma once
 // Turns a route into driving controls: steers at the next corner far enough ahead, charges
-// the last stretch at hitting speed, slows for sharp turns, backs up towards a target close
-// behind, runs on past a hit to come round again, and reverses out when pushing gets nowhere.
+// the last stretch, slows for sharp turns (more so near the target), runs on to get room from
+// a target too near to turn onto, backs off after a hit to charge again, and reverses out
+// when pushing gets nowhere.
 #include <glm/vec3.hpp>
 #include <vector>
 
@@ -24,8 +25,9 @@ public:
 
     // One frame of `dt` seconds along `route` (its last corner is the target).
     DrivingControls drive(const TruckView& truck, const std::vector<glm::vec3>& route, float dt);
-    // The truck touched its target: keep going for a moment.
-    void hitTarget() { runPast_ = settings_.runPastSeconds; }
+    // The truck touched its target: back off straight for a moment, so the next hit is a new
+    // one at speed instead of a zombie pushed along on the bumper, and no attacker gets a parked truck.
+    void hitTarget();
     // Nothing to drive at: let go, and forget being stuck.
     void idle();
     bool reversing() const { return reverse_ > 0.0f; }

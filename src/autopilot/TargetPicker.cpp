@@ -49,8 +49,10 @@ Enemy* TargetPicker::pick(Engine& engine, const glm::vec3& truck) const {
         auto* e = dynamic_cast<Enemy*>(c);
         if (!e || !worthHitting(*e, diffuseOn)) continue;
         float score = glm::distance(e->transform().position(), truck);
-        // The diffuse power first when only it opens the dangerous ones; health first when low.
+        // The diffuse power first when only it opens the dangerous ones, then the dangerous ones
+        // while it lasts; health first when low.
         if (e->Ztype == ZombieType::DiffusePZ && dangerLeft && !diffuseOn) score *= 0.1f;
+        else if (isDangerous(*e)) score *= 0.1f;  // only while the power lasts
         else if (e->Ztype == ZombieType::HealthPZ && hurt) score *= 0.2f;
         else if (isCarrier(*e)) score *= 0.7f;
         if (score < bestScore) bestScore = score, best = e;

@@ -30,8 +30,8 @@ TEST(Steering, AnswersWhereTheTargetIs) {
         {"ahead and left: steers left", {-20, 0, -40}, 30, 1, 0, -1},
         {"a sharp turn at speed: slows", {40, 0, -5}, 60, 0, 0.6f, 1},
         {"a sharp turn slowly: drives round", {40, 0, -5}, 10, 1, 0, 1},
-        {"close behind on the right: backs up, wheels left", {3, 0, 6}, 5, 0, 1, -1},
-        {"close behind on the left: backs up, wheels right", {-3, 0, 6}, 5, 0, 1, 1},
+        {"near, in a sharp turn, slowly: drives round", {12, 0, -6}, 10, 1, 0, 1},
+        {"near, in a sharp turn, at speed: slows more", {12, 0, -6}, 20, 0, 0.6f, 1},
         {"far behind: turns round ahead", {5, 0, 60}, 20, 1, 0, 1},
     };
     AutopilotSettings settings;
@@ -76,14 +76,24 @@ TEST(Steering, MovingTrucksAreNotStuck) {
     EXPECT_FALSE(s.reversing());
 }
 
-TEST(Steering, RunsOnPastAHit) {
+TEST(Steering, BacksOffAfterAHitThenChargesAgain) {
     AutopilotSettings settings;
     Steering s(settings);
+    const std::vector<glm::vec3> ahead{{0, 0, -3}};
     s.hitTarget();
-    // The target is now behind: it keeps going instead of backing into it at once.
-    const DrivingControls d = s.drive(truckAt(30), {{0, 0, 5}}, Frame);
+    s.hitTarget();  // still touching: the same back-off, not a longer one
+    const DrivingControls d = s.drive(truckAt(30), ahead, Frame);
+    EXPECT_EQ(d.brake, 1.0f);
+    EXPECT_EQ(d.throttle, 0.0f);
+    EXPECT_EQ(d.steer, 0.0f);
+    for (int i = 0; i < int(settings.backOffSeconds / Frame) + 1; ++i) s.drive(truckAt(5), ahead, Frame);
+    EXPECT_EQ(s.drive(truckAt(5), {{0, 0, -12}}, Frame).throttle, 1.0f);
+}
+
+TEST(Steering, GetsRoomFromATargetTooNearToTurnOnto) {
+    AutopilotSettings settings;
+    Steering s(settings);
+    const DrivingControls d = s.drive(truckAt(5), {{4, 0, 2}}, Frame);  // beside and a little behind
     EXPECT_EQ(d.throttle, 1.0f);
     EXPECT_EQ(d.steer, 0.0f);
-    for (int i = 0; i < int(settings.runPastSeconds / Frame) + 1; ++i) s.drive(truckAt(30), {{0, 0, 5}}, Frame);
-    EXPECT_EQ(s.drive(truckAt(30), {{0, 0, 5}}, Frame).brake, 1.0f);
 }
