@@ -1,6 +1,7 @@
 #include "level/SavePointPanel.h"
 
 #include "level/GameManager.h"
+#include "platform/ads/AdService.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 
@@ -22,6 +23,8 @@ void SavePointPanel::start() {
 }
 
 void SavePointPanel::update() {
+    // The continue button's video holds the countdown until it closes.
+    if (const gh::AdService* ads = engine().findService<gh::AdService>(); ads && ads->isShowing()) return;
     if (isShowing) {
         countTimer -= StepPerFrame;
         if (fillBar) fillBar->fillAmount = countTimer;

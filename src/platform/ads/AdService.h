@@ -21,6 +21,8 @@ public:
     virtual void destroyBanner() = 0;
     // The service holds a banner (loading or showing): the time to call destroyBanner.
     virtual bool hasBanner() const = 0;
+    // A full-screen ad covers the game; what counts down behind it waits.
+    virtual bool isShowing() const = 0;
 
     // Raised when the player has earned the reward of a rewarded video.
     AdNotification rewardEarned;

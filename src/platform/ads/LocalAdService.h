@@ -40,7 +40,7 @@ public:
 
     bool isLoaded(AdKind kind) const;
     // The full-screen ad being shown, if any.
-    bool isShowing() const { return showing_.active; }
+    bool isShowing() const override { return showing_.active; }
     // The player closes the full-screen ad; a rewarded video earns its reward, once.
     void closeAd();
     const std::vector<Shown>& shown() const { return shown_; }

@@ -9,6 +9,8 @@
 #include "level/LevelComponents.h"
 #include "platform/core/Engine.h"
 #include "platform/data/SceneLoader.h"
+#include "platform/ads/AdsComponents.h"
+#include "platform/audio/AudioComponents.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputComponents.h"
 #include "platform/physics/Physics.h"
@@ -55,6 +57,8 @@ protected:
         registerLevelComponents(r);
         registerTruckComponents(r);
         registerServicesComponents(r);
+        gh::registerAudioComponents(r);
+        gh::registerAdsComponents(r);
         gh::registerPhysicsComponents(r);
         gh::registerVehicleComponents(r);
         gh::registerUiComponents(r);

@@ -22,7 +22,10 @@ public:
 
     void loadInterstitial() override { loads.push_back(engine_.time().frameCount()); }
     void presentInterstitial() override { interstitials.push_back(engine_.time().frameCount()); }
-    void presentRewardedVideo() override { ++rewardedShown; }
+    void presentRewardedVideo() override {
+        ++rewardedShown;
+        showing = true;
+    }
     void loadBanner() override {
         ++bannerLoads;
         banner = true;
@@ -32,10 +35,17 @@ public:
         banner = false;
     }
     bool hasBanner() const override { return banner; }
+    bool isShowing() const override { return showing; }
+    // The player closes the video, having watched it to its end or not.
+    void closeVideo(bool earned) {
+        showing = false;
+        if (earned) rewardEarned.raise();
+    }
 
     std::vector<int64_t> loads, interstitials;
     int rewardedShown = 0, bannerLoads = 0, bannerDestroys = 0;
     bool banner = false;
+    bool showing = false;
 
 private:
     gh::Engine& engine_;

@@ -114,12 +114,16 @@ TEST_F(PanelKeysTest, KeysAndAPadWorkEveryPanelOfALevel) {
     EXPECT_FALSE(active("PausePanel")) << "Space presses resume";
 
     ASSERT_NE(PlayerController::instance, nullptr);
+    frames(60);  // the first rewarded video loads
     PlayerController::instance->health = 0.0f;
     frames();
     ASSERT_TRUE(active("VideoPanel"));
     EXPECT_EQ(focused(), "ContinueButton");
     button(SDL_CONTROLLER_BUTTON_A);
-    EXPECT_FALSE(active("VideoPanel")) << "A presses continue";
+    EXPECT_TRUE(active("VideoPanel")) << "A presses continue, which shows the video first";
+    EXPECT_EQ(focused(), "Close") << "the video takes the focus";
+    button(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_FALSE(active("VideoPanel")) << "closing the watched video continues";
 }
 
 }  // namespace
