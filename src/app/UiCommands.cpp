@@ -1,6 +1,7 @@
 // Script commands of the UI: clicking buttons, the back key, the keyboard focus, and checking
 // labels and bars.
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "app/AreaCommands.h"
@@ -51,6 +52,29 @@ ScriptStatus back(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
     if (!input) return ctx.error("no input service");
     input->pressBack();
     ctx.runFrames(1);  // the frame in which the key is down
+    return ScriptStatus::Ok;
+}
+
+// A press and release at the button's centre, through the same hit test a mouse or finger
+// meets: a button under another element, or off the screen, is not reached.
+ScriptStatus tap(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
+    GameObject* o = ctx.object(a[0].text);
+    if (!o) return ScriptStatus::Error;
+    Ui* ui = ctx.engine().findService<Ui>();
+    Input* input = ctx.engine().findService<Input>();
+    if (!ui || !input) return ctx.error("no UI or input service");
+    const std::optional<ScreenRect> rect = ui->screenRect(*o);
+    if (!rect) return ctx.fail(a[0].text + " on screen", "not laid out (inactive or on no canvas)");
+    const glm::vec2 at = rect->center();
+    if (!ScreenRect{{0.0f, 0.0f}, ui->screenSize()}.contains(at)) return ctx.fail(a[0].text + " on screen", "off the screen");
+    Button* reached = ui->hitTest(at);
+    Button* own = o->getComponentInParent<Button>();
+    if (!reached || reached != own)
+        return ctx.fail("a tap on " + a[0].text, reached ? "reaches " + reached->gameObject().name : "reaches no button");
+    input->queuePointer(PointerEvent{PointerPhase::Down, at, 0});
+    ctx.runFrames(1);
+    input->queuePointer(PointerEvent{PointerPhase::Up, at, 0});
+    ctx.runFrames(1);
     return ScriptStatus::Ok;
 }
 
@@ -112,6 +136,7 @@ std::string objectAndFill(const ScriptArgs& a) {
 void addUiCommands(ScriptRunner& runner) {
     runner.add("click", {"click OBJECT", argCount(1), click});
     runner.add("back", {"back", argCount(0), back});
+    runner.add("tap", {"tap OBJECT", argCount(1), tap});
     runner.add("focus", {"focus up|down|left|right|press", argCount(1), focus});
     runner.add("expect focus", {"expect focus OBJECT|none", argCount(1), expectFocus});
     runner.add("expect text", {"expect text OBJECT \"TEXT\"", argCount(2), expectText});

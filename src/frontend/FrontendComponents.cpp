@@ -1,12 +1,20 @@
 #include "frontend/FrontendComponents.h"
 
+#include "frontend/CarSelection.h"
+#include "frontend/KeepAcrossScenes.h"
 #include "frontend/Loading.h"
-#include "frontend/QuickPlay.h"
+#include "frontend/Menu.h"
+#include "frontend/WatchToUnlockWeapon.h"
 #include "frontend/XMLMenu.h"
+#include "frontend/levelselection.h"
 #include "platform/core/ComponentRegistry.h"
 
 void registerFrontendComponents(gh::ComponentRegistry& registry) {
     registry.add<XMLMenu>();
     registry.add<Loading>();
-    registry.add<QuickPlay>();
+    registry.add<Menu>();
+    registry.add<KeepAcrossScenes>();
+    registry.add<WatchToUnlockWeapon>();
+    registry.add<CarSelection>();
+    registry.add<levelselection>();
 }

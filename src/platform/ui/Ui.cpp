@@ -180,6 +180,7 @@ bool Ui::command(UiCommand c) {
     Button* b = focusedButton();
     if (c != UiCommand::Submit) {
         focus_.move(c);
+        focus_.reveal(elements());
         return false;
     }
     return b && click(*b);

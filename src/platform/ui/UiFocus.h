@@ -6,7 +6,10 @@
 // stops being usable, it goes to that panel's default button (or, lacking one, the first
 // usable button in it). A move picks the nearest button whose centre lies that way, counting
 // distance across the move twice as much as along it, so a column's next button beats a
-// nearer one off to the side; at the last button in a direction the focus stays.
+// nearer one off to the side, and looking within 45 degrees of the move before wider; at the
+// last button in a direction the focus stays. Buttons
+// scrolled out of a scroll view in the panel count too, and reveal() scrolls the view to show
+// the focused one.
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -24,6 +27,8 @@ public:
     void refresh(const std::vector<UiElement>& elements);
     // Moves the focus that way (Submit is the UI's to carry out: it clicks focused()).
     void move(UiCommand direction);
+    // Scrolls the scroll view holding the focused button just far enough to show it whole.
+    void reveal(const std::vector<UiElement>& elements);
 
     // Null when no panel is up.
     Button* focused() const { return focused_.get(); }

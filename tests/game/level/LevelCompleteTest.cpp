@@ -90,9 +90,10 @@ TEST(LevelCompleteScreen, EveryWayOutShowsAnInterstitialThenLoadsItsScene) {
         const char* scene;
         const char* line;  // "" for none
     };
+    // Retry's "carselection" has been read by the menu, which opened on the garage and wrote "Menu".
     const Case cases[] = {
         {"HomeButton", "Menu", false, "", "Menu", "Gohome"},
-        {"RetryButton", "carselection", false, "", "Menu", ""},
+        {"RetryButton", "Menu", false, "", "Menu", ""},
         {"NextButton", "carselection", true, "Menu", "Loading", "Gonext"},
     };
     for (const Case& c : cases) {
@@ -106,6 +107,9 @@ TEST(LevelCompleteScreen, EveryWayOutShowsAnInterstitialThenLoadsItsScene) {
         EXPECT_EQ(r.ads->interstitials, std::vector<int64_t>{frame}) << c.button;
         EXPECT_EQ(r.scene(), c.scene) << c.button;
         EXPECT_EQ(r.engine.prefs().getString(PrefKeys::GoTOMenu), c.goToMenu) << c.button;
+        if (c.button == std::string("RetryButton")) {
+            EXPECT_NE(r.engine.find("GaragePage"), nullptr);
+        }
         EXPECT_EQ(LevelComplete::Gonextlevel, c.gonext) << c.button;
         EXPECT_EQ(Loading::LevelToGo, c.levelToGo) << c.button;
         if (*c.line) {

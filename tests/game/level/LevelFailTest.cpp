@@ -39,8 +39,11 @@ TEST(LevelFailScreen, HomeAndRetryShowAnInterstitialAndLeave) {
         const char* button;
         const char* scene;
         const char* levelToGo;
+        const char* goToMenu;
     };
-    const Case cases[] = {{"HomeButton", "Menu", ""}, {"RetryButton", "Loading", "Theme6"}};
+    // Home does not touch the menu's landing page, so the menu opens on the garage and takes
+    // the key back to "Menu"; a retry leaves the key for the next menu.
+    const Case cases[] = {{"HomeButton", "Menu", "", "Menu"}, {"RetryButton", "Loading", "Theme6", "carselection"}};
     for (const Case& c : cases) {
         ResultScreen s;
         failed(s);
@@ -49,8 +52,11 @@ TEST(LevelFailScreen, HomeAndRetryShowAnInterstitialAndLeave) {
         EXPECT_EQ(s.ads->interstitials, std::vector<int64_t>{frame}) << c.button;
         EXPECT_EQ(s.scene(), c.scene) << c.button;
         EXPECT_EQ(Loading::LevelToGo, c.levelToGo) << c.button;
-        // Home does not touch the menu's landing page; the level's selection is kept for a retry.
-        EXPECT_EQ(s.engine.prefs().getString(PrefKeys::GoTOMenu), "carselection") << c.button;
+        EXPECT_EQ(s.engine.prefs().getString(PrefKeys::GoTOMenu), c.goToMenu) << c.button;
+        if (c.scene == std::string("Menu")) {
+            EXPECT_NE(s.engine.find("GaragePage"), nullptr) << c.button;
+        }
+        // The level's selection is kept for a retry.
         EXPECT_EQ(s.engine.prefs().getInt(PrefKeys::selectedLevel), 9) << c.button;
         EXPECT_EQ(s.engine.prefs().getInt(PrefKeys::totalcoins), 900) << c.button;
     }

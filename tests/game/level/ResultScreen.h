@@ -19,6 +19,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiComponents.h"
 #include "services/ServicesComponents.h"
+#include "truck/TruckComponents.h"
 
 class ResultScreen : public ServiceScene {
 public:
@@ -28,6 +29,7 @@ public:
         registerFrontendComponents(r);
         registerLevelComponents(r);
         registerServicesComponents(r);
+        registerTruckComponents(r);  // the menu's turntable
         gh::registerAudioComponents(r);
         gh::registerAdsComponents(r);
         gh::registerUiComponents(r);

@@ -129,3 +129,70 @@ TEST(UiFocus, ClosingTheTopPanelReturnsToTheOneBelow) {
 }
 
 }  // namespace
+
+// Buttons in a scroll view that lie outside it can take the focus, and the view scrolls just
+// far enough to show the focused one whole, both ways.
+TEST(UiFocus, AButtonScrolledOutOfSightScrollsIntoView) {
+    UiScene s;
+    GameObject& canvas = s.canvas("Canvas");
+    GameObject& page = s.element("Page", canvas, {0, 0}, {1280, 720});
+    GameObject& view = s.element("View", page, {0, 0}, {400, 200});
+    view.addComponent<Image>();
+    ScrollView& scroll = view.addComponent<ScrollView>();
+    scroll.vertical = false;
+    GameObject& content = s.element("Content", view, {0, 0}, {1400, 200});
+    UiRect* r = content.getComponent<UiRect>();
+    r->anchorMin = r->anchorMax = r->pivot = {0.0f, 0.5f, 0.0f};
+    scroll.content = Ref<GameObject>(content);
+    std::vector<Button*> items;
+    for (int i = 0; i < 7; ++i) {
+        Button& b = s.button("Item" + std::to_string(i + 1), content, {100.0f + 200.0f * i, 0}, {150, 150});
+        UiRect* br = b.getComponent<UiRect>();
+        br->anchorMin = br->anchorMax = {0.0f, 0.5f, 0.0f};
+        items.push_back(&b);
+    }
+    page.addComponent<UiPanel>().defaultButton = Ref<GameObject>(items[0]->gameObject());
+    s.frame();
+    ASSERT_EQ(s.ui->focusedButton(), items[0]);
+    auto press = [&](UiCommand c, int times) {
+        for (int i = 0; i < times; ++i) {
+            s.input->queueUiCommand(c);
+            s.frame();
+        }
+    };
+    press(UiCommand::Right, 6);
+    EXPECT_EQ(s.ui->focusedButton(), items[6]);
+    const std::optional<ScreenRect> window = s.ui->screenRect(view);
+    const std::optional<ScreenRect> last = s.ui->screenRect(items[6]->gameObject());
+    ASSERT_TRUE(window && last);
+    EXPECT_NEAR(last->max.x, window->max.x, 0.01f);
+    EXPECT_GT(scroll.horizontalNormalizedPosition, 0.9f);
+    // On screen now: a real press at its centre reaches it.
+    EXPECT_EQ(s.ui->hitTest(last->center()), items[6]);
+    press(UiCommand::Left, 6);
+    EXPECT_EQ(s.ui->focusedButton(), items[0]);
+    EXPECT_NEAR(s.ui->screenRect(items[0]->gameObject())->min.x, window->min.x, 0.01f);
+}
+
+// A button straight ahead wins over a nearer one far off the line of the move, as the next
+// truck's arrow at the side of a garage beats the tabs high above its select button.
+TEST(UiFocus, AButtonWithinTheMovesWayBeatsANearerOneHighAboveIt) {
+    UiScene s;
+    GameObject& c = s.canvas("Canvas");
+    GameObject& page = s.element("Page", c, {0, 0}, {1280, 720});
+    Button& select = s.button("Select", page, {0, -270}, {340, 100});
+    s.button("Tab", page, {130, 190}, {250, 64});
+    s.button("Next", page, {520, 0}, {110, 110});
+    page.addComponent<UiPanel>().defaultButton = Ref<GameObject>(select.gameObject());
+    s.frame();
+    s.input->queueUiCommand(UiCommand::Right);
+    s.frame();
+    EXPECT_EQ(s.ui->focusedButton()->gameObject().name, "Next");
+    // With nothing within 45 degrees, the wider look still finds one.
+    s.engine.find("Next")->setActive(false);
+    s.frame();
+    ASSERT_EQ(s.ui->focusedButton(), &select);
+    s.input->queueUiCommand(UiCommand::Right);
+    s.frame();
+    EXPECT_EQ(s.ui->focusedButton()->gameObject().name, "Tab");
+}

@@ -1,0 +1,5 @@
+#include "frontend/KeepAcrossScenes.h"
+
+#include "platform/core/GameObject.h"
+
+void KeepAcrossScenes::awake() { gameObject().keepAcrossScenes = true; }

@@ -1,0 +1,145 @@
+#include "frontend/levelselection.h"
+
+#include <algorithm>
+
+#include "frontend/LevelStart.h"
+#include "frontend/LevelTable.h"
+#include "frontend/PrefKeys.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Reflect.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraView.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/UiPanel.h"
+
+levelselection* levelselection::instance = nullptr;
+
+namespace {
+
+gh::GameObject* lockOf(const gh::Button& button) {
+    gh::Transform* lock = button.gameObject().transform().find("Lock");
+    return lock ? &lock->gameObject() : nullptr;
+}
+
+}  // namespace
+
+int levelselection::pageFor(int levelsUnlocked) {
+    if (levelsUnlocked <= 5) return 1;
+    if (levelsUnlocked <= 10) return 2;
+    return 3;
+}
+
+void levelselection::awake() {
+    instance = this;
+    gh::Prefs& prefs = engine().prefs();
+    if (!prefs.hasKey(PrefKeys::LevelsUnlocked)) prefs.setInt(PrefKeys::LevelsUnlocked, 1);
+    const int unlocked = prefs.getInt(PrefKeys::LevelsUnlocked);
+    markLevels(unlocked);
+    focusNewest(unlocked);
+    showTheme(pageFor(unlocked));
+    // Divided by the level count, so every level done puts the view at its far end.
+    if (scroll) scroll->setNormalizedPosition({float(unlocked - 1) / float(LevelTable::LevelCount), 0.0f});
+}
+
+void levelselection::onDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void levelselection::markLevels(int levelsUnlocked) {
+    for (int level = 1; level <= int(LevelsBtns.size()); ++level) {
+        gh::Button* button = LevelsBtns[size_t(level - 1)].get();
+        if (!button) continue;
+        gh::GameObject* lock = lockOf(*button);
+        // Closed levels stay pressable: loadLevel refuses them.
+        if (lock) lock->setActive(level > levelsUnlocked);
+        if (level == levelsUnlocked) pulse(button->gameObject());
+    }
+}
+
+void levelselection::focusNewest(int levelsUnlocked) {
+    gh::UiPanel* panel = getComponent<gh::UiPanel>();
+    const int newest = std::min(levelsUnlocked, int(LevelsBtns.size()));
+    if (!panel || newest < 1 || !LevelsBtns[size_t(newest - 1)]) return;
+    panel->defaultButton = gh::Ref<gh::GameObject>(LevelsBtns[size_t(newest - 1)]->gameObject());
+}
+
+void levelselection::pulse(gh::GameObject& button) {
+    engine()
+        .tweens()
+        .scale(button, {PulseScale, PulseScale, 1.0f}, PulseSeconds)
+        .ease(gh::Ease::Linear)
+        .repeat(gh::Tweens::Forever)
+        .pingPong();
+}
+
+void levelselection::checkLevelLocks() {
+    const int unlocked = engine().prefs().getInt(PrefKeys::LevelsUnlocked);
+    for (int level = 1; level <= int(LevelsBtns.size()); ++level) {
+        gh::Button* button = LevelsBtns[size_t(level - 1)].get();
+        if (!button) continue;
+        if (gh::Image* picture = button->getComponent<gh::Image>())
+            picture->sprite = level <= unlocked ? UnlockImg : LockImg;
+        if (level == unlocked) pulse(button->gameObject());
+    }
+}
+
+void levelselection::hideThemes() {
+    for (const auto& page : themes) gh::setActive(page, false);
+}
+
+void levelselection::showTheme(int page) {
+    hideThemes();
+    index = page;
+    if (page >= 1 && page <= int(themes.size())) gh::setActive(themes[size_t(page - 1)], true);
+}
+
+void levelselection::nextTheme() {
+    if (index <= PageCount - 1) showTheme(index + 1);
+}
+
+void levelselection::PrevTheme() {
+    if (index >= 2) showTheme(index - 1);
+}
+
+bool levelselection::playClick() {
+    gh::Audio* audio = engine().findService<gh::Audio>();
+    const gh::Camera* camera = gh::CameraView::activeCamera(engine());
+    if (!audio || !audio->hasClip(ClickClip) || !camera) {
+        engine().log().warning("levelselection: no click sound or no main camera; the level does not start");
+        return false;
+    }
+    audio->playOneShot(ClickClip, camera->transform().position());
+    return true;
+}
+
+void levelselection::loadLevel(int levelNum) {
+    if (engine().prefs().getInt(PrefKeys::LevelsUnlocked) < levelNum) {
+        engine().log().info("Lockd");
+        return;
+    }
+    engine().log().info("gotoLevel");
+    if (!playClick()) return;
+    const int theme = LevelTable::themeOf(levelNum);
+    engine().log().info("index", theme);
+    engine().log().info("index11111111", theme);
+    LevelStart::start(engine(), levelNum);
+}
+
+void levelselection::reflect(gh::Reflect& r) {
+    r.field("LevelsBtns", LevelsBtns);
+    r.field("UnlockImg", UnlockImg);
+    r.field("LockImg", LockImg);
+    r.field("themes", themes);
+    r.field("index", index);
+    r.field("scroll", scroll);
+    r.op("loadLevel", &levelselection::loadLevel);
+    r.op("nextTheme", &levelselection::nextTheme);
+    r.op("PrevTheme", &levelselection::PrevTheme);
+    r.op("checkLevelLocks", &levelselection::checkLevelLocks);
+    r.op("hideThemes", &levelselection::hideThemes);
+}

@@ -1,0 +1,149 @@
+#include "MenuScene.h"
+#include "platform/audio/Audio.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollView.h"
+
+namespace {
+
+class LevelPage : public MenuScene {
+protected:
+    void openLevels() {
+        open();
+        frames(1);
+        click("MainPage/PlayButton");
+        frames(1);
+        click("GaragePage/SelectButton");
+        frames(1);
+        page = levelselection::instance;
+        ASSERT_NE(page, nullptr);
+    }
+    gh::GameObject& button(int level) { return obj("LevelSelectPage/LevelScroll/Levels/Level" + std::to_string(level)); }
+    bool locked(int level) { return button(level).transform().find("Lock")->gameObject().activeSelf(); }
+    bool pulses(int level) { return e.tweens().isTweening(button(level)); }
+    int themeShown() {
+        int shown = 0;
+        for (int p = 1; p <= 3; ++p)
+            if (active("LevelSelectPage/ThemePage" + std::to_string(p))) shown = shown ? -1 : p;
+        return shown;
+    }
+    levelselection* page = nullptr;
+};
+
+}  // namespace
+
+TEST_F(LevelPage, ProgressDecidesLocksPulseThemePageAndScroll) {
+    struct Case {
+        int levelsUnlocked;  // 0: never written
+        int page;
+    };
+    for (const Case& c : {Case{0, 1}, Case{1, 1}, Case{5, 1}, Case{6, 2}, Case{10, 2}, Case{11, 3}, Case{26, 3}}) {
+        if (c.levelsUnlocked) e.prefs().setInt("LevelsUnlocked", c.levelsUnlocked);
+        openLevels();
+        const int u = c.levelsUnlocked ? c.levelsUnlocked : 1;
+        EXPECT_EQ(pref("LevelsUnlocked"), u);
+        for (int k = 1; k <= 25; ++k) {
+            EXPECT_EQ(locked(k), k > u) << "level " << k << " with " << u << " open";
+            EXPECT_EQ(pulses(k), k == u) << "level " << k << " with " << u << " open";
+        }
+        EXPECT_EQ(themeShown(), c.page) << u;
+        EXPECT_EQ(page->index, c.page) << u;
+        EXPECT_FLOAT_EQ(page->scroll->horizontalNormalizedPosition, float(u - 1) / 25.0f) << u;
+        // Keys and pads start on the newest open level, which the scroll position shows.
+        EXPECT_EQ(e.ui().focusedButton(), button(std::min(u, 25)).getComponent<gh::Button>()) << u;
+    }
+}
+
+TEST_F(LevelPage, TheNewestLevelPulsesGently) {
+    e.prefs().setInt("LevelsUnlocked", 3);
+    openLevels();
+    float largest = 1.0f, smallest = 2.0f;
+    for (int i = 0; i < 120; ++i) {
+        frames(1);
+        largest = std::max(largest, button(3).transform().localScale.x);
+        smallest = std::min(smallest, button(3).transform().localScale.x);
+    }
+    EXPECT_NEAR(largest, 1.01f, 0.0005f);
+    EXPECT_NEAR(smallest, 1.0f, 0.0005f);
+    EXPECT_FLOAT_EQ(button(3).transform().localScale.z, 1.0f);
+}
+
+TEST_F(LevelPage, ThemePagesStepWithinOneToThree) {
+    struct Case {
+        int levelsUnlocked;
+        bool next;
+        int page;
+    };
+    for (const Case& c : {Case{1, true, 2}, Case{1, false, 1}, Case{7, true, 3}, Case{7, false, 1}, Case{12, true, 3},
+                          Case{12, false, 2}}) {
+        e.prefs().setInt("LevelsUnlocked", c.levelsUnlocked);
+        openLevels();
+        click(c.next ? "LevelSelectPage/NextPageButton" : "LevelSelectPage/PrevPageButton");
+        EXPECT_EQ(themeShown(), c.page) << c.levelsUnlocked << (c.next ? " next" : " previous");
+        EXPECT_EQ(page->index, c.page);
+    }
+}
+
+// The page keeps its state when it is left for the garage and opened again.
+TEST_F(LevelPage, ShownAgainItKeepsItsPage) {
+    openLevels();
+    click("LevelSelectPage/NextPageButton");
+    back();
+    click("GaragePage/SelectButton");
+    EXPECT_EQ(themeShown(), 2);
+    EXPECT_EQ(page, levelselection::instance);
+}
+
+TEST_F(LevelPage, AClosedLevelOnlyLogs) {
+    e.prefs().setInt("LevelsUnlocked", 4);
+    openLevels();
+    click("LevelSelectPage/LevelScroll/Levels/Level5");
+    frames(1);
+    EXPECT_TRUE(logged("Lockd"));
+    EXPECT_FALSE(logged("gotoLevel"));
+    EXPECT_FALSE(e.prefs().hasKey("selectedLevel"));
+    EXPECT_EQ(e.scenes().activeScene(), "Menu");
+}
+
+TEST_F(LevelPage, AnOpenLevelStartsWithItsThemeAndDifficulty) {
+    struct Case {
+        int level, theme, difficulty;
+    };
+    for (const Case& c : {Case{5, 4, 4}, Case{1, 1, 0}, Case{3, 6, 0}, Case{14, 1, 2}, Case{25, 8, 4}}) {
+        e.prefs().setInt("LevelsUnlocked", 26);
+        openLevels();
+        const size_t sounds = e.audio().history().size();
+        click("LevelSelectPage/LevelScroll/Levels/Level" + std::to_string(c.level));
+        EXPECT_EQ(pref("selectedLevel"), c.level);
+        EXPECT_EQ(pref("selectedTheme"), c.theme);
+        EXPECT_EQ(pref("DiffLevel"), c.difficulty);
+        EXPECT_EQ(Loading::LevelToGo, "Theme" + std::to_string(c.theme));
+        EXPECT_TRUE(logged("index " + std::to_string(c.theme)));
+        EXPECT_TRUE(logged("index11111111 " + std::to_string(c.theme)));
+        // The click sounds at the main camera.
+        ASSERT_EQ(e.audio().history().size(), sounds + 1);
+        const gh::Audio::Played& click = e.audio().history().back();
+        EXPECT_EQ(click.clip, "buttonsound");
+        EXPECT_EQ(click.position, obj("MenuCamera").transform().position());
+        frames(1);
+        EXPECT_EQ(e.scenes().activeScene(), "Loading");
+    }
+}
+
+TEST_F(LevelPage, WithoutAMainCameraTheLevelDoesNotStart) {
+    openLevels();
+    obj("MenuCamera").getComponent<gh::Camera>()->setEnabled(false);
+    page->loadLevel(1);
+    EXPECT_TRUE(logged("gotoLevel"));
+    EXPECT_FALSE(e.prefs().hasKey("selectedLevel"));
+    frames(1);
+    EXPECT_EQ(e.scenes().activeScene(), "Menu");
+}
+
+TEST_F(LevelPage, CheckLevelLocksDrawsOpenAndClosedPictures) {
+    e.prefs().setInt("LevelsUnlocked", 3);
+    openLevels();
+    page->checkLevelLocks();
+    for (int k = 1; k <= 25; ++k)
+        EXPECT_EQ(button(k).getComponent<gh::Image>()->sprite, k <= 3 ? page->UnlockImg : page->LockImg) << k;
+}
