@@ -25,6 +25,15 @@ btTransform standalonePose(const Collider& c) {
 struct ClosestHit : btCollisionWorld::ClosestRayResultCallback {
     using ClosestRayResultCallback::ClosestRayResultCallback;
     int childIndex = 0;
+    bool staticOnly = false;
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (staticOnly) {
+            const auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            // Static: no body of its own, and not a kinematic one either (a stopped truck).
+            if (!obj->isStaticObject() || obj->isKinematicObject()) return false;
+        }
+        return ClosestRayResultCallback::needsCollision(proxy);
+    }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
         childIndex = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : 0;
         return ClosestRayResultCallback::addSingleResult(r, normalInWorld);
@@ -86,12 +95,22 @@ void Physics::moveTriggers() {
 }
 
 bool Physics::raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit) {
+    return cast(origin, direction, maxDistance, false, hit);
+}
+
+bool Physics::raycastStatic(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit) {
+    return cast(origin, direction, maxDistance, true, hit);
+}
+
+bool Physics::cast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, bool staticOnly,
+                   RaycastHit& hit) {
     flushPending();
     const float len = glm::length(direction);
     if (len < 1e-6f || maxDistance <= 0.0f) return false;
     const btVector3 from = toBt(origin), to = toBt(origin + direction / len * maxDistance);
     ClosestHit cb(from, to);
     cb.m_collisionFilterMask = BulletTags::SolidMask;
+    cb.staticOnly = staticOnly;
     world_->world.rayTest(from, to, cb);
     if (!cb.hasHit()) return false;
     hit.point = toGlm(cb.m_hitPointWorld);

@@ -39,6 +39,8 @@ public:
 
     // The nearest non-trigger collider along the ray, within maxDistance.
     bool raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit);
+    // The same, seeing only static colliders (walls, ground, props): no bodies, moving or not.
+    bool raycastStatic(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit);
 
     void addStepListener(PhysicsStepListener& listener);
     void removeStepListener(PhysicsStepListener& listener);
@@ -58,6 +60,8 @@ public:
 
 private:
     struct World;
+    bool cast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, bool staticOnly,
+              RaycastHit& hit);
     void placeCollider(Collider& c);
     void unplaceCollider(Collider& c);
     void adoptColliders(RigidBody& b);

@@ -1,9 +1,11 @@
 #include "platform/vehicle/FollowCamera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 
 #include "platform/core/Engine.h"
+#include "platform/physics/Physics.h"
 #include "platform/vehicle/Vehicle.h"
 
 namespace gh {
@@ -15,6 +17,9 @@ void FollowCamera::reflect(Reflect& r) {
     r.field("lookHeight", lookHeight);
     r.field("followSharpness", followSharpness);
     r.field("shakeMetres", shakeMetres);
+    r.field("wallMargin", wallMargin);
+    r.field("pullInSharpness", pullInSharpness);
+    r.field("nearest", nearest);
     r.op("snap", &FollowCamera::snap);
 }
 
@@ -34,11 +39,27 @@ glm::vec3 FollowCamera::wantedPosition() {
     return t.position() - heading_ * distance + glm::vec3(0.0f, height, 0.0f);
 }
 
+glm::vec3 FollowCamera::lookPoint() const { return target->transform().position() + glm::vec3(0.0f, lookHeight, 0.0f); }
+
+float FollowCamera::clearReach(const glm::vec3& place) {
+    const glm::vec3 from = lookPoint();
+    const float length = glm::length(place - from);
+    Physics* physics = engine().findService<Physics>();
+    RaycastHit hit;
+    if (!physics || length < 1e-3f || !physics->raycastStatic(from, place - from, length + wallMargin, hit))
+        return length;
+    return std::clamp(hit.distance - wallMargin, std::min(nearest, length), length);
+}
+
 void FollowCamera::snap() {
     if (!target) return;
     smoothed_ = wantedPosition();
-    transform().setPosition(smoothed_);
-    transform().lookAt(target->transform().position() + glm::vec3(0.0f, lookHeight, 0.0f));
+    reach_ = clearReach(smoothed_);
+    const glm::vec3 from = lookPoint();
+    const glm::vec3 away = smoothed_ - from;
+    const float length = glm::length(away);
+    transform().setPosition(length > 1e-3f ? from + away * (reach_ / length) : smoothed_);
+    transform().lookAt(from);
 }
 
 void FollowCamera::lateUpdate() {
@@ -47,9 +68,18 @@ void FollowCamera::lateUpdate() {
     const glm::vec3 wanted = wantedPosition();
     const float blend = 1.0f - std::exp(-followSharpness * dt);
     smoothed_ += (wanted - smoothed_) * blend;
-    const glm::vec3 at = smoothed_;
+    // Walls between the truck and the camera's place bring it in along the way to the truck.
+    const glm::vec3 from = lookPoint();
+    const glm::vec3 away = smoothed_ - from;
+    const float length = glm::length(away);
+    const float allowed = clearReach(smoothed_);
+    if (reach_ < 0.0f) reach_ = allowed;
+    const float sharpness = allowed < reach_ ? pullInSharpness : followSharpness;
+    reach_ += (allowed - reach_) * (1.0f - std::exp(-sharpness * dt));
+    reach_ = std::min(reach_, length);
+    const glm::vec3 at = length > 1e-3f ? from + away * (reach_ / length) : smoothed_;
     transform().setPosition(at);
-    transform().lookAt(target->transform().position() + glm::vec3(0.0f, lookHeight, 0.0f));
+    transform().lookAt(from);
     // Shake: a fast wobble across the view on top of the smoothed place (which it never feeds),
     // with no random draws so runs stay the same.
     const Vehicle* v = target->getComponent<Vehicle>();

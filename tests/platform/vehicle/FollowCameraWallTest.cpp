@@ -1,0 +1,107 @@
+// The follow camera keeps the truck in sight: a static wall between the truck and the camera's
+// place brings the camera in front of it, smoothly, and it goes back out once the way is clear;
+// bodies (zombies, crates) and triggers do not move it.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/core/Engine.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/vehicle/FollowCamera.h"
+
+namespace gh {
+namespace {
+
+constexpr int64_t FrameTicks = Time::TicksPerSecond / 60;
+
+// A truck at the origin facing -Z; its chase camera sits 7 m behind (+Z) and 3 m up.
+struct CameraScene {
+    Engine engine;
+    GameObject* truck = nullptr;
+    FollowCamera* camera = nullptr;
+
+    CameraScene() {
+        engine.log().toStderr(false);
+        engine.install(ServiceSlot::Physics, std::make_unique<Physics>());
+        truck = &engine.createObject("Truck");
+        GameObject& cam = engine.createObject("Cam1");
+        camera = &cam.addComponent<FollowCamera>();
+        camera->target = Ref<GameObject>(*truck);
+    }
+    // A wall across the way behind the truck, 4 m back: its near face at z = 3.75.
+    GameObject& wall(const char* name = "Wall") {
+        GameObject& w = engine.createObject(name);
+        w.transform().setPosition({0.0f, 3.0f, 4.0f});
+        w.addComponent<BoxCollider>().size = {10.0f, 6.0f, 0.5f};
+        return w;
+    }
+    void seconds(double s) {
+        for (int i = 0; i < int(s * 60.0 + 0.5); ++i) engine.frame(FrameTicks);
+    }
+    glm::vec3 at() const { return camera->transform().position(); }
+    // Whether a static collider stands between the camera and the point it looks at.
+    bool truckHidden() {
+        const glm::vec3 look = truck->transform().position() + glm::vec3(0.0f, camera->lookHeight, 0.0f);
+        RaycastHit hit;
+        return engine.findService<Physics>()->raycastStatic(at(), look - at(), glm::length(look - at()), hit);
+    }
+};
+
+TEST(FollowCameraWalls, OnlyStaticCollidersBetweenPullTheCameraIn) {
+    struct Case {
+        const char* what;
+        std::function<void(CameraScene&)> build;
+        bool pulledIn;
+    };
+    const Case cases[] = {
+        {"nothing behind the truck", [](CameraScene&) {}, false},
+        {"a wall behind the truck", [](CameraScene& s) { s.wall(); }, true},
+        {"a wall beyond the camera's place", [](CameraScene& s) { s.wall().transform().setPosition({0, 3, 9}); }, false},
+        {"a body (a zombie, a crate) in the way",
+         [](CameraScene& s) {
+             GameObject& w = s.wall("Crate");
+             RigidBody& b = w.addComponent<RigidBody>();
+             b.isKinematic = true;
+         },
+         false},
+        {"a trigger in the way", [](CameraScene& s) { s.wall("Trigger").getComponent<BoxCollider>()->isTrigger = true; },
+         false},
+    };
+    for (const Case& c : cases) {
+        CameraScene s;
+        c.build(s);
+        s.seconds(1.0);
+        if (c.pulledIn) {
+            EXPECT_LT(s.at().z, 3.75f) << c.what << ": the camera is not in front of the wall";
+            EXPECT_GT(s.at().z, 0.5f) << c.what << ": the camera came further in than the wall asks";
+            EXPECT_FALSE(s.truckHidden()) << c.what;
+        } else {
+            EXPECT_NEAR(s.at().z, 7.0f, 0.05f) << c.what;
+            EXPECT_NEAR(s.at().y, 3.0f, 0.05f) << c.what;
+        }
+    }
+}
+
+TEST(FollowCameraWalls, AWallPullsTheCameraInSmoothlyAndLetsItBackOut) {
+    CameraScene s;
+    s.seconds(0.5);
+    ASSERT_NEAR(s.at().z, 7.0f, 0.05f);
+    GameObject& w = s.wall();  // a wall comes between, as when the truck reverses into a corner
+    s.seconds(1.0 / 60.0);
+    EXPECT_GT(s.at().z, 3.75f) << "the camera jumped in one frame";
+    EXPECT_LT(s.at().z, 7.0f) << "the camera did not start to come in";
+    s.seconds(0.3);
+    EXPECT_LT(s.at().z, 3.75f);
+    EXPECT_FALSE(s.truckHidden());
+
+    s.engine.destroy(w);
+    s.seconds(1.0 / 60.0);
+    EXPECT_LT(s.at().z, 4.5f) << "the camera jumped back out in one frame";
+    s.seconds(3.0);
+    EXPECT_NEAR(s.at().z, 7.0f, 0.05f) << "the camera did not go back out";
+}
+
+}  // namespace
+}  // namespace gh
