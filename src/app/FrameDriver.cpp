@@ -1,10 +1,12 @@
 #include "app/FrameDriver.h"
 
 #include <cstdio>
+#include <set>
 
 #include "app/KeyOperation.h"
 #include "app/ReplayPlayer.h"
 #include "app/ReplayRecorder.h"
+#include "app/ScriptRunner.h"
 #include "app/StateHash.h"
 #include "autopilot/Autopilot.h"
 #include "autopilot/Campaign.h"
@@ -60,6 +62,14 @@ int FrameDriver::exitCode(int code) const { return campaign_ && code == 0 ? camp
 void FrameDriver::keyOperation(const char* name) {
     if (recorder_) recorder_->noteOperation(name);
     callKeyOperation(engine_, name);
+}
+
+void FrameDriver::watchScript(ScriptRunner& runner) {
+    if (!recorder_) return;
+    runner.setLineListener([this](const std::string& command, const std::string& line) {
+        static const std::set<std::string> changers{"load", "call", "set", "pref set", "spawn", "place"};
+        if (changers.count(command)) recorder_->noteScriptLine(line);
+    });
 }
 
 void FrameDriver::printHash(const char* when) {

@@ -16,6 +16,7 @@ class Campaign;
 class Engine;
 class ReplayPlayer;
 class ReplayRecorder;
+class ScriptRunner;
 
 class FrameDriver {
 public:
@@ -34,6 +35,8 @@ public:
     bool replaying() const { return player_ != nullptr; }
     // An operation a key ran directly, kept by a recording.
     void keyOperation(const char* name);
+    // A recording keeps the script's lines that change the game other than through the controls.
+    void watchScript(ScriptRunner& runner);
     // Writes the recording and prints the last hash; false when the recording cannot be written.
     bool finish();
 

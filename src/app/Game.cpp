@@ -78,6 +78,7 @@ int Game::runHeadlessFrames() {
     if (!options_.scriptPath.empty()) {
         ScriptRunner runner(e, HeadlessFrameSeconds, step);
         addAllCommands(runner);
+        driver.watchScript(runner);
         return runner.run(options_.scriptPath);
     }
     for (int64_t n = 0; !e.quitRequested() && !driver.finished() && (!options_.frames || n < *options_.frames); ++n)

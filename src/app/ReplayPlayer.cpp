@@ -1,5 +1,6 @@
 #include "app/ReplayPlayer.h"
 
+#include "app/AreaCommands.h"
 #include "app/KeyOperation.h"
 #include "app/ObjectPath.h"
 #include "platform/core/Engine.h"
@@ -9,7 +10,10 @@
 
 namespace gh {
 
-ReplayPlayer::ReplayPlayer(Engine& engine, ReplayTape tape) : engine_(engine), tape_(std::move(tape)) {}
+ReplayPlayer::ReplayPlayer(Engine& engine, ReplayTape tape)
+    : engine_(engine), tape_(std::move(tape)), script_(engine, 1.0 / 60.0, [] {}) {
+    addAllCommands(script_);
+}
 
 ReplayPlayer::~ReplayPlayer() { engine_.input().forceControls(nullptr); }
 
@@ -28,6 +32,10 @@ void ReplayPlayer::apply(const ReplayEvent& e) {
         case ReplayEvent::Kind::Operation: callKeyOperation(engine_, e.name.c_str()); break;
         case ReplayEvent::Kind::Screen:
             if (ui) ui->setScreenSize(e.screen);
+            break;
+        case ReplayEvent::Kind::Script:
+            if (script_.runText(e.name, "replay frame " + std::to_string(next_)) != 0)
+                engine_.log().warning("replay: frame " + std::to_string(next_) + ": the line did not run: " + e.name);
             break;
         case ReplayEvent::Kind::Click: {
             GameObject* o = ObjectPath::find(engine_, e.name);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "app/ReplayTape.h"
+#include "app/ScriptRunner.h"
 
 namespace gh {
 
@@ -29,6 +30,8 @@ private:
     Engine& engine_;
     ReplayTape tape_;
     size_t next_ = 0;
+    // Runs the recorded script lines; the frames they ran were recorded as frames.
+    ScriptRunner script_;
 };
 
 }  // namespace gh

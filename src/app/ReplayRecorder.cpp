@@ -32,6 +32,8 @@ ReplayRecorder::~ReplayRecorder() {
     engine_.input().setReadListener(nullptr);
 }
 
+void ReplayRecorder::noteScriptLine(const std::string& line) { pending_.push_back(ReplayEvent::scriptLine(line)); }
+
 void ReplayRecorder::noteOperation(const std::string& name) {
     pending_.push_back(ReplayEvent::operation(name));
 }

@@ -20,6 +20,8 @@ public:
 
     // An operation a key ran directly (the camera switch, the pause on losing focus).
     void noteOperation(const std::string& name);
+    // A script line that changes the game other than through the controls ("spawn", "set"...).
+    void noteScriptLine(const std::string& line);
     const ReplayTape& tape() const { return tape_; }
 
 private:

@@ -40,6 +40,7 @@ void writeEvent(std::ostream& out, const ReplayEvent& e) {
         case ReplayEvent::Kind::Click: out << "click " << quoted(e.name) << '\n'; break;
         case ReplayEvent::Kind::Back: out << "back\n"; break;
         case ReplayEvent::Kind::Operation: out << "operation " << quoted(e.name) << '\n'; break;
+        case ReplayEvent::Kind::Script: out << "script " << quoted(e.name) << '\n'; break;
         case ReplayEvent::Kind::Pointer:
             out << "pointer " << phaseName(e.pointer.phase) << ' ' << toLogText(e.pointer.position.x) << ' '
                 << toLogText(e.pointer.position.y) << ' ' << e.pointer.pointer << '\n';
@@ -89,6 +90,8 @@ public:
             pending_.push_back(ReplayEvent::click(w[1].text));
         } else if (k == "operation" && n == 2) {
             pending_.push_back(ReplayEvent::operation(w[1].text));
+        } else if (k == "script" && n == 2) {
+            pending_.push_back(ReplayEvent::scriptLine(w[1].text));
         } else if (k == "back" && n == 1) {
             pending_.push_back(ReplayEvent::back());
         } else if (k == "pointer" && n == 5) {

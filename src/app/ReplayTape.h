@@ -1,7 +1,8 @@
 #pragma once
 // What a player did, frame by frame: the seed, the saved progress and scene it started from,
 // and for each frame its length, the driving controls held, and the presses that came before
-// it (whole clicks on buttons, the back key, pointer events, key operations, screen changes).
+// it (whole clicks on buttons, the back key, pointer events, key operations, screen changes,
+// and the script lines that change the game other than through the controls).
 // Kept as text, runs of like frames on one line.
 #include <cstdint>
 #include <glm/vec2.hpp>
@@ -16,9 +17,9 @@
 namespace gh {
 
 struct ReplayEvent {
-    enum class Kind { Click, Back, Pointer, Operation, Screen };
+    enum class Kind { Click, Back, Pointer, Operation, Screen, Script };
     Kind kind = Kind::Back;
-    std::string name;  // Click: the button's object path; Operation: the operation
+    std::string name;  // Click: the button's object path; Operation: the operation; Script: the line
     PointerEvent pointer;
     glm::vec2 screen{0.0f};
 
@@ -27,6 +28,7 @@ struct ReplayEvent {
     static ReplayEvent operation(std::string name) { return {Kind::Operation, std::move(name), {}, {}}; }
     static ReplayEvent pointerEvent(const PointerEvent& p) { return {Kind::Pointer, {}, p, {}}; }
     static ReplayEvent screenSize(glm::vec2 size) { return {Kind::Screen, {}, {}, size}; }
+    static ReplayEvent scriptLine(std::string line) { return {Kind::Script, std::move(line), {}, {}}; }
 };
 
 struct ReplayFrame {

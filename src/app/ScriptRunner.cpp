@@ -206,7 +206,7 @@ bool ScriptRunner::parseLine(const std::string& sourceName, int number, const st
     if (cmd->second.check)
         if (const std::string problem = cmd->second.check(args); !problem.empty())
             return bad(problem + "\n  usage: " + cmd->second.usage);
-    out.push_back({number, text, &cmd->second, std::move(args)});
+    out.push_back({number, text, &cmd->first, &cmd->second, std::move(args)});
     return true;
 }
 
@@ -220,6 +220,7 @@ int ScriptRunner::runText(const std::string& text, const std::string& sourceName
     if (!allGood) return 2;
     for (const Line& line : lines) {
         ScriptContext ctx(*this, sourceName, line.number, line.text);
+        if (lineListener_) lineListener_(*line.name, line.text);
         switch (line.command->action(ctx, line.args)) {
             case ScriptStatus::Ok: break;
             case ScriptStatus::Failed: return 1;

@@ -81,11 +81,16 @@ public:
     double frameSeconds() const { return frameSeconds_; }
     void runFrame() { runFrame_(); }
     void requestQuit() { quit_ = true; }
+    // Hears each line of a command the listener names just before it runs (a recording keeps
+    // the lines that change the game other than through the player's controls).
+    using LineListener = std::function<void(const std::string& command, const std::string& line)>;
+    void setLineListener(LineListener listener) { lineListener_ = std::move(listener); }
 
 private:
     struct Line {
         int number;
         std::string text;
+        const std::string* name;
         const ScriptCommand* command;
         ScriptArgs args;
     };
@@ -96,6 +101,7 @@ private:
     double frameSeconds_;
     std::function<void()> runFrame_;
     std::map<std::string, ScriptCommand> commands_;
+    LineListener lineListener_;
     bool quit_ = false;
 };
 

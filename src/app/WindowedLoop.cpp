@@ -260,10 +260,11 @@ void addWindowCommands(ScriptRunner& runner, WindowedLoop& loop) {
                           }});
 }
 
-int runScript(Engine& engine, WindowedLoop& loop, const std::string& path) {
+int runScript(Engine& engine, WindowedLoop& loop, FrameDriver& driver, const std::string& path) {
     ScriptRunner runner(engine, FixedFrameSeconds, [&loop] { loop.step(FixedFrameSeconds); });
     addAllCommands(runner);
     addWindowCommands(runner, loop);
+    driver.watchScript(runner);
     return runner.run(path);
 }
 
@@ -318,7 +319,7 @@ int runWindowed(Engine& engine, const AppOptions& options, FrameDriver& driver) 
         return 2;
     }
     WindowedLoop loop(engine, *renderer, driver);
-    if (!options.scriptPath.empty()) return runScript(engine, loop, options.scriptPath);
+    if (!options.scriptPath.empty()) return runScript(engine, loop, driver, options.scriptPath);
     const int64_t frames = options.frames.value_or(-1);
     for (int64_t n = 0; loop.running() && (frames < 0 || n < frames);) {
         // With a frame count the run is reproducible: fixed frames, like headless, never idle.

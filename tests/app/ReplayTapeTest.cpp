@@ -17,7 +17,8 @@ ReplayTape sampleTape() {
     f.ticks = 12000;
     f.controls = {0.1f, 0.0f, -std::nextafter(0.3f, 1.0f), true, false};
     f.before = {ReplayEvent::screenSize({1920, 1080}), ReplayEvent::click("Canvas/Grid/Level#2"), ReplayEvent::back(),
-                ReplayEvent::pointerEvent({PointerPhase::Up, {12.5f, 700.25f}, 3}), ReplayEvent::operation("switchCam")};
+                ReplayEvent::pointerEvent({PointerPhase::Up, {12.5f, 700.25f}, 3}), ReplayEvent::operation("switchCam"),
+                ReplayEvent::scriptLine("spawn zombies/Runner \"R 1\" 0 0 -40")};
     t.frames.push_back(f);
     f.before.clear();
     t.frames.push_back(f);  // same as the one before: shares its line
