@@ -59,8 +59,13 @@ void CarSelection::ShowCarSel() {
     if (gh::GameObject* m = model(index)) m->setActive(true);
 }
 
+std::string CarSelection::infoText(int truck) {
+    return "TRUCK " + std::to_string(truck) + "   HIT DAMAGE " + std::to_string(truck);
+}
+
 void CarSelection::UpdateTruck() {
     Hil8normalBtn();
+    if (truckInfo) truckInfo->text = infoText(index);
     // Every truck comes up on its normal tab, so an upgrade button left from the truck before
     // cannot charge for this one.
     gh::setActive(upgradebtn, false);
@@ -250,6 +255,7 @@ void CarSelection::reflect(gh::Reflect& r) {
     r.field("upgradeCoinsText", upgradeCoinsText);
     r.field("CarCost", CarCost);
     r.field("CarUpgradeCost", CarUpgradeCost);
+    r.field("truckInfo", truckInfo);
     r.field("nextclicked", nextclicked);
     r.field("prevclicked", prevclicked);
     r.op("ShowCarSel", &CarSelection::ShowCarSel);

@@ -42,6 +42,9 @@ public:
     gh::Ref<gh::Text> upgradeCoinsText;
     std::vector<int> CarCost;
     std::vector<int> CarUpgradeCost;
+    // Names the truck on show and the damage of its hits (its number), which is what a
+    // better truck buys.
+    gh::Ref<gh::Text> truckInfo;
     static CarSelection* instance;
     bool nextclicked = false;
     bool prevclicked = false;
@@ -68,6 +71,8 @@ public:
     void reflect(gh::Reflect& r) override;
 
 private:
+    // "TRUCK 3   HIT DAMAGE 3".
+    static std::string infoText(int truck);
     bool owned() const;
     bool upgraded() const;
     int priceOf(const std::vector<int>& prices) const;

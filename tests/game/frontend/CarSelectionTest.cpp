@@ -41,6 +41,7 @@ TEST_F(Garage, AFreshInstallShowsTruckOneOwnedAndSelectable) {
     EXPECT_FALSE(shown("LockBadge"));
     EXPECT_FALSE(shown("UpgradeButton"));
     for (int n = 1; n <= 5; ++n) EXPECT_EQ(shown(("Turntable/GarageTruck" + std::to_string(n)).c_str()), n == 1);
+    EXPECT_EQ(text("TruckInfo"), "TRUCK 1   HIT DAMAGE 1");
 }
 
 TEST_F(Garage, OpensOnTheSelectedTruck) {
@@ -91,6 +92,7 @@ TEST_F(Garage, ABrowseStepSlidesTheOldModelOutAndShowsTheNewOne) {
     gh::GameObject& two = obj("GaragePage/Turntable/GarageTruck2");
     click("GaragePage/NextButton");
     EXPECT_TRUE(logged("next 2"));
+    EXPECT_EQ(text("TruckInfo"), "TRUCK 2   HIT DAMAGE 2");
     seconds(0.5f);
     EXPECT_FALSE(two.activeSelf());
     EXPECT_TRUE(one.activeSelf());
