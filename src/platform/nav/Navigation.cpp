@@ -100,8 +100,8 @@ int Navigation::agentsOnMesh() const { return crowd_ ? crowd_->activeCount() : 0
 
 void Navigation::attach(NavMeshAgent& agent) {
     agents_.push_back(&agent);
+    // Without a mesh the note waits for the first step: during a load the new mesh comes after the agents.
     if (crowd_) place(agent, agent.transform().position());
-    else noteNoMesh(agent.engine().log());
 }
 
 void Navigation::noteNoMesh(Log& log) {
@@ -152,9 +152,13 @@ glm::vec3 Navigation::velocity(const NavMeshAgent& agent) const { return crowd_-
 
 // ---- the frame -------------------------------------------------------------------------
 
-void Navigation::stepAgents(Engine&, float dt) {
+void Navigation::stepAgents(Engine& engine, float dt) {
+    if (!crowd_) {
+        if (!agents_.empty()) noteNoMesh(engine.log());
+        return;
+    }
     // Frozen time moves nothing, not even agents pushed apart by the crowd.
-    if (!crowd_ || dt <= 0.0f) return;
+    if (dt <= 0.0f) return;
     for (NavMeshAgent* a : agents_)
         if (a->slot_ >= 0) prepare(*a);
     crowd_->update(dt);

@@ -27,6 +27,10 @@
 #include "truck/PlayerController.h"
 #include "truck/TruckComponents.h"
 #include "truck/VehicleController.h"
+#include "platform/anim/AnimComponents.h"
+#include "platform/nav/NavComponents.h"
+#include "platform/nav/Navigation.h"
+#include "zombies/ZombieComponents.h"
 
 namespace {
 
@@ -52,6 +56,7 @@ protected:
         e.install(gh::ServiceSlot::Ui, std::make_unique<gh::Ui>());
         e.install(gh::ServiceSlot::Tweens, std::make_unique<gh::Tweens>());
         e.install(gh::ServiceSlot::Physics, std::make_unique<gh::Physics>());
+        e.install(gh::ServiceSlot::Nav, std::make_unique<gh::Navigation>());
         gh::ComponentRegistry& r = e.registry();
         registerFrontendComponents(r);
         registerLevelComponents(r);
@@ -59,6 +64,9 @@ protected:
         registerServicesComponents(r);
         gh::registerAudioComponents(r);
         gh::registerAdsComponents(r);
+        registerZombieComponents(r);
+        gh::registerNavComponents(r);
+        gh::registerAnimComponents(r);
         gh::registerPhysicsComponents(r);
         gh::registerVehicleComponents(r);
         gh::registerUiComponents(r);
@@ -83,8 +91,7 @@ TEST_F(ThemeScene, EveryReferenceOfTheLevelControllerIsFilled) {
     load(3, 1);
     EmptyReferences empty;
     GameManager::instance->reflect(empty);
-    // The first-level zombies come with the zombies themselves.
-    EXPECT_THAT(empty.names, ::testing::ElementsAre("FirstLevelEnemies"));
+    EXPECT_THAT(empty.names, ::testing::IsEmpty());
     EXPECT_EQ(GameManager::instance->levels.size(), 5u);
     EXPECT_EQ(GameManager::instance->cars.size(), 5u);
     EXPECT_EQ(GameManager::instance->carImages.size(), 5u);

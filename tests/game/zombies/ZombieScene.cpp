@@ -14,6 +14,7 @@ void ZombieScene::play(int car, int level, std::vector<glm::vec3> targets) {
     s.prefs().setInt("selectedLevel", level);
     s.prefs().setInt("SelectedCar", car);
     s.build();
+    truckBody().mass = 1500.0f;  // as heavy as the game's trucks, so a zombie does not stop it
     gh::GameObject& ground = s.engine.createObject("Ground");
     ground.addComponent<gh::PlaneCollider>();
     gh::NavMeshSurface& surface = ground.addComponent<gh::NavMeshSurface>();
