@@ -20,6 +20,7 @@
 #include "zombies/EnemyZombie.h"
 #include "zombies/PowerUpZombie.h"
 #include "zombies/RunnerZombie.h"
+#include "zombies/ZombieMovement.h"
 #include "zombies/colliderScript.h"
 
 namespace {
@@ -58,6 +59,7 @@ protected:
 gh::GameObject* healthBarOf(Enemy& z) {
     if (auto* a = dynamic_cast<EnemyZombie*>(&z)) return a->health.get();
     if (auto* r = dynamic_cast<RunnerZombie*>(&z)) return r->health.get();
+    if (auto* w = dynamic_cast<ZombieMovement*>(&z)) return w->health.get();
     return nullptr;
 }
 
@@ -76,8 +78,14 @@ TEST_F(ZombiePrefabs, EachIsWiredForItsKind) {
         {"zombies/Fire", ZombieType::FireZ, "EnemyZombie", true},
         {"zombies/Runner", ZombieType::RunnerZ, "EnemyZombie", true},
         {"zombies/DiffuseCarrier", ZombieType::DiffusePZ, "PZombie", false},
+        {"zombies/Walker", ZombieType::NormalEnenmy, "EnemyZombie", true},
+        {"zombies/CarrierHealth", ZombieType::HealthPZ, "PZombie", false},
+        {"zombies/CarrierTime", ZombieType::TimePZ, "PZombie", false},
+        {"zombies/CarrierShield", ZombieType::ShieldPZ, "PZombie", false},
+        {"zombies/CarrierDiffuse", ZombieType::DiffusePZ, "PZombie", false},
+        {"zombies/CarrierNitro", ZombieType::NitroPZ, "PZombie", false},
     };
-    float x = -12.0f;
+    float x = -24.0f;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.prefab);
         gh::GameObject& z = spawn(c.prefab, {x += 4.0f, 0, -25});
