@@ -13,6 +13,9 @@ using json = nlohmann::json;
 namespace {
 
 constexpr int MaxPrefabDepth = 16;
+// Objects are built by recursion; no scene comes near this, and a file past it is refused before
+// it can run the builder off its stack.
+constexpr int MaxNesting = 100;
 
 const std::set<std::string>& objectKeys() {
     static const std::set<std::string> keys{"name", "id", "tag", "layer", "active", "keep", "position",
@@ -82,6 +85,18 @@ GameObject* SceneBuild::buildPrefabRoot(const std::string& name, std::string& er
 }
 
 GameObject* SceneBuild::buildObject(const json& j, Scope& scope, Transform* parent, const std::string& parentPath,
+                                    int depth) {
+    if (nesting_ >= MaxNesting)
+        return fail(scope.file + ": object " + quoted(parentPath) + ": children nested deeper than " +
+                    std::to_string(MaxNesting) + " objects"),
+               nullptr;
+    ++nesting_;
+    GameObject* built = buildNested(j, scope, parent, parentPath, depth);
+    --nesting_;
+    return built;
+}
+
+GameObject* SceneBuild::buildNested(const json& j, Scope& scope, Transform* parent, const std::string& parentPath,
                                     int depth) {
     if (!j.is_object()) return fail(scope.file + ": under " + quoted(parentPath) + ": an object must be a JSON object"),
                                nullptr;

@@ -44,6 +44,9 @@ private:
 
     GameObject* buildObject(const nlohmann::json& j, Scope& scope, Transform* parent, const std::string& parentPath,
                             int depth);
+    // One object and what it holds, counting how deep the build has gone.
+    GameObject* buildNested(const nlohmann::json& j, Scope& scope, Transform* parent, const std::string& parentPath,
+                            int depth);
     GameObject* buildInstance(const nlohmann::json& j, Scope& scope, Transform* parent, const std::string& path,
                               int depth);
     bool addComponents(const nlohmann::json& list, GameObject& obj, Scope& scope, const std::string& path);
@@ -62,6 +65,7 @@ private:
     std::vector<std::unique_ptr<Scope>> scopes_;
     std::vector<Pending> pending_;
     std::string error_;
+    int nesting_ = 0;  // objects being built, one inside the other
 };
 
 }  // namespace gh

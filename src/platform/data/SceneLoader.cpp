@@ -24,7 +24,7 @@ static bool readJson(const std::string& assetsDir, const std::string& rel, json&
     }
     try {
         out = json::parse(in);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // syntax, a number too large, text that is not UTF-8
         error = rel + ": not valid JSON (" + e.what() + ")";
         return false;
     }

@@ -231,3 +231,40 @@ TEST_F(SceneLoaderTest, PrefabInsidePrefabTakesOverridesFromTheInnermostOutwards
     EXPECT_EQ(board->panel.get(), e.find("Quit/Foot"));
     EXPECT_EQ(e.find("Quit/Foot/Title")->getComponent<Label>()->text, "Hello");  // untouched instance
 }
+
+TEST_F(SceneLoaderTest, WhatTheJsonLibraryRefusesIsTheLoadersOneMessage) {
+    write("prefabs/ui/Big.json", R"({"root": {"name": "Big"}, "size": 1e400})");
+    struct Case {
+        const char* json;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"objects": [], "big": 1e400})", "scenes/Bad.json: not valid JSON"},
+        {R"({"objects": [{"name": "A", "position": [1, -1e999, 0]}]})", "scenes/Bad.json: not valid JSON"},
+        {R"({"objects": [{"prefab": "ui/Big"}]})", "scenes/Bad.json: object \"GameObject\": prefab \"ui/Big\": "
+                                                   "prefabs/ui/Big.json: not valid JSON"},
+        {"{\"objects\": [{\"name\": \"\xff\"}]}", "scenes/Bad.json: not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        const std::string err = loadError(c.json);
+        EXPECT_EQ(err.rfind(c.message, 0), 0u) << "got: " << err;
+    }
+    write("build.json", R"({"scenes": ["Main"], "version": 1e400})");
+    std::vector<std::string> scenes;
+    std::string err;
+    EXPECT_FALSE(loader.loadBuildList(scenes, err));
+    EXPECT_EQ(err.rfind("build.json: not valid JSON", 0), 0u) << "got: " << err;
+}
+
+TEST_F(SceneLoaderTest, ChildrenNestedTooDeepAreRefusedNotRecursedInto) {
+    // Far past any real scene, and deep enough to run a recursive builder off its stack.
+    std::string deep = R"({"objects": [)";
+    const int levels = 10000;
+    for (int i = 0; i < levels; ++i) deep += R"({"name": "N", "children": [)";
+    for (int i = 0; i < levels; ++i) deep += "]}";
+    deep += "]}";
+    const std::string err = loadError(deep);
+    EXPECT_EQ(err.rfind("scenes/Bad.json: object \"N", 0), 0u) << "got: " << err.substr(0, 200);
+    EXPECT_NE(err.find("nested deeper than 100 objects"), std::string::npos) << err.substr(err.size() - 200);
+    EXPECT_TRUE(e.objects().empty());
+}
