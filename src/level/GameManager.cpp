@@ -418,13 +418,20 @@ gh::Sequence GameManager::ShowIntroPowerUP() {
     popUpEnabled = true;
     co_await gh::wait(3.0f);
     hideHud();
-    if (!BlasterPZCam) co_return;
+    // Without its cameras the introduction ends here, and the level goes on as after a closed page.
+    if (!BlasterPZCam) {
+        closePopUp(nullptr);
+        co_return;
+    }
     BlasterPZCam->setActive(true);
     co_await gh::wait(3.0f);
     setActive(HelpPopupPage, true);
     setActive(blasterHelp, true);
     co_await gh::wait(3.0f);
-    if (!BlasterPZCam || !DiffusePZCam) co_return;
+    if (!BlasterPZCam || !DiffusePZCam) {
+        closePopUp(blasterHelp.get());
+        co_return;
+    }
     BlasterPZCam->setActive(false);
     DiffusePZCam->setActive(true);
     setActive(blasterHelp, false);

@@ -6,7 +6,7 @@
 #include "platform/core/Reflect.h"
 
 namespace {
-constexpr float StepPerFrame = 0.008f;
+constexpr int CountdownFrames = 125;  // the bar empties by 0.008 a frame
 }
 
 void SavePointPanel::reflect(gh::Reflect& r) {
@@ -17,19 +17,24 @@ void SavePointPanel::reflect(gh::Reflect& r) {
     r.op("ExitGame", &SavePointPanel::ExitGame);
 }
 
-void SavePointPanel::start() {
+// Each showing counts from full. The frame the panel comes up in does not count, whether its
+// update runs in that frame (shown again) or only from the next (shown first, after start()).
+void SavePointPanel::onEnable() {
     countTimer = 1.0f;
     isShowing = true;
+    framesShown_ = 0;
+    shownInFrame_ = engine().time().frameCount();
+    if (fillBar) fillBar->fillAmount = countTimer;
 }
 
 void SavePointPanel::update() {
     // The continue button's video holds the countdown until it closes.
     if (const gh::AdService* ads = engine().findService<gh::AdService>(); ads && ads->isShowing()) return;
-    if (isShowing) {
-        countTimer -= StepPerFrame;
-        if (fillBar) fillBar->fillAmount = countTimer;
-    }
-    if (countTimer <= 0.0f && isShowing) {
+    if (!isShowing || engine().time().frameCount() == shownInFrame_) return;
+    ++framesShown_;
+    countTimer = 1.0f - float(framesShown_) / float(CountdownFrames);
+    if (fillBar) fillBar->fillAmount = countTimer;
+    if (framesShown_ >= CountdownFrames) {
         isShowing = false;
         ExitGame();
     }
@@ -38,9 +43,6 @@ void SavePointPanel::update() {
 void SavePointPanel::ContinueGame() {
     engine().log().info("---- MenuWatchVideo Click");
     if (GameManager::instance) GameManager::instance->ContinueAfterVideo();
-    // The next failure shows the countdown full again.
-    isShowing = true;
-    countTimer = 1.0f;
 }
 
 void SavePointPanel::ExitGame() {

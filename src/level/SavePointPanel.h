@@ -11,7 +11,7 @@ public:
     gh::Ref<gh::Image> fillBar;
 
     void reflect(gh::Reflect& r) override;
-    void start() override;
+    void onEnable() override;
     void update() override;
 
     void ContinueGame();
@@ -20,4 +20,6 @@ public:
 private:
     float countTimer = 1.0f;
     bool isShowing = false;
+    int framesShown_ = 0;
+    int64_t shownInFrame_ = -1;
 };

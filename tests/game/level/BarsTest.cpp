@@ -127,18 +127,19 @@ TEST_F(Bars, TheContinueCountdownExitsIn125FramesWhileTimeIsFrozen) {
     EXPECT_EQ(s.engine.time().timeScale(), 1.0f);
 }
 
-TEST_F(Bars, AfterAContinueTheNextFailureCountsDownFromFull) {
+TEST_F(Bars, EachShowingOfTheContinueCountdownExitsOnIts125thFrame) {
     play();
     s.gm->islevelFail = true;
     s.frames(61);
     s.savePoint->ContinueGame();
     s.frames(30);
     s.gm->islevelFail = true;
-    // Already started, the panel counts from the frame it is shown again.
+    // Already started, the panel comes up full again and counts as it did the first time.
     s.frame();
-    EXPECT_NEAR(float(s.continueBar->fillAmount), 1.0f - 0.008f, 1e-5f);
-    s.frames(123);
+    EXPECT_FLOAT_EQ(float(s.continueBar->fillAmount), 1.0f);
+    s.frames(124);
     EXPECT_TRUE(s.loadedScene().empty());
+    EXPECT_NEAR(float(s.continueBar->fillAmount), 0.008f, 1e-5f);
     s.frame();
     EXPECT_EQ(s.loadedScene(), "LevelFail");
 }

@@ -160,3 +160,30 @@ TEST_F(Intro, ACountdownIntroductionWithoutItsCameraStillShowsThePage) {
     EXPECT_FALSE(s.gm->popUpEnabled);
     EXPECT_TRUE(s.hud->activeSelf());
 }
+
+TEST_F(Intro, AnIntroductionCutShortByAMissingCameraGivesTheLevelBack) {
+    struct Case {
+        const char* missing;
+        double seconds;  // when the introduction finds the camera missing
+    };
+    const Case cases[] = {{"BlasterPZCam", 3.0}, {"DiffusePZCam", 9.0}};
+    for (const Case& c : cases) {
+        LevelScene level;
+        const std::string missing = c.missing;
+        level.asBuilt = [missing](GameManager& g) {
+            (missing == "BlasterPZCam" ? g.BlasterPZCam : g.DiffusePZCam).reset();
+        };
+        level.prefs().setInt("selectedLevel", 4);
+        level.prefs().setInt("SelectedCar", 1);
+        level.build();
+        level.frame();
+        level.gm->CloseTargetPanel();
+        level.seconds(c.seconds + 0.1);
+        EXPECT_FALSE(level.gm->popUpEnabled) << c.missing;  // the truck can be hurt again
+        EXPECT_TRUE(level.hud->activeSelf()) << c.missing;
+        EXPECT_FALSE(level.obj("blasterHelp").activeSelf()) << c.missing;
+        EXPECT_FALSE(level.obj("HelpPopupPage").activeSelf()) << c.missing;
+        level.frame();
+        EXPECT_TRUE(level.hud->activeSelf()) << c.missing;
+    }
+}
