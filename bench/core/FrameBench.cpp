@@ -1,8 +1,10 @@
-// Frame cost of 1,000 objects with 3 components each doing a little work in update().
+// Frame cost of 1,000 objects with 3 components each doing a little work in update(), and of the
+// game's own level in play, headless, with the allocations a frame makes.
 #include <benchmark/benchmark.h>
 
 #include "platform/core/Engine.h"
 #include "support/AllocationCounter.h"
+#include "support/RealLevel.h"
 
 namespace {
 
@@ -52,6 +54,25 @@ void BM_Frame1000x3(benchmark::State& state) {
     state.counters["allocs_per_frame"] = double(allocs) / double(frames ? frames : 1);
 }
 
+// Level N with the first truck, from 30 s in: its introduction is over and its zombies are out.
+void BM_LevelFrame(benchmark::State& state) {
+    gh::test::RealLevel level;
+    if (!level.start(int(state.range(0)))) {
+        state.SkipWithError(level.error().c_str());
+        return;
+    }
+    level.frames(1800);
+    using gh::test::AllocationCounter;
+    long frames = 0;
+    long allocs = 0;
+    for (auto _ : state) {
+        allocs += AllocationCounter::during([&] { level.frames(1); });
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = double(allocs) / double(frames ? frames : 1);
+}
+
 }  // namespace
 
 BENCHMARK(BM_Frame1000x3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelFrame)->Arg(1)->Arg(3)->Arg(5)->Unit(benchmark::kMicrosecond);

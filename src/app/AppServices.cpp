@@ -53,9 +53,7 @@ void installAds(Engine& engine, const AppOptions& options) {
 
 }  // namespace
 
-// Each area installs its service and registers its components here, headless and windowed.
-bool installServices(Engine& engine, const AppOptions& options) {
-    ComponentRegistry& registry = engine.registry();
+void registerAllComponents(ComponentRegistry& registry) {
     registerFrontendComponents(registry);
     registerLevelComponents(registry);
     registerTruckComponents(registry);
@@ -70,6 +68,11 @@ bool installServices(Engine& engine, const AppOptions& options) {
     registerRenderComponents(registry);
     registerNavComponents(registry);
     registerAnimComponents(registry);
+}
+
+// Each area installs its service and registers its components here, headless and windowed.
+bool installServices(Engine& engine, const AppOptions& options) {
+    registerAllComponents(engine.registry());
     // Windowed: the window and its renderer first, so a machine without a display says so at once.
     if (!options.headless && !installWindowedRenderer(engine, options)) return false;
     installAudio(engine, options);

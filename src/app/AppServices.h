@@ -5,7 +5,10 @@
 namespace gh {
 
 class Engine;
+class ComponentRegistry;
 
+// Every component type a scene file may name.
+void registerAllComponents(ComponentRegistry& registry);
 // False (with the reason logged) when a service cannot start.
 bool installServices(Engine& engine, const AppOptions& options);
 

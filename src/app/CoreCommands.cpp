@@ -140,7 +140,7 @@ ScriptStatus expectLog(ScriptContext& ctx, const std::string& want, size_t& curs
             cursor = i + 1;
             return ScriptStatus::Ok;
         }
-    std::string last = log.lineCount() > cursor ? lines.back().text : "(no new line)";
+    const std::string last(log.lineCount() > cursor ? lines.back().text : "(no new line)");
     return ctx.fail("a log line \"" + want + "\"", "last line \"" + last + "\"");
 }
 

@@ -34,13 +34,7 @@ static const char* levelName(LogLevel level) {
 }
 
 void Log::write(LogLevel level, std::string_view line) {
-    if (capture_) {
-        if (lines_.size() == MaxLines) {
-            lines_.pop_front();
-            ++dropped_;
-        }
-        lines_.push_back({level, std::string(line)});
-    }
+    if (capture_) lines_.add(level, line);
     if (stderr_ && level >= stderrLevel_) std::fprintf(stderr, "[%s] %.*s\n", levelName(level), int(line.size()), line.data());
     if (file_) {
         std::fprintf(file_, "[%s] %.*s\n", levelName(level), int(line.size()), line.data());

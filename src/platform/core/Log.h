@@ -1,18 +1,12 @@
 #pragma once
 // The platform log: one line per message, at info, warning or error level.
 #include <cstdio>
-#include <deque>
 #include <string>
 #include <string_view>
 
+#include "platform/core/LogCapture.h"
+
 namespace gh {
-
-enum class LogLevel { Info, Warning, Error };
-
-struct LogLine {
-    LogLevel level;
-    std::string text;
-};
 
 // Formats values the way log lines and scripts show them:
 // bools as "True"/"False", floats in their shortest decimal form.
@@ -45,26 +39,27 @@ public:
     void toStderr(bool on) { stderr_ = on; }
     void setStderrLevel(LogLevel lowest) { stderrLevel_ = lowest; }
     bool toFile(const std::string& path);
-    // Tests and the script runner read what was written: the latest MaxLines lines, so a long
-    // run with per-frame lines does not grow without end.
-    static constexpr size_t MaxLines = 100000;
-    const std::deque<LogLine>& lines() const { return lines_; }
+    // Tests and the script runner read what was written: the latest lines, in fixed memory, so
+    // a long run with per-frame lines neither grows nor allocates.
+    static constexpr size_t MaxLines = LogCapture::MaxLines;
+    const LogCapture& lines() const { return lines_; }
     // Lines written in all, kept or not; line i of them is lines()[i - droppedLines()].
-    size_t lineCount() const { return dropped_ + lines_.size(); }
-    size_t droppedLines() const { return dropped_; }
+    size_t lineCount() const { return lines_.dropped() + lines_.size(); }
+    size_t droppedLines() const { return lines_.dropped(); }
     void capture(bool on) { capture_ = on; }
 
     ~Log();
 
 private:
-    template <class T> static std::string join(std::string_view word, const T& v) {
-        std::string s(word);
-        s += ' ';
-        s += toLogText(v);
-        return s;
+    // Joined in one buffer kept from line to line, so a line written every frame allocates nothing.
+    template <class T> std::string_view join(std::string_view word, const T& v) {
+        joined_.assign(word);
+        joined_ += ' ';
+        joined_ += toLogText(v);
+        return joined_;
     }
-    std::deque<LogLine> lines_;
-    size_t dropped_ = 0;
+    std::string joined_;
+    LogCapture lines_;
     bool capture_ = true;
     bool stderr_ = true;
     LogLevel stderrLevel_ = LogLevel::Info;

@@ -32,7 +32,7 @@ struct AdsFixture {
         return n;
     }
     bool logged(const std::string& line) {
-        for (auto& l : engine.log().lines())
+        for (const auto& l : engine.log().lines())
             if (l.text == line) return true;
         return false;
     }

@@ -24,7 +24,7 @@ struct AudioFixture {
         for (int i = 0; i < n; ++i) engine.frame(Frame);
     }
     bool logged(const std::string& part) {
-        for (auto& l : engine.log().lines())
+        for (const auto& l : engine.log().lines())
             if (l.text.find(part) != std::string::npos) return true;
         return false;
     }

@@ -62,7 +62,7 @@ TEST_F(SdlFixture, FallsBackToTheDummyDriverWhenNoDeviceOpens) {
     open("nosuchdriver");
     EXPECT_EQ(audio->driver(), "dummy");
     bool said = false;
-    for (auto& l : engine.log().lines()) said |= l.text.find("using the dummy audio driver") != std::string::npos;
+    for (const auto& l : engine.log().lines()) said |= l.text.find("using the dummy audio driver") != std::string::npos;
     EXPECT_TRUE(said);
     EXPECT_NE(audio->play("music_menu", {.loop = true}), 0u);
 }

@@ -18,7 +18,7 @@ struct DeviceFixture {
     }
     std::string lastLog() const {
         auto& lines = const_cast<Engine&>(engine).log().lines();
-        return lines.empty() ? "" : lines.back().text;
+        return std::string(lines.empty() ? "" : lines.back().text);
     }
 };
 

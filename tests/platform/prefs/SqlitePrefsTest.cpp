@@ -56,7 +56,7 @@ public:
     std::vector<std::string> lines(LogLevel level) const {
         std::vector<std::string> out;
         for (const LogLine& l : log.lines())
-            if (l.level == level) out.push_back(l.text);
+            if (l.level == level) out.emplace_back(l.text);
         return out;
     }
     std::vector<std::filesystem::path> setAside() const {
@@ -147,7 +147,7 @@ TEST_P(DamagedFileTest, IsSetAsideAndTheGameStartsFresh) {
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_TRUE(slurp(aside[0]) == before) << "the damaged file is kept byte for byte";
     ASSERT_EQ(log.lines().size(), 1u);
-    const std::string& line = log.lines()[0].text;
+    const std::string line(log.lines()[0].text);
     EXPECT_EQ(log.lines()[0].level, LogLevel::Error);
     EXPECT_TRUE(contains(line, file.string() + " ")) << line;
     EXPECT_TRUE(contains(line, aside[0].string())) << line;

@@ -1,0 +1,33 @@
+#pragma once
+// The game's own level, from assets, on the headless services the game runs with: for checks
+// and benchmarks of a steady frame as a player has it.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/core/Engine.h"
+
+namespace gh {
+class SceneLoader;
+}
+
+namespace gh::test {
+
+class RealLevel {
+public:
+    // Starts the level with its briefing closed; false with the reason in error().
+    bool start(int level, int truck = 1);
+    void frames(int n);
+    RealLevel();
+    ~RealLevel();
+
+    Engine engine;
+    const std::string& error() const { return error_; }
+
+private:
+    std::filesystem::path dataDir_;
+    std::unique_ptr<SceneLoader> loader_;
+    std::string error_;
+};
+
+}  // namespace gh::test
