@@ -33,8 +33,10 @@ size_t distance(const std::string& wanted, const std::string& name) {
     const std::string w = lowered(wanted), n = lowered(name);
     if (w == n) return 0;
     if (!w.empty() && (n.find(w) != std::string::npos || w.find(n) != std::string::npos) && !n.empty()) return 1;
-    const size_t edits = editDistance(w, n);
     const size_t allowed = std::max<size_t>(2, w.size() / 3);
+    // Every letter of difference in length is an edit at least.
+    if (std::max(w.size(), n.size()) - std::min(w.size(), n.size()) > allowed) return std::string::npos;
+    const size_t edits = editDistance(w, n);
     return edits <= allowed ? 1 + edits : std::string::npos;
 }
 

@@ -210,14 +210,23 @@ bool ScriptRunner::parseLine(const std::string& sourceName, int number, const st
     return true;
 }
 
-int ScriptRunner::runText(const std::string& text, const std::string& sourceName) {
+bool ScriptRunner::parse(const std::string& text, const std::string& sourceName, std::vector<Line>& out) const {
     std::istringstream input(text);
     std::string lineText;
-    std::vector<Line> lines;
     bool allGood = true;
     for (int number = 1; std::getline(input, lineText); ++number)
-        allGood = parseLine(sourceName, number, lineText, lines) && allGood;
-    if (!allGood) return 2;
+        allGood = parseLine(sourceName, number, lineText, out) && allGood;
+    return allGood;
+}
+
+bool ScriptRunner::check(const std::string& text, const std::string& sourceName) const {
+    std::vector<Line> lines;
+    return parse(text, sourceName, lines);
+}
+
+int ScriptRunner::runText(const std::string& text, const std::string& sourceName) {
+    std::vector<Line> lines;
+    if (!parse(text, sourceName, lines)) return 2;
     for (const Line& line : lines) {
         ScriptContext ctx(*this, sourceName, line.number, line.text);
         if (lineListener_) lineListener_(*line.name, line.text);

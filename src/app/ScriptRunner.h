@@ -75,6 +75,8 @@ public:
     // 0 when every line ran, 1 on a failed expectation, 2 on a bad script.
     int run(const std::string& path);
     int runText(const std::string& text, const std::string& sourceName);
+    // Reads and checks every line without running any; false after reporting each bad line.
+    bool check(const std::string& text, const std::string& sourceName) const;
     bool quitRequested() const { return quit_; }
 
     Engine& engine() const { return engine_; }
@@ -94,6 +96,7 @@ private:
         const ScriptCommand* command;
         ScriptArgs args;
     };
+    bool parse(const std::string& text, const std::string& sourceName, std::vector<Line>& out) const;
     // The command a line names and its words; false after reporting what is wrong.
     bool parseLine(const std::string& sourceName, int number, const std::string& text, std::vector<Line>& out) const;
 

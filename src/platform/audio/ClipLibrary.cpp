@@ -57,9 +57,9 @@ ClipLibrary::ClipLibrary() {
     entries_.push_back({ButtonSound, float(SoundEffects::ClickSeconds), [] { return SoundEffects::click(); }});
     entries_.push_back({Crash1, float(SoundEffects::CrashSeconds), [] { return SoundEffects::crash(0); }});
     entries_.push_back({Crash2, float(SoundEffects::CrashSeconds), [] { return SoundEffects::crash(1); }});
-    for (auto [name, track] : {std::pair{MenuMusic, menuTrack()}, std::pair{LevelMusic, levelTrack()},
-                               std::pair{CompleteMusic, completeTrack()}, std::pair{FailMusic, failTrack()}})
-        entries_.push_back({name, float(track.length()), [track] { return track.render(); }});
+    for (const auto& [name, track] : {std::pair{MenuMusic, menuTrack()}, std::pair{LevelMusic, levelTrack()},
+                                      std::pair{CompleteMusic, completeTrack()}, std::pair{FailMusic, failTrack()}})
+        entries_.push_back({name, float(track.length()), [track = track] { return track.render(); }});
 }
 
 int ClipLibrary::find(std::string_view name) const {

@@ -112,6 +112,8 @@ TEST_F(LoadingTest, PercentageIsTruncatedNeverRoundedUp) {
 TEST_F(LoadingTest, FillsInTwoSecondsThenOpensTheLevel) {
     scene.engine.time().setTimeScale(0.0f);  // left frozen by a paused level
     build();
+    // Kept, so the labels can still be read after the load the full bar asks for.
+    scene.engine.find("LoadingScreen")->keepAcrossScenes = true;
     // The first frame began frozen, so the bar runs from the next one.
     scene.frames(1);
     EXPECT_EQ(scene.engine.time().timeScale(), 1.0f);
