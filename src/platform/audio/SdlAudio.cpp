@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/core/Engine.h"
@@ -13,6 +16,32 @@ namespace gh {
 namespace {
 
 constexpr int OutputRate = 44100;
+
+// ALSA's own messages while the device opens (a machine without a sound card gets eight of them)
+// go to the game's log instead of the terminal; the game says in one line what it does about it.
+Log* alsaLog = nullptr;
+
+void alsaToLog(const char* file, int line, const char* function, int err, const char* fmt, ...) {
+    char text[512];
+    va_list args;
+    va_start(args, fmt);
+    std::vsnprintf(text, sizeof text, fmt, args);
+    va_end(args);
+    if (alsaLog) alsaLog->info(std::string("ALSA: ") + text);
+}
+
+// Only while opening: ALSA keeps the handler, and the log goes with the engine.
+class AlsaMessagesToLog {
+public:
+    explicit AlsaMessagesToLog(Log& log) {
+        alsaLog = &log;
+        snd_lib_error_set_handler(alsaToLog);
+    }
+    ~AlsaMessagesToLog() {
+        snd_lib_error_set_handler(nullptr);
+        alsaLog = nullptr;
+    }
+};
 
 // Opens the mixer on SDL's current audio driver; the error text when it cannot.
 bool openMixer(std::string& error) {
@@ -62,6 +91,7 @@ std::vector<uint8_t> wavBytes(const AudioClip& clip) {
 }  // namespace
 
 std::unique_ptr<SdlAudio> SdlAudio::open(Engine& engine) {
+    const AlsaMessagesToLog quiet(engine.log());
     std::string error;
     if (!openMixer(error)) {
         engine.log().warning("no sound device (" + error + "); using the dummy audio driver");

@@ -72,3 +72,13 @@ TEST_F(SdlFixture, UnknownClipIsLoggedNotPlayed) {
     EXPECT_EQ(audio->play("nosuchclip", {}), 0u);
     EXPECT_FALSE(engine.log().lines().empty());
 }
+
+// Without a sound card the ALSA driver fails to open and ALSA explains why at length; that goes
+// to the game's log, not the terminal.
+TEST_F(SdlFixture, TheSoundLibrarysOwnMessagesStayOffTheTerminal) {
+    testing::internal::CaptureStderr();
+    open("alsa");
+    const std::string terminal = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(terminal.find("ALSA lib"), std::string::npos) << terminal;
+    EXPECT_NE(audio, nullptr);
+}
