@@ -37,9 +37,13 @@ public:
         using value_type = LogLine;
         using difference_type = std::ptrdiff_t;
         using pointer = void;
-        using reference = LogLine;
+        using reference = const LogLine&;
         iterator(const LogCapture& c, size_t i) : capture_(&c), i_(i) {}
-        LogLine operator*() const { return (*capture_)[i_]; }
+        // A reference to the iterator's own copy, so loops may write `auto&` as over a container.
+        const LogLine& operator*() {
+            line_ = (*capture_)[i_];
+            return line_;
+        }
         iterator& operator++() {
             ++i_;
             return *this;
@@ -49,6 +53,7 @@ public:
     private:
         const LogCapture* capture_;
         size_t i_;
+        LogLine line_{};
     };
     iterator begin() const { return {*this, 0}; }
     iterator end() const { return {*this, count_}; }
