@@ -36,8 +36,11 @@ const std::vector<UiElement>& Ui::elements() {
     drawOrder_.clear();
     for (auto& r : canvases_)
         if (r) drawOrder_.push_back(r.get());
-    std::stable_sort(drawOrder_.begin(), drawOrder_.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    // Stable, like std::stable_sort, without the buffer that takes from the heap every frame;
+    // a scene has a handful of canvases.
+    for (size_t i = 1; i < drawOrder_.size(); ++i)
+        for (size_t j = i; j > 0 && drawOrder_[j]->sortOrder < drawOrder_[j - 1]->sortOrder; --j)
+            std::swap(drawOrder_[j], drawOrder_[j - 1]);
     UiLayout::build(drawOrder_, screen_, elements_);
     return elements_;
 }

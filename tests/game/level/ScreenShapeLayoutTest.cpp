@@ -2,6 +2,7 @@
 // nothing a player can press overlaps another thing they can press, or a HUD piece, and all of
 // it stays on screen.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -41,11 +42,13 @@ bool overlap(const ScreenRect& a, const ScreenRect& b) {
 
 class ScreenShapeLayout : public ::testing::TestWithParam<Shape> {
 protected:
+    void TearDown() override { std::filesystem::remove_all(options.dataDir); }
     void SetUp() override {
         options.headless = true;
         options.assetsDir = GH_ASSETS_DIR;
-        // Each window shape runs in a process of its own, at the same time: a folder each.
-        options.dataDir = ::testing::TempDir() + "screen_shape_layout_" + GetParam().name;
+        // Each window shape runs in a process of its own, at the same time, and other checkouts run
+        // them too: a folder each.
+        options.dataDir = ::testing::TempDir() + "screen_shape_layout_" + GetParam().name + "_" + std::to_string(::getpid());
         std::filesystem::remove_all(options.dataDir);
         std::filesystem::create_directories(options.dataDir);
         ASSERT_TRUE(installServices(engine, options));
