@@ -98,12 +98,20 @@ void levelselection::showTheme(int page) {
     if (page >= 1 && page <= int(themes.size())) gh::setActive(themes[size_t(page - 1)], true);
 }
 
+int levelselection::firstLevelOf(int page) { return page <= 1 ? 1 : page == 2 ? 6 : 11; }
+
+void levelselection::turnTo(int page) {
+    showTheme(page);
+    // The list follows the page, bringing its first level to where the newest one opens.
+    if (scroll) scroll->horizontalNormalizedPosition = float(firstLevelOf(page) - 1) / float(LevelTable::LevelCount);
+}
+
 void levelselection::nextTheme() {
-    if (index <= PageCount - 1) showTheme(index + 1);
+    if (index <= PageCount - 1) turnTo(index + 1);
 }
 
 void levelselection::PrevTheme() {
-    if (index >= 2) showTheme(index - 1);
+    if (index >= 2) turnTo(index - 1);
 }
 
 bool levelselection::playClick() {

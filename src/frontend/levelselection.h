@@ -31,6 +31,8 @@ public:
 
     // The theme page (1 to 3) that shows the newest open level first.
     static int pageFor(int levelsUnlocked);
+    // The first level of a theme page: 1, 6 or 11.
+    static int firstLevelOf(int page);
 
     void awake() override;
     void onDestroy() override;
@@ -49,6 +51,8 @@ private:
     void focusNewest(int levelsUnlocked);
     void pulse(gh::GameObject& button);
     void showTheme(int page);
+    // The next or previous page: shown, with the level list scrolled to its first level.
+    void turnTo(int page);
     // The click at the main camera; false when the clip or the camera is missing.
     bool playClick();
 };

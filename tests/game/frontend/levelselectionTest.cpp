@@ -78,9 +78,15 @@ TEST_F(LevelPage, ThemePagesStepWithinOneToThree) {
                           Case{12, false, 2}}) {
         e.prefs().setInt("LevelsUnlocked", c.levelsUnlocked);
         openLevels();
+        const float before = page->scroll->horizontalNormalizedPosition;
         click(c.next ? "LevelSelectPage/NextPageButton" : "LevelSelectPage/PrevPageButton");
         EXPECT_EQ(themeShown(), c.page) << c.levelsUnlocked << (c.next ? " next" : " previous");
         EXPECT_EQ(page->index, c.page);
+        // A page that turned brings its first level (1, 6 or 11) into view; one that did not
+        // leaves the list where it was.
+        const bool turned = c.page != levelselection::pageFor(c.levelsUnlocked);
+        const float first = float(levelselection::firstLevelOf(c.page) - 1) / 25.0f;
+        EXPECT_FLOAT_EQ(page->scroll->horizontalNormalizedPosition, turned ? first : before) << c.levelsUnlocked;
     }
 }
 
