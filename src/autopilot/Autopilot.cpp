@@ -14,7 +14,7 @@ namespace gh {
 
 namespace {
 
-// Closer than this (m, centre to centre) the truck has reached its target.
+// Closer than this (m, centre to centre) the truck touches its target.
 constexpr float ContactMetres = 3.5f;
 
 }  // namespace
@@ -61,8 +61,22 @@ void Autopilot::beforeFrame() {
 
 void Autopilot::chooseTarget(const glm::vec3& truck) {
     Enemy* best = picker_.pick(engine_, truck);
-    if (best != target_.get()) sincePlan_ = 1e9f;  // a new target needs its route at once
+    if (best != target_.get()) {
+        sincePlan_ = 1e9f;  // a new target needs its route at once
+        targetHealth_ = best ? best->healthValue : 0.0f;
+        touching_ = 0.0f;
+    }
     target_ = Ref<Enemy>(best);
+}
+
+bool Autopilot::landedHit(const Enemy& e, float distance, float dt) {
+    // A hit shows: the health bar drops. Touching for long without one is pushing it along.
+    const bool hurt = e.healthValue < targetHealth_;
+    targetHealth_ = e.healthValue;
+    touching_ = distance < ContactMetres ? touching_ + dt : 0.0f;
+    if (!hurt && touching_ < settings_.pushSeconds) return false;
+    touching_ = 0.0f;
+    return true;
 }
 
 void Autopilot::driveAtTarget(const TruckView& truck, float dt) {
@@ -80,7 +94,7 @@ void Autopilot::driveAtTarget(const TruckView& truck, float dt) {
             route_ = planner_.route(truck.position, goal);
         }
         route_.back() = goal;
-        if (glm::distance(truck.position, goal) < ContactMetres) steering_.hitTarget();
+        if (landedHit(*e, glm::distance(truck.position, goal), dt)) steering_.hitTarget();
     }
     const DrivingControls c = steering_.drive(truck, route_, dt);
     engine_.input().scripted().hold(c, 1);

@@ -30,6 +30,8 @@ private:
     void newLevel(GameManager& gm);
     void chooseTarget(const glm::vec3& truck);
     void driveAtTarget(const TruckView& truck, float dt);
+    // The truck just hit its target, or has been pushing it along instead of hitting it.
+    bool landedHit(const Enemy& e, float distance, float dt);
 
     Engine& engine_;
     AutopilotSettings settings_;
@@ -39,6 +41,8 @@ private:
     Ref<GameManager> level_;
     Ref<Enemy> target_;
     std::vector<glm::vec3> route_;
+    float targetHealth_ = 0.0f;
+    float touching_ = 0.0f;
     float sinceScan_ = 0.0f;
     float sincePlan_ = 0.0f;
 };

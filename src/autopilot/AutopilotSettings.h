@@ -13,7 +13,9 @@ struct AutopilotSettings {
     float closeMetres = 25.0f;      // nearer the target than this a sharp turn is taken slower
     float closeCornerKmh = 14.0f;
     float runPastSeconds = 1.0f;    // straight on from a target too near to turn onto
-    float backOffSeconds = 1.5f;    // backing off after a hit, for a run-up to the next
+    float backOffSeconds = 2.5f;    // at most this long backing off after a hit,
+    float backOffMetres = 10.0f;    // or until this far from the target, for a run-up to the next
+    float pushSeconds = 0.5f;       // touching the target this long without a hit is pushing it
     float runUpMetres = 8.0f;       // a target this near but off to the side: straight on first
     float stuckSeconds = 1.2f;      // pushing this long below stuckKmh means stuck
     float stuckKmh = 3.0f;

@@ -28,6 +28,7 @@ void Steering::hitTarget() {  // still on the way past the last one
 
 void Steering::idle() {
     runPast_ = pushing_ = reverse_ = 0.0f;
+    backingOff_ = false;
 }
 
 glm::vec3 Steering::aimPoint(const TruckView& truck, const std::vector<glm::vec3>& route) const {
@@ -40,12 +41,15 @@ glm::vec3 Steering::aimPoint(const TruckView& truck, const std::vector<glm::vec3
 
 DrivingControls Steering::drive(const TruckView& truck, const std::vector<glm::vec3>& route, float dt) {
     DrivingControls c;
+    // Backing off from a hit ends once there is room for a run-up.
+    if (backingOff_ && flatDistance(truck.position, route.back()) >= settings_.backOffMetres) reverse_ = 0.0f;
     if (reverse_ > 0.0f) {
         reverse_ -= dt;
         c.brake = 1.0f;  // at a standstill the brake pedal backs up
         c.steer = reverseSteer_;
         return c;
     }
+    backingOff_ = false;
     if (runPast_ > 0.0f) {
         runPast_ -= dt;
         c.throttle = 1.0f;

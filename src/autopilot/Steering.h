@@ -25,8 +25,9 @@ public:
 
     // One frame of `dt` seconds along `route` (its last corner is the target).
     DrivingControls drive(const TruckView& truck, const std::vector<glm::vec3>& route, float dt);
-    // The truck touched its target: back off straight for a moment, so the next hit is a new
-    // one at speed instead of a zombie pushed along on the bumper, and no attacker gets a parked truck.
+    // The truck hit its target: back off straight until there is room for a run-up, so the
+    // next hit is a new one at speed instead of a zombie pushed along on the bumper, and no
+    // attacker gets a parked truck.
     void hitTarget();
     // Nothing to drive at: let go, and forget being stuck.
     void idle();
@@ -44,6 +45,7 @@ private:
     float pushing_ = 0.0f;  // seconds of throttle with no speed to show for it
     float reverse_ = 0.0f;
     float reverseSteer_ = 0.0f;
+    bool backingOff_ = false;  // the reverse is a back-off from a hit, not a way out
 };
 
 }  // namespace gh

@@ -86,8 +86,11 @@ TEST(Steering, BacksOffAfterAHitThenChargesAgain) {
     EXPECT_EQ(d.brake, 1.0f);
     EXPECT_EQ(d.throttle, 0.0f);
     EXPECT_EQ(d.steer, 0.0f);
-    for (int i = 0; i < int(settings.backOffSeconds / Frame) + 1; ++i) s.drive(truckAt(5), ahead, Frame);
+    for (int i = 0; i < 30; ++i) s.drive(truckAt(5), ahead, Frame);
+    EXPECT_TRUE(s.reversing()) << "no room yet for a run-up";
+    // Room enough: it charges again at once.
     EXPECT_EQ(s.drive(truckAt(5), {{0, 0, -12}}, Frame).throttle, 1.0f);
+    EXPECT_FALSE(s.reversing());
 }
 
 TEST(Steering, GetsRoomFromATargetTooNearToTurnOnto) {
