@@ -6,9 +6,8 @@ struct AutopilotSettings {
     float truckRadius = 1.6f;       // m of clearance the route keeps from obstacles
     float replanSeconds = 0.5f;     // a moving target's route is worked out again this often
     float scanSeconds = 0.25f;      // how often the level is looked over (targets, pop-ups)
-    float lookAhead = 6.0f;         // m: the route corner steered at is at least this far
+    float lookAhead = 3.0f;         // m: a route corner nearer than this counts as passed
     float steerPerRadian = 2.0f;    // steering held per radian of heading error
-    float chargeDistance = 16.0f;   // m: closer than this, straight at the target
     float cornerKmh = 30.0f;        // at most this fast through a sharp turn
     float closeMetres = 25.0f;      // nearer the target than this a sharp turn is taken slower
     float closeCornerKmh = 14.0f;

@@ -20,10 +20,11 @@ float Steering::headingError(const TruckView& truck, const glm::vec3& point) {
     return std::atan2(glm::dot(to, truck.right), glm::dot(to, truck.forward));
 }
 
-void Steering::hitTarget() {  // still on the way past the last one
-    if (reverse_ > 0.0f) return;
-    reverse_ = 1.5f;
+void Steering::hitTarget() {
+    if (reverse_ > 0.0f) return;  // already backing off
+    reverse_ = settings_.backOffSeconds;
     reverseSteer_ = 0.0f;
+    backingOff_ = true;
 }
 
 void Steering::idle() {
@@ -32,11 +33,10 @@ void Steering::idle() {
 }
 
 glm::vec3 Steering::aimPoint(const TruckView& truck, const std::vector<glm::vec3>& route) const {
-    const glm::vec3& target = route.back();
-    if (flatDistance(truck.position, target) < settings_.chargeDistance) return target;
-    for (const glm::vec3& corner : route)
-        if (flatDistance(truck.position, corner) >= settings_.lookAhead) return corner;
-    return target;
+    // The route's corners keep clear of what stands in the way; the last stretch is straight.
+    for (size_t i = 0; i + 1 < route.size(); ++i)
+        if (flatDistance(truck.position, route[i]) >= settings_.lookAhead) return route[i];
+    return route.back();
 }
 
 DrivingControls Steering::drive(const TruckView& truck, const std::vector<glm::vec3>& route, float dt) {
