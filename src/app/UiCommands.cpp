@@ -95,6 +95,18 @@ ScriptStatus focus(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
     return ctx.error("usage: focus up|down|left|right|press");
 }
 
+// A key or pad button going down, by its name ("Left Shift", "rightshoulder"), for the controls
+// page; it drives or presses nothing else.
+ScriptStatus press(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
+    Input* input = ctx.engine().findService<Input>();
+    if (!input) return ctx.error("no input service");
+    if (a[0].text == "key") input->pressKey(a[1].text);
+    else if (a[0].text == "pad") input->pressPadButton(a[1].text);
+    else return ctx.error("usage: press key|pad NAME");
+    ctx.runFrames(1);
+    return ScriptStatus::Ok;
+}
+
 ScriptStatus expectFocus(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
     if (a.size() != 1) return ctx.error("usage: expect focus OBJECT|none");
     Ui* ui = ctx.engine().findService<Ui>();
@@ -138,6 +150,7 @@ void addUiCommands(ScriptRunner& runner) {
     runner.add("back", {"back", argCount(0), back});
     runner.add("tap", {"tap OBJECT", argCount(1), tap});
     runner.add("focus", {"focus up|down|left|right|press", argCount(1), focus});
+    runner.add("press", {"press key|pad NAME", argCount(2), press});
     runner.add("expect focus", {"expect focus OBJECT|none", argCount(1), expectFocus});
     runner.add("expect text", {"expect text OBJECT \"TEXT\"", argCount(2), expectText});
     runner.add("expect fill", {"expect fill OBJECT VALUE", objectAndFill, expectFill});

@@ -191,6 +191,9 @@ private:
         }
         if (keyboard_) act(keyboard_->handleEvent(e));
         if (gamepads_) act(gamepads_->handleEvent(e));
+        // What was pressed, by name, for the controls page to bind.
+        if (input_ && e.type == SDL_KEYDOWN && !e.key.repeat) input_->pressKey(SdlKeyboardControls::keyName(e.key.keysym.sym));
+        if (input_ && gamepads_ && !gamepads_->pressed().empty()) input_->pressPadButton(gamepads_->pressed());
         switch (e.type) {
             case SDL_QUIT: closed_ = true; break;
             case SDL_WINDOWEVENT:

@@ -1,6 +1,8 @@
 #include "frontend/FrontendComponents.h"
 
 #include "frontend/CarSelection.h"
+#include "frontend/ControlsPage.h"
+#include "frontend/FrameRateButton.h"
 #include "frontend/KeepAcrossScenes.h"
 #include "frontend/Loading.h"
 #include "frontend/Menu.h"
@@ -13,6 +15,8 @@ void registerFrontendComponents(gh::ComponentRegistry& registry) {
     registry.add<XMLMenu>();
     registry.add<Loading>();
     registry.add<Menu>();
+    registry.add<ControlsPage>();
+    registry.add<FrameRateButton>();
     registry.add<KeepAcrossScenes>();
     registry.add<WatchToUnlockWeapon>();
     registry.add<CarSelection>();

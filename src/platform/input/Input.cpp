@@ -70,6 +70,10 @@ void Input::applyPointer(const PointerEvent& e) {
 void Input::readInput(Engine&) {
     backDown_ = backQueued_;
     backQueued_ = false;
+    keyDown_.swap(keyQueued_);
+    keyQueued_.clear();
+    padDown_.swap(padQueued_);
+    padQueued_.clear();
 
     // Swap keeps both buffers' capacity: no allocation in steady play.
     frameEvents_.swap(queuedEvents_);
@@ -91,6 +95,8 @@ void Input::forceControls(const DrivingControls* controls) {
 
 void Input::endFrame(Engine&) {
     backDown_ = false;
+    keyDown_.clear();
+    padDown_.clear();
     pointerWentDown_ = false;
     pointerWentUp_ = false;
     frameEvents_.clear();

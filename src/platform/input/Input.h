@@ -8,6 +8,7 @@
 // Feeder order: on-screen buttons, script, then added feeders in the order they were added.
 #include <functional>
 #include <memory>
+#include <string>
 #include <optional>
 #include <vector>
 
@@ -46,6 +47,13 @@ public:
     void queueUiCommand(UiCommand command) { queuedCommands_.push_back(command); }
     const std::vector<UiCommand>& uiCommands() const { return frameCommands_; }
 
+    // The key and the pad button (by ControlMap's names) that went down this frame, or empty:
+    // the controls page binds them. Like the back key, a press counts in the next frame.
+    void pressKey(const std::string& name) { keyQueued_ = name; }
+    void pressPadButton(const std::string& name) { padQueued_ = name; }
+    const std::string& keyPressed() const { return keyDown_; }
+    const std::string& padButtonPressed() const { return padDown_; }
+
     // The keys and pad buttons the player chose; the keyboard and pad feeders read it.
     const ControlMap& controlMap() const { return controlMap_; }
     void setControlMap(const ControlMap& map) { controlMap_ = map; }
@@ -72,6 +80,7 @@ public:
 private:
     void applyPointer(const PointerEvent& e);
 
+    std::string keyQueued_, keyDown_, padQueued_, padDown_;
     bool backQueued_ = false;
     bool backDown_ = false;
     std::vector<PointerEvent> queuedEvents_;

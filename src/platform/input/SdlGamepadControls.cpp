@@ -70,7 +70,8 @@ SdlGamepadControls::Pad* SdlGamepadControls::padOf(int instanceId) {
 }
 
 // What a press of the named button or trigger asks for.
-void SdlGamepadControls::buttonActions(const std::string& name, InputActions& out) const {
+void SdlGamepadControls::buttonActions(const std::string& name, InputActions& out) {
+    pressed_ = name;
     const auto bound = map_.padUser(name);
     if (bound == BoundControl::Camera) out.add(InputAction::SwitchCamera);
     if (bound == BoundControl::Pause) out.add(InputAction::Back);
@@ -83,7 +84,7 @@ void SdlGamepadControls::buttonActions(const std::string& name, InputActions& ou
 }
 
 // The stick moves the focus once each time it is pushed out; triggers press once each pull.
-void SdlGamepadControls::axisActions(Pad& pad, InputActions& out) const {
+void SdlGamepadControls::axisActions(Pad& pad, InputActions& out) {
     const float x = axisValue(SDL_GameControllerGetAxis(pad.controller, SDL_CONTROLLER_AXIS_LEFTX));
     const float y = axisValue(SDL_GameControllerGetAxis(pad.controller, SDL_CONTROLLER_AXIS_LEFTY));
     int way = -1;
@@ -105,6 +106,7 @@ void SdlGamepadControls::axisActions(Pad& pad, InputActions& out) const {
 
 InputActions SdlGamepadControls::handleEvent(const SDL_Event& event) {
     InputActions out;
+    pressed_.clear();
     switch (event.type) {
         case SDL_CONTROLLERDEVICEADDED: open(event.cdevice.which); break;
         case SDL_CONTROLLERDEVICEREMOVED: close(event.cdevice.which); break;

@@ -4,6 +4,7 @@
 // handbrake and fire nitro (the left stick always steers too); the camera and pause buttons
 // come back as actions. Fixed: the d-pad and the left stick move the UI focus, A presses the
 // focused button, B and Back are the back key.
+#include <string>
 #include <vector>
 
 #include "platform/input/ControlFeeder.h"
@@ -27,6 +28,8 @@ public:
     // Opens pads already plugged in; later ones arrive as events.
     void openAttached();
     InputActions handleEvent(const SDL_Event& event);
+    // The button or trigger the last event pressed, by ControlMap's names; empty for none.
+    const std::string& pressed() const { return pressed_; }
     DrivingControls poll() override;
     int padCount() const { return int(pads_.size()); }
 
@@ -43,11 +46,12 @@ private:
     void close(int instanceId);
     Pad* padOf(int instanceId);
     float value(SDL_GameController* pad, const std::string& bound) const;
-    void buttonActions(const std::string& name, InputActions& out) const;
-    void axisActions(Pad& pad, InputActions& out) const;
+    void buttonActions(const std::string& name, InputActions& out);
+    void axisActions(Pad& pad, InputActions& out);
 
     const ControlMap& map_;
     std::vector<Pad> pads_;
+    std::string pressed_;
 };
 
 }  // namespace gh

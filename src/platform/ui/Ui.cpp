@@ -212,7 +212,8 @@ void Ui::readInput(Engine& engine) {
             case PointerPhase::Up: release(e.position, e.pointer); break;
         }
     }
-    for (UiCommand c : input->uiCommands()) command(c);
+    if (!focusHeld_)
+        for (UiCommand c : input->uiCommands()) command(c);
 }
 
 }  // namespace gh

@@ -65,6 +65,8 @@ public:
     Button* focusedButton();
     // A focus move, or a press of the focused button (false when nothing was pressed).
     bool command(UiCommand c);
+    // While a page waits for a key or pad button to bind, keys and pads leave the focus alone.
+    void holdFocus(bool held) { focusHeld_ = held; }
 
     // Canvases register themselves while enabled.
     void addCanvas(Canvas& canvas);
@@ -99,6 +101,7 @@ private:
     std::array<Press, MaxPointers> presses_;
     std::function<void(Button&)> clickListener_;
     UiFocus focus_;
+    bool focusHeld_ = false;
 };
 
 }  // namespace gh

@@ -5,6 +5,8 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "app/AppOptions.h"
 #include "app/FrameDriver.h"
@@ -25,12 +27,14 @@ class Probe : public Component {
 public:
     int pauses = 0, cameraSwitches = 0, clicks = 0, backs = 0;
     float throttle = 0.0f;
+    std::vector<std::string> keys;  // named key presses, as the controls page reads them
     void PausePage() { ++pauses; }
     void switchCam() { ++cameraSwitches; }
     void Clicked() { ++clicks; }
     void update() override {
         if (engine().input().backPressed()) ++backs;
         throttle = std::max(throttle, engine().input().controls().throttle);
+        if (!engine().input().keyPressed().empty()) keys.push_back(engine().input().keyPressed());
     }
     void reflect(Reflect& r) override {
         r.op("PausePage", &Probe::PausePage);
@@ -84,6 +88,7 @@ TEST(WindowedLoop, WindowEventsReachTheGame) {
     push(key(SDLK_ESCAPE, SDL_KEYDOWN));
     push(key(SDLK_c, SDL_KEYDOWN));
     push(key(SDLK_UP, SDL_KEYDOWN));
+    push(key(SDLK_LSHIFT, SDL_KEYDOWN));
     push(mouse(SDL_MOUSEBUTTONDOWN, 640, 360));
     push(mouse(SDL_MOUSEBUTTONUP, 640, 360));
     FrameDriver driver(engine, options);
@@ -94,6 +99,8 @@ TEST(WindowedLoop, WindowEventsReachTheGame) {
     EXPECT_EQ(probe.pauses, 1);
     EXPECT_EQ(probe.clicks, 1);
     EXPECT_EQ(probe.throttle, 1.0f);
+    // Every press reaches the game by name; the last of the frame counts.
+    EXPECT_EQ(probe.keys, std::vector<std::string>{"Left Shift"});
 }
 
 }  // namespace
