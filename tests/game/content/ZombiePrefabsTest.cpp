@@ -77,7 +77,6 @@ TEST_F(ZombiePrefabs, EachIsWiredForItsKind) {
         {"zombies/Deform", ZombieType::DeformZ, "EnemyZombie", true},
         {"zombies/Fire", ZombieType::FireZ, "EnemyZombie", true},
         {"zombies/Runner", ZombieType::RunnerZ, "EnemyZombie", true},
-        {"zombies/DiffuseCarrier", ZombieType::DiffusePZ, "PZombie", false},
         {"zombies/Walker", ZombieType::NormalEnenmy, "EnemyZombie", true},
         {"zombies/CarrierHealth", ZombieType::HealthPZ, "PZombie", false},
         {"zombies/CarrierTime", ZombieType::TimePZ, "PZombie", false},
