@@ -65,6 +65,7 @@ std::unique_ptr<GlContext> GlContext::create(const GlContextOptions& options, st
     // SDL's offscreen and dummy drivers accept a swap interval but have no display to wait for.
     const std::string driver = ctx->videoDriver();
     const bool display = driver != "offscreen" && driver != "dummy";
+    ctx->presents_ = display;
     ctx->vsync_ = options.vsync && display && SDL_GL_SetSwapInterval(1) == 0;
     if (!ctx->vsync_) SDL_GL_SetSwapInterval(0);
     return ctx;
@@ -76,7 +77,12 @@ GlContext::~GlContext() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void GlContext::swap() { SDL_GL_SwapWindow(window_); }
+void GlContext::swap() {
+    SDL_GL_SwapWindow(window_);
+    // With no display the swap hands the frame to no one, and the driver keeps queueing its work
+    // (Mesa's software driver holds every frame's memory until it is flushed); finish it here.
+    if (!presents_) glFinish();
+}
 
 glm::ivec2 GlContext::drawableSize() const {
     int w = 0, h = 0;

@@ -46,6 +46,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool vsync_ = false;
+    bool presents_ = false;  // a display shows the swapped frame
 };
 
 }  // namespace gh
