@@ -1,8 +1,12 @@
-// Frame time of a level view at 1280x720 under whatever GL the machine has (Mesa's software
-// renderer on a machine without a GPU): the goal is 60 frames per second or better.
+// Frame time at 1280x720 under whatever GL the machine has (Mesa's software renderer on a machine
+// without a GPU): the goal is 60 frames per second or better on every screen, with one thread.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <ctime>
+#include <iterator>
+#include <string>
 #include <memory>
 
 #include "RenderTestScene.h"
@@ -30,11 +34,22 @@ std::unique_ptr<Renderer> openRenderer(benchmark::State& state) {
     return renderer;
 }
 
+double processCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// Besides the wall time, the CPU time of the whole process (the driver's threads too) per frame:
+// on a busy machine that one still says what a frame costs.
 void runFrames(benchmark::State& state, Engine& engine, Renderer& renderer) {
+    const double cpuStart = processCpuSeconds();
     for (auto _ : state) {
         engine.frameSeconds(1.0 / 60.0);
         renderer.finish();
     }
+    const double frames = double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["cpu_ms"] = (processCpuSeconds() - cpuStart) * 1000.0 / frames;
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draws"] = double(renderer.lastMeshDraws());
 }
@@ -63,8 +78,35 @@ void BM_LevelView1280x720(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelView1280x720)->Arg(6)->Arg(40)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
-// The game's first theme scene with its briefing closed, the whole game running.
-void BM_Theme1Level1280x720(benchmark::State& state) {
+// Every screen of the game as a player meets it, the whole game running, at 1280x720. Mesa's
+// software renderer draws with as many threads as LP_NUM_THREADS says (all cores when unset); each
+// screen is timed with one thread and with all of them.
+struct Screen {
+    const char* name;
+    const char* scene;
+    bool closeBriefing;  // the level behind its briefing panel, or in play with its HUD
+};
+const Screen screens[] = {
+    {"splash", "Splash", false},       {"menu", "Menu", false},
+    {"loading", "Loading", false},     {"level_briefing", "Theme1", false},
+    {"level_hud", "Theme1", true},     {"level_complete", "LevelComplete", false},
+    {"level_fail", "LevelFail", false},
+};
+
+void callEverywhere(Engine& engine, const char* op) {
+    for (Component* c : engine.liveComponents()) {
+        OpFinder f(op);
+        c->reflect(f);
+        if (f.found()) f.found()->call(*c, Arg{});
+    }
+}
+
+void BM_Screen1280x720(benchmark::State& state) {
+    const Screen& screen = screens[state.range(0)];
+    const int threads = int(state.range(1));
+    if (threads > 0) setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 1);
+    else unsetenv("LP_NUM_THREADS");
+    state.SetLabel(std::string(screen.name) + (threads > 0 ? ", 1 thread" : ", all threads"));
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     AppOptions options;
     options.assetsDir = GH_ASSETS_DIR;
@@ -79,20 +121,23 @@ void BM_Theme1Level1280x720(benchmark::State& state) {
     engine.prefs().setInt("SelectedCar", 1);
     engine.prefs().setInt("selectedLevel", 3);
     engine.prefs().setInt("selectedTheme", 1);
-    if (!engine.loadSceneNow("Theme1")) return state.SkipWithError("Theme1 did not load");
     auto owned = openRenderer(state);
     if (!owned) return;
     Renderer& renderer = *owned;
     engine.install(ServiceSlot::Render, std::move(owned));
+    if (!engine.loadSceneNow(screen.scene)) return state.SkipWithError("the scene did not load");
     engine.frameSeconds(1.0 / 60.0);
-    for (Component* c : engine.liveComponents()) {
-        OpFinder f("CloseTargetPanel");
-        c->reflect(f);
-        if (f.found()) f.found()->call(*c, Arg{});
-    }
+    if (screen.closeBriefing) callEverywhere(engine, "CloseTargetPanel");
+    // Entry animations land and the level's opening camera settles.
+    for (int i = 0; i < 90 && engine.scenes().activeScene() == screen.scene; ++i) engine.frameSeconds(1.0 / 60.0);
+    renderer.finish();
     runFrames(state, engine, renderer);
 }
-BENCHMARK(BM_Theme1Level1280x720)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_Screen1280x720)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, int(std::size(screens)) - 1, 1), {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace gh

@@ -18,42 +18,45 @@ namespace gh {
 
 namespace {
 
+// Lit at the vertices: the shapes are low-poly and mostly flat, so the picture is the same, and a
+// software renderer spends its time per pixel. Fog stays per pixel, as distance across a large
+// ground triangle does not interpolate.
 const char* VertexSource = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 uniform mat4 uViewProj;
 uniform mat4 uModel;
 uniform mat3 uNormal;
-out vec3 vNormal;
+uniform vec4 uColour;
+uniform vec3 uSunDir;
+uniform vec3 uSunColour;
+uniform vec3 uAmbient;
+out vec3 vLit;
 out vec3 vWorld;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormal * aNormal;
+    vec3 n = normalize(uNormal * aNormal);
+    float sun = max(dot(n, -uSunDir), 0.0);
+    // Sky light from above, a little bounce from below.
+    vec3 ambient = uAmbient * (0.75 + 0.25 * n.y);
+    vLit = uColour.rgb * (ambient + uSunColour * sun);
     gl_Position = uViewProj * world;
 }
 )";
 
 const char* FragmentSource = R"(#version 330 core
-in vec3 vNormal;
+in vec3 vLit;
 in vec3 vWorld;
 uniform vec4 uColour;
-uniform vec3 uSunDir;
-uniform vec3 uSunColour;
-uniform vec3 uAmbient;
 uniform vec3 uFogColour;
 uniform vec2 uFogRange;
 uniform vec3 uEye;
 out vec4 fragColour;
 void main() {
-    vec3 n = normalize(vNormal);
-    float sun = max(dot(n, -uSunDir), 0.0);
-    // Sky light from above, a little bounce from below.
-    vec3 ambient = uAmbient * (0.75 + 0.25 * n.y);
-    vec3 lit = uColour.rgb * (ambient + uSunColour * sun);
     float d = distance(vWorld, uEye);
     float fog = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-    fragColour = vec4(mix(lit, uFogColour, fog), uColour.a);
+    fragColour = vec4(mix(vLit, uFogColour, fog), uColour.a);
 }
 )";
 

@@ -75,6 +75,25 @@ void main() {
 }
 )";
 
+// Square-cornered fills: the colour as it is, the rectangle's edges are the pixels'.
+const char* FillFragmentSource = R"(#version 330 core
+in vec4 vColour;
+out vec4 fragColour;
+void main() { fragColour = vColour; }
+)";
+
+const char* TextureFragmentSource = R"(#version 330 core
+in vec4 vColour;
+in vec2 vUv;
+uniform sampler2D uTexture;
+out vec4 fragColour;
+void main() {
+    float alpha = texture(uTexture, vUv).a;
+    if (alpha <= 0.0) discard;
+    fragColour = vec4(vColour.rgb, vColour.a * alpha);
+}
+)";
+
 bool sameRect(const ScreenRect& a, const ScreenRect& b) { return a.min == b.min && a.max == b.max; }
 
 ScreenRect boxOf(const ScreenRect& r, const glm::vec4& part) {
@@ -120,9 +139,12 @@ UiPass::~UiPass() {
 }
 
 bool UiPass::init(std::string& error) {
-    if (!shader_.build(VertexSource, FragmentSource, error)) return false;
-    uScreen_ = shader_.uniform("uScreen");
-    uTexture_ = shader_.uniform("uTexture");
+    const char* fragments[ProgramCount] = {FragmentSource, FillFragmentSource, TextureFragmentSource};
+    for (int p = 0; p < ProgramCount; ++p) {
+        if (!programs_[p].build(VertexSource, fragments[p], error)) return false;
+        uScreen_[p] = programs_[p].uniform("uScreen");
+        uTexture_[p] = programs_[p].uniform("uTexture");
+    }
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
     glGenBuffers(1, &vbo_);
@@ -155,14 +177,39 @@ const SpriteStyle& UiPass::styleFor(const std::string& sprite) {
     return *it->second;
 }
 
+// A rounded or outlined shape only needs its shader near the edge: the part of the area well
+// inside is one flat fill (solid) or nothing at all (outline), and the band around it keeps the
+// shape's shader, so the picture is the same for a fraction of the pixels shaded.
 void UiPass::addQuad(const ScreenRect& area, const ScreenRect& shape, const glm::vec4& colour, glm::vec4 params,
                      unsigned texture) {
+    const int mode = int(params.y);
+    const float inset = mode == Solid ? params.x : mode == Outline ? std::max(params.x, params.z) + 1.0f : 0.0f;
+    const ScreenRect core = ScreenRect{shape.min + inset, shape.max - inset}.intersect(area);
+    const bool split = (mode == Solid && params.x >= 0.5f) || mode == Outline;
+    if (!split || core.size().x <= 0.0f || core.size().y <= 0.0f) {
+        addPiece(area, shape, colour, params, texture);
+        return;
+    }
+    if (mode == Solid) addPiece(core, shape, colour, {0.0f, float(Solid), 0.0f, 0.0f}, texture);
+    // The band: below and above the core across the area, then left and right of it.
+    addPiece({area.min, {area.max.x, core.min.y}}, shape, colour, params, texture);
+    addPiece({{area.min.x, core.max.y}, area.max}, shape, colour, params, texture);
+    addPiece({{area.min.x, core.min.y}, {core.min.x, core.max.y}}, shape, colour, params, texture);
+    addPiece({{core.max.x, core.min.y}, {area.max.x, core.max.y}}, shape, colour, params, texture);
+}
+
+void UiPass::addPiece(const ScreenRect& area, const ScreenRect& shape, const glm::vec4& colour, glm::vec4 params,
+                      unsigned texture) {
     if (area.size().x <= 0.0f || area.size().y <= 0.0f) return;
+    const int mode = int(params.y);
+    const Program program = mode == Textured                   ? TextureProgram
+                            : mode == Solid && params.x < 0.5f ? FillProgram
+                                                               : ShapeProgram;
     Range* range = ranges_.empty() ? nullptr : &ranges_.back();
     const bool clipChanged = range && !sameRect(range->clip, clip_);
     const bool textureClash = range && texture && range->texture && range->texture != texture;
-    if (!range || clipChanged || textureClash) {
-        ranges_.push_back(Range{int(vertices_.size()), 0, texture, clip_});
+    if (!range || clipChanged || textureClash || range->program != program) {
+        ranges_.push_back(Range{int(vertices_.size()), 0, texture, clip_, program});
         range = &ranges_.back();
     }
     if (texture) range->texture = texture;
@@ -319,9 +366,11 @@ void UiPass::draw(Ui& ui, glm::ivec2 screen) {
     text_.endFrame();
     if (vertices_.empty()) return;
 
-    shader_.use();
-    ShaderProgram::set(uScreen_, size);
-    ShaderProgram::set(uTexture_, 0);
+    for (int p = 0; p < ProgramCount; ++p) {
+        programs_[p].use();
+        ShaderProgram::set(uScreen_[p], size);
+        ShaderProgram::set(uTexture_[p], 0);
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
@@ -336,7 +385,9 @@ void UiPass::draw(Ui& ui, glm::ivec2 screen) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_SCISSOR_TEST);
+    int inUse = -1;
     for (const Range& r : ranges_) {
+        if (r.program != inUse) programs_[inUse = r.program].use();
         const glm::ivec2 lo = glm::ivec2(glm::floor(r.clip.min)), hi = glm::ivec2(glm::ceil(r.clip.max));
         glScissor(lo.x, lo.y, std::max(0, hi.x - lo.x), std::max(0, hi.y - lo.y));
         glBindTexture(GL_TEXTURE_2D, r.texture);

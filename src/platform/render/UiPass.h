@@ -40,11 +40,15 @@ private:
         glm::vec4 params;   // corner radius, mode, then mode-specific
         glm::vec2 uv;
     };
+    // The programs a quad can take: a software renderer pays for the shape shader on every pixel,
+    // so square-cornered fills and text take the cheap ones.
+    enum Program { ShapeProgram = 0, FillProgram = 1, TextureProgram = 2, ProgramCount = 3 };
     struct Range {
         int first = 0;
         int count = 0;
         unsigned texture = 0;
         ScreenRect clip;
+        Program program = ShapeProgram;
     };
     enum Mode { Solid = 0, Outline = 1, Textured = 2, Pie = 3 };
 
@@ -59,10 +63,13 @@ private:
     void drawTexture(const TextTexture& tex, glm::vec2 topLeft, const glm::vec4& colour);
     void addQuad(const ScreenRect& area, const ScreenRect& shape, const glm::vec4& colour, glm::vec4 params,
                  unsigned texture = 0);
+    // One quad of the area, drawn with the program its mode needs.
+    void addPiece(const ScreenRect& area, const ScreenRect& shape, const glm::vec4& colour, glm::vec4 params,
+                  unsigned texture = 0);
     const SpriteStyle& styleFor(const std::string& sprite);
 
-    ShaderProgram shader_;
-    int uScreen_ = -1, uTexture_ = -1;
+    ShaderProgram programs_[ProgramCount];
+    int uScreen_[ProgramCount] = {-1, -1, -1}, uTexture_[ProgramCount] = {-1, -1, -1};
     unsigned vao_ = 0, vbo_ = 0;
     size_t capacity_ = 0;
     std::vector<Vertex> vertices_;
