@@ -23,7 +23,16 @@ double residentMb() {
     return kb / 1024.0;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool FreedMemoryIsHeld = true;  // AddressSanitizer keeps freed blocks in quarantine
+#elif defined(__has_feature)
+constexpr bool FreedMemoryIsHeld = __has_feature(address_sanitizer);
+#else
+constexpr bool FreedMemoryIsHeld = false;
+#endif
+
 TEST(OffscreenMemory, StaysFlatOverTenThousandFrames) {
+    if (FreedMemoryIsHeld) GTEST_SKIP() << "resident memory says nothing while freed blocks are held back";
     Engine engine;
     engine.log().toStderr(false);
     engine.install(ServiceSlot::Ui, std::make_unique<Ui>());
