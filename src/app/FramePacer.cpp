@@ -37,6 +37,7 @@ double FramePacer::nextFrame() {
     const Clock::time_point now = clock_.now();
     const double seconds = std::chrono::duration<double>(now - last_).count();
     last_ = now;
+    if (cap_ == 0 && displayPaceHolds()) fastFrames_ = seconds < 1.0 / FastestDisplay ? fastFrames_ + 1 : 0;
     return std::clamp(seconds, MinFrameSeconds, MaxFrameSeconds);
 }
 

@@ -30,6 +30,13 @@ public:
     // Frames a second; 0 paces nothing.
     void setCap(int framesPerSecond);
     int cap() const { return cap_; }
+    // Whether frames run without a cap keep to a display's pace: false for good once
+    // DoubtFrames of them in a row came faster than FastestDisplay a second (a driver that says
+    // it waits for the display and does not), so the loop can fall back on the default cap.
+    static constexpr int DoubtFrames = 60;
+    static constexpr double FastestDisplay = 300.0;
+    bool displayPaceHolds() const { return fastFrames_ < DoubtFrames; }
+
     // Waits for the next frame's slot and returns the frame's length in seconds; the first
     // frame after start() (or a pause of the loop, as while hidden) is one slot long.
     double nextFrame();
@@ -40,6 +47,7 @@ private:
     PacerClock& clock_;
     int cap_ = 0;
     bool started_ = false;
+    int fastFrames_ = 0;
     Clock::time_point last_{};
     Clock::time_point slot_{};
 };

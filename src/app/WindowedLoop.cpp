@@ -67,7 +67,7 @@ public:
     // the settings page counts at once), after waiting for its slot.
     double measuredSeconds() {
         const int setting = prefs_ ? prefs_->getInt(FrameRateCapKey) : 0;
-        const int cap = FramePacer::capFor(setting, renderer_.context().vsync());
+        const int cap = FramePacer::capFor(setting, renderer_.context().vsync() && pacer_.displayPaceHolds());
         if (cap != pacer_.cap()) pacer_.setCap(cap);
         return pacer_.nextFrame();
     }

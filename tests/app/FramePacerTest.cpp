@@ -89,5 +89,43 @@ TEST(FramePacer, LongGapsAreClampedAndARestartIsOneOrdinaryFrame) {
     EXPECT_NEAR(pacer.nextFrame(), 1.0 / 60.0, 1e-9);
 }
 
+TEST(FramePacer, ADisplayThatDoesNotHoldThePaceIsNotBelieved) {
+    struct Case {
+        double work;
+        int frames;
+        bool holds;
+    };
+    const Case cases[] = {
+        {1.0 / 60.0, 200, true},                        // a 60 Hz display
+        {1.0 / 240.0, 200, true},                       // a fast one
+        {0.001, FramePacer::DoubtFrames - 1, true},     // a short burst (a loading hitch's aftermath)
+        {0.001, FramePacer::DoubtFrames, false},        // a driver that never waits
+    };
+    for (const Case& c : cases) {
+        FakeClock clock;
+        FramePacer pacer(clock);
+        pacer.setCap(0);
+        pacer.nextFrame();
+        for (int i = 0; i < c.frames; ++i) {
+            clock.work(c.work);
+            pacer.nextFrame();
+        }
+        EXPECT_EQ(pacer.displayPaceHolds(), c.holds) << c.work << " s frames, " << c.frames << " of them";
+    }
+    // Once doubted, always doubted: slow frames later do not bring the spinning back.
+    FakeClock clock;
+    FramePacer pacer(clock);
+    pacer.nextFrame();
+    for (int i = 0; i < FramePacer::DoubtFrames; ++i) {
+        clock.work(0.001);
+        pacer.nextFrame();
+    }
+    pacer.setCap(FramePacer::capFor(0, pacer.displayPaceHolds()));
+    EXPECT_EQ(pacer.cap(), FramePacer::DefaultCap);
+    clock.work(0.02);
+    pacer.nextFrame();
+    EXPECT_FALSE(pacer.displayPaceHolds());
+}
+
 }  // namespace
 }  // namespace gh

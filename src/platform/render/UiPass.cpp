@@ -359,9 +359,11 @@ void UiPass::draw(Ui& ui, glm::ivec2 screen) {
     ranges_.clear();
     const glm::vec2 size(screen);
     ui.setScreenSize(size);
-    const Button* focused = ui.focusedButton();
-    for (const UiElement& e : ui.elements()) drawElement(ui, e, size);
-    for (const UiElement& e : ui.elements())
+    // One layout for the whole pass: the elements, then the focus ring over them.
+    const std::vector<UiElement>& list = ui.elements();
+    const Button* focused = ui.focusedButton(list);
+    for (const UiElement& e : list) drawElement(ui, e, size);
+    for (const UiElement& e : list)
         if (focused && e.button == focused) drawFocus(e, e.canvas ? e.canvas->scaleFor(size) : 1.0f);
     text_.endFrame();
     if (vertices_.empty()) return;

@@ -174,8 +174,10 @@ bool Ui::click(Button& button) {
     return true;
 }
 
-Button* Ui::focusedButton() {
-    focus_.refresh(elements());
+Button* Ui::focusedButton() { return focusedButton(elements()); }
+
+Button* Ui::focusedButton(const std::vector<UiElement>& laidOut) {
+    focus_.refresh(laidOut);
     return focus_.focused();
 }
 

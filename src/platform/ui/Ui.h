@@ -63,6 +63,8 @@ public:
 
     // The keyboard focus on the top-most panel (see UiFocus); null when no panel is up.
     Button* focusedButton();
+    // The same with this frame's layout already in hand (as the renderer has it).
+    Button* focusedButton(const std::vector<UiElement>& laidOut);
     // A focus move, or a press of the focused button (false when nothing was pressed).
     bool command(UiCommand c);
     // While a page waits for a key or pad button to bind, keys and pads leave the focus alone.
