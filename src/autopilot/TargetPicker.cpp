@@ -1,6 +1,7 @@
 #include "autopilot/TargetPicker.h"
 
 #include <glm/geometric.hpp>
+#include <algorithm>
 #include <limits>
 
 #include "platform/core/Engine.h"
@@ -48,7 +49,8 @@ Enemy* TargetPicker::pick(Engine& engine, const glm::vec3& truck) const {
     for (Component* c : engine.liveComponents()) {
         auto* e = dynamic_cast<Enemy*>(c);
         if (!e || !worthHitting(*e, diffuseOn)) continue;
-        float score = glm::distance(e->transform().position(), truck);
+        // Near, and with few hits left: finishing a zombie off counts, spreading hits does not.
+        float score = glm::distance(e->transform().position(), truck) * (1.0f + std::max(0.0f, e->healthValue));
         // The diffuse power first when only it opens the dangerous ones, then the dangerous ones
         // while it lasts; health first when low.
         if (e->Ztype == ZombieType::DiffusePZ && dangerLeft && !diffuseOn) score *= 0.1f;
