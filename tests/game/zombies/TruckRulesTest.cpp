@@ -15,11 +15,6 @@ namespace {
 class TruckRules : public ::testing::Test {
 protected:
     void SetUp() override { z.play(); }
-    // The truck comes from 8 m off at 15 m/s (54 km/h) and runs on through whatever stands at `at`.
-    void runInto(const glm::vec3& at) {
-        z.placeTruck(at + glm::vec3(-8.0f, 1.0f, 0.0f), {15.0f, 0.0f, 0.0f});
-        z.seconds(1.0);
-    }
     // What the truck's collision call is told when it touches `zombie`'s collider object.
     static gh::Collision contactWith(Enemy& zombie) {
         gh::GameObject& c = ZombieScene::colliderOf(zombie);
@@ -39,7 +34,7 @@ TEST_F(TruckRules, DrivingIntoAWalkerPushesAndHitsIt) {
     ZombieMovement& w = z.walker({0, 0, 0}, 6.0f);
     z.frame();
     w.agent->speed = 0.0f;
-    runInto(w.transform().position());
+    z.runInto(w.transform().position());
     EXPECT_TRUE(z.s.logged("collision"));
     EXPECT_TRUE(z.s.logged("healthreduce False"));
     EXPECT_EQ(w.healthValue, 5.0f);

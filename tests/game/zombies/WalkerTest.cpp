@@ -11,25 +11,12 @@
 
 namespace {
 
-// The speed in m/s that reads exactly `kmh` on the truck's speedometer.
-float metresPerSecondReading(float kmh) {
-    float v = kmh / 3.6f;
-    while (3.6f * v > kmh) v = std::nextafter(v, 0.0f);
-    while (3.6f * v < kmh) v = std::nextafter(v, 100.0f);
-    return v;
-}
-
 class Walker : public ::testing::Test {
 protected:
     void SetUp() override { z.play(2); }
     // The truck at the walker's side, inside its trigger, not touching its body.
     void parkBeside(const glm::vec3& at, const glm::vec3& velocity = glm::vec3(0.0f)) {
         z.placeTruck(at + glm::vec3(1.6f, 1.0f, -0.6f), velocity);
-    }
-    // The truck comes from 8 m off at 15 m/s (54 km/h) and runs on through the walker at `at`.
-    void runInto(const glm::vec3& at) {
-        z.placeTruck(at + glm::vec3(-8.0f, 1.0f, 0.0f), {15.0f, 0.0f, 0.0f});
-        z.seconds(1.0);
     }
     ZombieScene z;
 };
@@ -41,7 +28,7 @@ TEST_F(Walker, TruckTwoTakesSixHealthToFourTwoAndZeroOverThreeHitsThenItDies) {
     z.frame();
     w.agent->speed = 0.0f;
     for (float after : {4.0f, 2.0f, 0.0f}) {
-        runInto(w.transform().position());
+        z.runInto(w.transform().position());
         EXPECT_EQ(w.healthValue, after);
         z.seconds(3.2);  // up again (or dead)
         if (after > 0.0f) EXPECT_FALSE(w.isinComa);
@@ -140,7 +127,7 @@ TEST_F(Walker, AttacksTakeOneHealthEveryHalfSecondFromASlowUnshieldedTruck) {
         trigger->refreshShape();
         scene.frame();
         w.agent->speed = 0.0f;
-        scene.placeTruck({1.6f, 1.0f, -1.1f}, {0, 0, metresPerSecondReading(c.kmh)});
+        scene.placeTruck({1.6f, 1.0f, -1.1f}, {0, 0, ZombieScene::metresPerSecondReading(c.kmh)});
         scene.truck().isShieldEnabled = c.shield;
         scene.s.gm->popUpEnabled = c.popUp;
         scene.seconds(0.6);  // in the trigger, first tick done

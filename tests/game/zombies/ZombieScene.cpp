@@ -1,5 +1,7 @@
 #include "ZombieScene.h"
 
+#include <cmath>
+
 #include "platform/nav/NavMeshSurface.h"
 #include "platform/nav/Navigation.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -35,6 +37,18 @@ void ZombieScene::placeTruck(const glm::vec3& at, const glm::vec3& velocity) {
     gh::RigidBody& body = truckBody();
     body.transform().setPosition(at);
     body.setVelocity(velocity);
+}
+
+void ZombieScene::runInto(const glm::vec3& at, double seconds) {
+    placeTruck(at + glm::vec3(-8.0f, 1.0f, 0.0f), {15.0f, 0.0f, 0.0f});
+    s.seconds(seconds);
+}
+
+float ZombieScene::metresPerSecondReading(float kmh) {
+    float v = kmh / 3.6f;
+    while (3.6f * v > kmh) v = std::nextafter(v, 0.0f);
+    while (3.6f * v < kmh) v = std::nextafter(v, 100.0f);
+    return v;
 }
 
 gh::GameObject& ZombieScene::zombieObject(const std::string& name, const glm::vec3& at, float speed) {

@@ -37,6 +37,10 @@ public:
     gh::RigidBody& truckBody() { return *s.bodies[size_t(car_ - 1)]; }
     // Puts the truck at `at` (just above the ground) moving at `velocity`.
     void placeTruck(const glm::vec3& at, const glm::vec3& velocity = glm::vec3(0.0f));
+    // The truck comes from 8 m off at 15 m/s (54 km/h) and runs on through whatever stands at `at`.
+    void runInto(const glm::vec3& at, double seconds = 1.0);
+    // The speed in m/s that reads exactly `kmh` on the truck's speedometer.
+    static float metresPerSecondReading(float kmh);
 
     static gh::GameObject& colliderOf(Enemy& zombie);
     static gh::Animator& animOf(Enemy& zombie) { return *zombie.getComponent<gh::Animator>(); }
