@@ -132,6 +132,7 @@ bool Engine::applyPendingLoad() {
     for (auto& o : old)
         if (o && !o->keepAcrossScenes && !o->transform().parent()) destroyNow(*o);
     compactLists();
+    for (Service* s : serviceOrder_) s->sceneLeft(*this);
     scenes_.setActive(name);
     endBatch();
     for (Service* s : serviceOrder_) s->sceneLoaded(*this);

@@ -10,6 +10,9 @@ enum class ServiceSlot { Prefs, Input, Physics, Nav, Audio, Device, Ads, Tweens,
 class Service {
 public:
     virtual ~Service() = default;
+    // When a new scene has been read and the old one's objects are gone, before the new objects
+    // are created: what was built for the old scene must not serve the new one's objects.
+    virtual void sceneLeft(Engine& engine) {}
     // After a scene's objects are created and before their start().
     virtual void sceneLoaded(Engine& engine) {}
     virtual void readInput(Engine& engine) {}

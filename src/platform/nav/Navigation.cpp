@@ -48,6 +48,13 @@ Navigation::~Navigation() {
     }
 }
 
+void Navigation::sceneLeft(Engine&) {
+    for (NavMeshAgent* a : agents_) unplace(*a);
+    crowd_.reset();
+    mesh_.reset();
+    noMeshNote_.clear();  // said of the old scene
+}
+
 void Navigation::sceneLoaded(Engine& engine) { rebuild(engine); }
 
 NavBuildInput Navigation::gatherInput(Engine& engine) {

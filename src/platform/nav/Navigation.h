@@ -23,6 +23,8 @@ public:
     explicit Navigation(const NavSettings& settings = {});
     ~Navigation() override;
 
+    // The old scene's mesh goes with it: agents of the new scene wait for the new one.
+    void sceneLeft(Engine& engine) override;
     void sceneLoaded(Engine& engine) override;
     void stepAgents(Engine& engine, float dt) override;
 

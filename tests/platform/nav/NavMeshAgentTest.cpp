@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <glm/geometric.hpp>
 
 #include "NavWorld.h"
@@ -240,6 +242,38 @@ TEST(NavMeshAgent, AMissingNavmeshIsLoggedOnceWhenAgentsNeedIt) {
         int lines = 0;
         for (const LogLine& l : w.engine.log().lines()) lines += l.text.find("navmesh") != std::string::npos;
         EXPECT_EQ(lines, c.lines);
+    }
+}
+
+TEST(NavMeshAgent, AgentsOfANewSceneStandOnItsGroundNotTheOldOnes) {
+    struct Case {
+        const char* name;
+        std::function<void(Engine&)> before;
+    };
+    // An agent at the middle of the next scene's open ground.
+    const Case cases[] = {
+        {"the old scene had a wall there",
+         [](Engine& e) {
+             NavWorld::ground(e, 40, 40);
+             NavWorld::obstacle(e, {0, 1, 0}, {6, 2, 6});
+         }},
+        {"the old scene had no ground", [](Engine&) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NavWorld w;
+        ASSERT_TRUE(w.load(c.before));
+        w.frame();
+        const size_t linesBefore = w.engine.log().lineCount();
+        NavMeshAgent* agent = nullptr;
+        ASSERT_TRUE(w.load([&](Engine& e) {
+            NavWorld::ground(e, 40, 40);
+            agent = &NavWorld::agent(e, {0, 0, 0});
+        }));
+        w.frame();
+        EXPECT_EQ(w.engine.log().lineCount(), linesBefore) << w.engine.log().lines().back().text;
+        EXPECT_TRUE(w.onMesh(agent->transform().position()));
+        EXPECT_EQ(w.nav().agentsOnMesh(), 1);
     }
 }
 
