@@ -4,12 +4,14 @@
 #include "truck/Allparticles.h"
 #include "truck/CollisionManager.h"
 #include "truck/CompleteCameraController.h"
+#include "truck/EngineSound.h"
 #include "truck/FollowSelectedTruck.h"
 #include "truck/HealthLookCam.h"
 #include "truck/PlayerController.h"
 #include "truck/RotateAround.h"
 #include "truck/RotateCam.h"
 #include "truck/VehicleController.h"
+#include "truck/ZombiePointer.h"
 #include "truck/orbitCam.h"
 #include "truck/rotatearoundother.h"
 #include "truck/rotatearoundplayer.h"
@@ -31,4 +33,6 @@ void registerTruckComponents(gh::ComponentRegistry& registry) {
     registry.add<wheelRotate>();
     registry.add<FollowSelectedTruck>();
     registry.add<waypointscript>();
+    registry.add<EngineSound>();
+    registry.add<ZombiePointer>();
 }

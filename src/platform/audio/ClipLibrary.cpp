@@ -1,5 +1,7 @@
 #include "platform/audio/ClipLibrary.h"
 
+#include <string>
+
 #include "platform/audio/MusicTrack.h"
 #include "platform/audio/SoundEffects.h"
 
@@ -57,6 +59,9 @@ ClipLibrary::ClipLibrary() {
     entries_.push_back({ButtonSound, float(SoundEffects::ClickSeconds), [] { return SoundEffects::click(); }});
     entries_.push_back({Crash1, float(SoundEffects::CrashSeconds), [] { return SoundEffects::crash(0); }});
     entries_.push_back({Crash2, float(SoundEffects::CrashSeconds), [] { return SoundEffects::crash(1); }});
+    for (int band = 0; band < SoundEffects::EngineBands; ++band)
+        entries_.push_back({EnginePrefix + std::to_string(band + 1), float(SoundEffects::EngineSeconds),
+                            [band] { return SoundEffects::engine(band); }});
     for (const auto& [name, track] : {std::pair{MenuMusic, menuTrack()}, std::pair{LevelMusic, levelTrack()},
                                       std::pair{CompleteMusic, completeTrack()}, std::pair{FailMusic, failTrack()}})
         entries_.push_back({name, float(track.length()), [track = track] { return track.render(); }});

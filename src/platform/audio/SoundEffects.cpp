@@ -26,4 +26,17 @@ AudioClip SoundEffects::crash(int variant) {
     return s.finish();
 }
 
+AudioClip SoundEffects::engine(int band) {
+    // Whole hertz, so every partial ends its last period exactly at the loop's seam.
+    static constexpr float Firing[EngineBands] = {42.0f, 64.0f, 96.0f, 140.0f};
+    const float f = Firing[band < 0 ? 0 : band >= EngineBands ? EngineBands - 1 : band];
+    const Synth::Envelope held{0.0f, 0.0f, 1.0f, 0.0f};
+    Synth s(EngineSeconds, true, 31u + uint32_t(band));
+    s.note(0.0, EngineSeconds, f, Synth::Wave::Saw, 0.3f, held);
+    s.note(0.0, EngineSeconds, f * 2.0f, Synth::Wave::Sine, 0.18f, held);
+    s.note(0.0, EngineSeconds, f * 0.5f, Synth::Wave::Square, 0.12f, held);
+    s.noise(0.0, EngineSeconds, 0.08f, held, 0.9f);
+    return s.finish();
+}
+
 }  // namespace gh

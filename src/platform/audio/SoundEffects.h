@@ -1,5 +1,5 @@
 #pragma once
-// The game's short sounds: the button click and the two zombie crash sounds.
+// The game's short sounds: the button click, the two zombie crash sounds and the engine loops.
 #include "platform/audio/AudioClip.h"
 
 namespace gh {
@@ -12,6 +12,11 @@ public:
     static AudioClip click();
     // variant 0 or 1: a thud with a wet splat, pitched apart so repeats don't sound canned.
     static AudioClip crash(int variant);
+    // A seamless one-second loop of the truck's motor at one of EngineBands pitches, lowest first;
+    // the truck's engine sound blends the two nearest its revolutions.
+    static constexpr int EngineBands = 4;
+    static constexpr double EngineSeconds = 1.0;
+    static AudioClip engine(int band);
 };
 
 }  // namespace gh

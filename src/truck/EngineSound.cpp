@@ -1,0 +1,36 @@
+#include "truck/EngineSound.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Reflect.h"
+#include "platform/vehicle/Vehicle.h"
+#include "truck/VehicleController.h"
+
+void EngineSound::reflect(gh::Reflect& r) {
+    r.field("bands", bands);
+    r.field("idleVolume", idleVolume);
+    r.field("fullVolume", fullVolume);
+}
+
+void EngineSound::lateUpdate() {
+    const VehicleController* truck = VehicleController::active.get();
+    const gh::Vehicle* vehicle = truck ? truck->gameObject().getComponent<gh::Vehicle>() : nullptr;
+    if (!vehicle) return;
+    transform().setPosition(truck->transform().position());
+    const float rpm = std::clamp(vehicle->motor.rpm(), 0.0f, 1.0f);
+    const int n = int(bands.size());
+    for (int i = 0; i < n; ++i)
+        if (bands[size_t(i)]) bands[size_t(i)]->volume = bandVolume(i, n, rpm);
+}
+
+float EngineSound::bandVolume(int i, int n, float rpm) const {
+    if (n <= 0) return 0.0f;
+    const float loudness = idleVolume + (fullVolume - idleVolume) * rpm;
+    if (n == 1) return loudness;
+    // Where the revolutions fall between the bands: full on the nearest, fading to the next.
+    const float at = rpm * float(n - 1);
+    const float share = std::max(0.0f, 1.0f - std::abs(at - float(i)));
+    return loudness * share;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The HUD's pointer to the nearest zombie that counts towards the target: over the zombie while
+// it is on screen, at the screen's edge pointing its way while it is not.
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Text.h"
+#include "zombies/Enemy.h"
+
+class ZombiePointer : public gh::Component {
+    GH_COMPONENT(ZombiePointer)
+public:
+    gh::Ref<gh::GameObject> marker;  // a UI element anchored at the middle of a full-screen parent
+    gh::Ref<gh::Text> arrow;         // the marker's label, an arrow glyph pointing the way
+    float edgeMargin = 60.0f;        // reference units kept clear of the screen's edge
+    float overhead = 2.6f;           // metres above the zombie's feet that the pointer marks
+    float raise = 40.0f;             // reference units the on-screen marker sits above that point
+    float refreshSeconds = 0.5f;
+
+    void reflect(gh::Reflect& r) override;
+    void start() override;
+    void lateUpdate() override;
+
+    // The zombies that can count; run now and then, not every frame.
+    void refreshTargets();
+    // The nearest living one to the point, or null.
+    Enemy* nearestTo(const glm::vec3& at) const;
+    // Where the marker goes on a canvas of this size for a point given in clip space, and the
+    // arrow's direction (a unit vector; down onto the zombie when it is on screen).
+    void place(const glm::vec3& ndc, bool behind, const glm::vec2& canvas, glm::vec2& at, glm::vec2& dir) const;
+
+private:
+    void show(bool on);
+    static const char* glyphFor(const glm::vec2& dir);
+
+    std::vector<gh::Ref<Enemy>> zombies_;
+};
