@@ -1,0 +1,459 @@
+#!/usr/bin/env python3
+"""Writes the theme scenes (assets/scenes/ThemeN.json) from the tables below.
+
+Each theme is a place of its own (light, ground, props, flyers); each of its five layouts is laid
+out from a seeded random draw, so running this again gives the same files. The zombies of each
+level come from LEVELS: walkers first, runners from level 3, dangerous kinds from level 4 on, with
+a diffuse carrier for every dangerous zombie that may count towards the target.
+
+Usage: scripts/levels.py [THEME ...]   (default: every theme this script owns)
+"""
+import json
+import math
+import os
+import random
+import sys
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+ASSETS = os.path.join(ROOT, "assets")
+
+# Level: theme, layout index, zombies by kind, carriers by kind. The target, countdown and
+# briefing come from the game's level rules; the counts here leave room for misses.
+LEVELS = {
+    1: dict(walker=3),
+    2: dict(walker=4, carriers=["time"]),
+    3: dict(walker=5, runner=1, carriers=["health"]),
+    4: dict(walker=5, blaster=1, carriers=["diffuse"]),
+    5: dict(walker=5, runner=2, carriers=["time"]),
+    6: dict(walker=7, runner=2, carriers=["health"]),
+    7: dict(walker=5, runner=2, fire=1, carriers=["diffuse", "health"]),
+    8: dict(walker=6, runner=2, carriers=["time", "health"]),
+    9: dict(walker=6, runner=2, blaster=1, carriers=["diffuse", "health", "shield"]),
+    10: dict(walker=5, runner=2, fire=1, carriers=["time", "diffuse"]),
+    11: dict(walker=7, runner=3, deform=1, carriers=["diffuse", "health"]),
+    12: dict(walker=7, runner=3, blaster=1, carriers=["diffuse"]),
+    13: dict(walker=4, runner=2, fire=1, carriers=["diffuse", "health"]),
+    14: dict(walker=8, runner=3, blaster=1, deform=1, carriers=["diffuse", "health"]),
+    15: dict(walker=6, runner=3, carriers=["time"]),
+    16: dict(walker=8, runner=3, blaster=1, fire=1, carriers=["time", "diffuse", "diffuse"]),
+    17: dict(walker=7, runner=3, fire=1, carriers=["diffuse"]),
+    18: dict(walker=4, runner=2, carriers=["time", "health"]),
+    19: dict(walker=8, runner=3, deform=1, blaster=1, carriers=["time", "diffuse", "diffuse"]),
+    20: dict(walker=6, runner=2, carriers=["time", "health"]),
+    21: dict(walker=6, runner=3, blaster=1, deform=1, carriers=["diffuse", "health"]),
+    22: dict(walker=7, runner=3, blaster=1, deform=1, carriers=["diffuse", "diffuse"]),
+    23: dict(walker=3, runner=2, fire=1, carriers=["diffuse", "health"]),
+    24: dict(walker=8, runner=3, fire=1, deform=1, carriers=["diffuse", "diffuse"]),
+    25: dict(walker=8, runner=4, blaster=1, fire=1, deform=1, carriers=["time", "diffuse", "diffuse"]),
+}
+THEME_OF = {1: 1, 2: 4, 3: 6, 4: 5, 5: 4, 6: 5, 7: 2, 8: 3, 9: 6, 10: 6, 11: 4, 12: 5, 13: 2, 14: 1, 15: 5,
+            16: 8, 17: 6, 18: 4, 19: 8, 20: 7, 21: 3, 22: 7, 23: 1, 24: 7, 25: 8}
+TARGET_FREE = {8, 13, 18, 20, 23, 25}
+
+# Zombie prefabs by kind, and the number each kind has in the scene data.
+ZOMBIE_PREFABS = {"walker": "zombies/Walker", "runner": "zombies/Runner", "blaster": "zombies/Blaster",
+                  "fire": "zombies/Fire", "deform": "zombies/Deform"}
+CARRIER_PREFABS = {"nitro": "zombies/CarrierNitro", "health": "zombies/CarrierHealth", "time": "zombies/CarrierTime",
+                   "shield": "zombies/CarrierShield", "diffuse": "zombies/CarrierDiffuse"}
+ROUTE_FIELD = {"walker": "pathparent", "blaster": None, "fire": None, "deform": None}  # others: refPoints
+ZOMBIE_COMPONENT = {"walker": "ZombieMovement", "runner": "RunnerZombie", "blaster": "EnemyZombie",
+                    "fire": "EnemyZombie", "deform": "EnemyZombie"}
+SPAWNER_TEMPLATES = ["zombies/Walker", "zombies/Runner"]
+
+HALF = 70.0          # the layouts' ground runs from -HALF to HALF on x and z
+SPAWN_Z = 40.0       # the spawner's line: x from -30 to 29 at this z, kept clear
+CLEAR_START = 12.0   # nothing stands this close to where the truck starts
+
+# Each theme: its light, ground, boundary, props (name, parts, footprint) and flyers.
+THEMES = {
+    1: dict(name="Town streets", sky=[0.55, 0.68, 0.85], fog=[0.6, 0.7, 0.82], fogStart=50, fogEnd=190,
+            sun=[-0.4, -1.0, -0.3], sunColour=[1.0, 0.96, 0.88], ambient=[0.4, 0.42, 0.46],
+            ground=[0.3, 0.31, 0.33], wall=[0.55, 0.5, 0.45], props=["house", "house2", "car", "crate"],
+            ramp=[0.5, 0.5, 0.52], flyers=["Plane"]),
+    2: dict(name="Desert canyon", sky=[0.85, 0.7, 0.5], fog=[0.88, 0.72, 0.55], fogStart=40, fogEnd=170,
+            sun=[-0.3, -1.0, 0.2], sunColour=[1.0, 0.9, 0.7], ambient=[0.5, 0.4, 0.32],
+            ground=[0.78, 0.62, 0.4], wall=[0.62, 0.35, 0.22], props=["mesa", "cactus", "rock", "barrel"],
+            ramp=[0.66, 0.46, 0.3], flyers=["Plane", "Blimp"]),
+    3: dict(name="Snowfield", sky=[0.8, 0.85, 0.92], fog=[0.88, 0.9, 0.95], fogStart=25, fogEnd=130,
+            sun=[-0.5, -0.8, -0.4], sunColour=[0.95, 0.97, 1.0], ambient=[0.55, 0.58, 0.65],
+            ground=[0.9, 0.92, 0.95], wall=[0.7, 0.78, 0.85], props=["pine", "ice", "snowrock", "cabin"],
+            ramp=[0.75, 0.85, 0.92], flyers=["Plane"]),
+    4: dict(name="Forest", sky=[0.5, 0.65, 0.6], fog=[0.42, 0.55, 0.45], fogStart=30, fogEnd=140,
+            sun=[-0.2, -1.0, -0.5], sunColour=[0.95, 0.95, 0.8], ambient=[0.32, 0.4, 0.32],
+            ground=[0.25, 0.4, 0.2], wall=[0.3, 0.22, 0.14], props=["tree", "pine", "log", "rock"],
+            ramp=[0.45, 0.32, 0.2], flyers=["Blimp"]),
+    5: dict(name="Night graveyard", sky=[0.08, 0.1, 0.2], fog=[0.12, 0.14, 0.22], fogStart=20, fogEnd=110,
+            sun=[0.3, -1.0, 0.4], sunColour=[0.55, 0.6, 0.85], ambient=[0.2, 0.22, 0.32],
+            ground=[0.2, 0.24, 0.2], wall=[0.25, 0.25, 0.28], props=["grave", "grave", "crypt", "deadtree"],
+            ramp=[0.35, 0.33, 0.35], flyers=["Plane"]),
+    6: dict(name="Industrial yard", sky=[0.6, 0.6, 0.58], fog=[0.55, 0.55, 0.52], fogStart=35, fogEnd=150,
+            sun=[-0.6, -1.0, 0.1], sunColour=[1.0, 0.93, 0.8], ambient=[0.4, 0.4, 0.4],
+            ground=[0.42, 0.42, 0.4], wall=[0.35, 0.37, 0.4], props=["container", "container2", "barrel", "crate"],
+            ramp=[0.6, 0.55, 0.2], flyers=["Plane", "Blimp"]),
+    7: dict(name="Farm", sky=[0.6, 0.75, 0.9], fog=[0.75, 0.8, 0.82], fogStart=50, fogEnd=200,
+            sun=[-0.3, -1.0, -0.6], sunColour=[1.0, 0.92, 0.75], ambient=[0.45, 0.42, 0.35],
+            ground=[0.55, 0.5, 0.25], wall=[0.5, 0.35, 0.2], props=["hay", "barn", "tree", "fence"],
+            ramp=[0.6, 0.5, 0.3], flyers=["Plane"]),
+    8: dict(name="Wasteland", sky=[0.7, 0.45, 0.3], fog=[0.6, 0.4, 0.3], fogStart=30, fogEnd=140,
+            sun=[0.4, -0.9, -0.2], sunColour=[1.0, 0.75, 0.5], ambient=[0.42, 0.3, 0.25],
+            ground=[0.4, 0.32, 0.25], wall=[0.3, 0.25, 0.22], props=["wreck", "rock", "barrel", "container"],
+            ramp=[0.45, 0.35, 0.3], flyers=["Plane", "Blimp"]),
+}
+
+
+def part(shape, size, offset, colour, rotation=None):
+    p = {"shape": shape, "size": size, "offset": offset, "colour": colour + [1]}
+    if rotation:
+        p["rotation"] = rotation
+    return p
+
+
+BOX, SPHERE, CYLINDER, CONE, WEDGE = 0, 1, 2, 3, 5
+
+# Props: footprint (x, height, z) of the box that blocks, and the model parts drawn.
+PROPS = {
+    "house": ((8, 6, 8), [part(BOX, [8, 5, 8], [0, 2.5, 0], [0.7, 0.62, 0.5]),
+                          part(WEDGE, [8.4, 2, 8.4], [0, 6, 0], [0.55, 0.2, 0.15])]),
+    "house2": ((10, 9, 7), [part(BOX, [10, 9, 7], [0, 4.5, 0], [0.55, 0.58, 0.65]),
+                            part(BOX, [10.4, 0.4, 7.4], [0, 9.2, 0], [0.3, 0.3, 0.32])]),
+    "car": ((2.2, 1.5, 4.4), [part(BOX, [2.0, 0.9, 4.2], [0, 0.6, 0], [0.3, 0.45, 0.7]),
+                              part(BOX, [1.8, 0.6, 2.0], [0, 1.3, 0.2], [0.25, 0.35, 0.5])]),
+    "crate": ((2, 2, 2), [part(BOX, [2, 2, 2], [0, 1, 0], [0.6, 0.42, 0.2])]),
+    "mesa": ((10, 7, 8), [part(BOX, [10, 7, 8], [0, 3.5, 0], [0.66, 0.38, 0.24]),
+                          part(BOX, [7, 2, 6], [0, 8, 0], [0.7, 0.42, 0.28])]),
+    "cactus": ((1.2, 4, 1.2), [part(CYLINDER, [0.8, 4, 0.8], [0, 2, 0], [0.25, 0.5, 0.25]),
+                               part(CYLINDER, [0.5, 1.5, 0.5], [0.7, 2.5, 0], [0.25, 0.5, 0.25])]),
+    "rock": ((3, 2.4, 3), [part(SPHERE, [3.2, 2.4, 3.0], [0, 1.0, 0], [0.45, 0.43, 0.4])]),
+    "barrel": ((1.2, 1.4, 1.2), [part(CYLINDER, [1.1, 1.4, 1.1], [0, 0.7, 0], [0.6, 0.2, 0.12])]),
+    "pine": ((2, 7, 2), [part(CYLINDER, [0.5, 2, 0.5], [0, 1, 0], [0.35, 0.24, 0.14]),
+                         part(CONE, [3.2, 5, 3.2], [0, 4.2, 0], [0.12, 0.32, 0.2])]),
+    "ice": ((4, 3, 4), [part(BOX, [4, 3, 4], [0, 1.5, 0], [0.7, 0.85, 0.95], [0, 20, 0])]),
+    "snowrock": ((3, 2, 3), [part(SPHERE, [3.2, 2.2, 3.0], [0, 0.9, 0], [0.85, 0.88, 0.92])]),
+    "cabin": ((7, 5, 6), [part(BOX, [7, 3.5, 6], [0, 1.75, 0], [0.45, 0.3, 0.18]),
+                          part(WEDGE, [7.4, 1.8, 6.4], [0, 4.4, 0], [0.92, 0.94, 0.97])]),
+    "tree": ((2, 6, 2), [part(CYLINDER, [0.6, 2.6, 0.6], [0, 1.3, 0], [0.4, 0.26, 0.14]),
+                         part(SPHERE, [3.4, 3.0, 3.4], [0, 3.6, 0], [0.2, 0.45, 0.18])]),
+    "log": ((6, 1.2, 1.2), [part(CYLINDER, [1.1, 6, 1.1], [0, 0.6, 0], [0.42, 0.3, 0.18], [0, 0, 90])]),
+    "grave": ((1.4, 1.6, 0.6), [part(BOX, [1.2, 1.6, 0.4], [0, 0.8, 0], [0.55, 0.55, 0.6])]),
+    "crypt": ((6, 5, 6), [part(BOX, [6, 4, 6], [0, 2, 0], [0.4, 0.4, 0.45]),
+                          part(WEDGE, [6.4, 1.5, 6.4], [0, 4.75, 0], [0.3, 0.3, 0.35])]),
+    "deadtree": ((1.5, 5, 1.5), [part(CYLINDER, [0.6, 5, 0.6], [0, 2.5, 0], [0.25, 0.2, 0.16]),
+                                 part(CYLINDER, [0.3, 2.2, 0.3], [0.6, 3.8, 0], [0.25, 0.2, 0.16], [0, 0, 40])]),
+    "container": ((3, 3, 7), [part(BOX, [3, 3, 7], [0, 1.5, 0], [0.7, 0.3, 0.15])]),
+    "container2": ((3, 3, 7), [part(BOX, [3, 3, 7], [0, 1.5, 0], [0.15, 0.4, 0.65])]),
+    "hay": ((2.4, 2, 2.4), [part(CYLINDER, [2.2, 2, 2.2], [0, 1, 0], [0.85, 0.72, 0.35])]),
+    "barn": ((10, 7, 8), [part(BOX, [10, 5, 8], [0, 2.5, 0], [0.6, 0.15, 0.1]),
+                          part(WEDGE, [10.4, 2.5, 8.4], [0, 6.25, 0], [0.35, 0.3, 0.28])]),
+    "fence": ((8, 1.2, 0.4), [part(BOX, [8, 0.2, 0.15], [0, 0.9, 0], [0.6, 0.45, 0.3]),
+                              part(BOX, [8, 0.2, 0.15], [0, 0.45, 0], [0.6, 0.45, 0.3])]),
+    "wreck": ((2.4, 1.6, 4.6), [part(BOX, [2.2, 1.0, 4.4], [0, 0.5, 0], [0.45, 0.28, 0.18], [0, 0, 12]),
+                                part(BOX, [1.9, 0.6, 1.6], [0, 1.2, 0.6], [0.35, 0.22, 0.15])]),
+}
+
+# Layout styles by index: how many props, whether lanes and ramps shape the ground.
+STYLES = [
+    dict(name="open", props=22, ramps=2, lanes=False),
+    dict(name="lanes", props=16, ramps=3, lanes=True),
+    dict(name="blocks", props=30, ramps=1, lanes=False),
+    dict(name="jumps", props=14, ramps=6, lanes=False),
+    dict(name="arena", props=26, ramps=4, lanes=True),
+]
+
+
+class Layout:
+    """One level layout: what blocks the ground, and where open ground is left."""
+
+    def __init__(self, theme, index):
+        self.theme, self.index = theme, index
+        self.rng = random.Random(theme * 100 + index)
+        self.blocked = []  # (x, z, radius)
+        self.children = []
+        self.prefix = "L%d" % (index + 1)
+
+    def free(self, x, z, r):
+        if abs(x) > HALF - r - 2 or abs(z) > HALF - r - 2:
+            return False
+        return all(math.hypot(x - bx, z - bz) > r + br for bx, bz, br in self.blocked)
+
+    def reserve(self, x, z, r):
+        self.blocked.append((x, z, r))
+
+    def open_spot(self, r, ring=(CLEAR_START, HALF - 6), near=None, spread=10.0):
+        for _ in range(4000):
+            if near:
+                x, z = near[0] + self.rng.uniform(-spread, spread), near[1] + self.rng.uniform(-spread, spread)
+            else:
+                a, d = self.rng.uniform(0, 2 * math.pi), self.rng.uniform(*ring)
+                x, z = d * math.cos(a), d * math.sin(a)
+            if math.hypot(x, z) >= CLEAR_START and self.free(x, z, r) and abs(z - SPAWN_Z) > r + 2.5:
+                return round(x, 2), round(z, 2)
+        raise SystemExit("Theme%d layout %d: no open ground left for radius %s" % (self.theme, self.index + 1, r))
+
+
+def solid(name, at, size, parts, yaw=0.0, pitch=0.0):
+    return {"name": name, "position": at, "rotation": [pitch, yaw, 0],
+            "components": [{"type": "BoxCollider", "fields": {"size": size, "center": [0, size[1] / 2, 0]}},
+                           {"type": "NavMeshSurface", "fields": {"kind": 1}},
+                           {"type": "Model", "fields": {"parts": parts}}]}
+
+
+def build_ground(lay, t):
+    side = 2 * HALF
+    lay.children.append({"name": "Ground", "components": [
+        {"type": "PlaneCollider"},
+        {"type": "NavMeshSurface", "fields": {"kind": 0, "shape": 2, "size": [side, 1, side]}},
+        {"type": "Model", "fields": {"parts": [part(6, [side + 60, 1, side + 60], [0, 0, 0], t["ground"])]}}]})
+    for i, (x, z, sx, sz) in enumerate([(0, -HALF, side, 1.5), (0, HALF, side, 1.5),
+                                        (-HALF, 0, 1.5, side), (HALF, 0, 1.5, side)]):
+        lay.children.append(solid("Boundary%d" % (i + 1), [x, 0, z], [sx, 4, sz],
+                                  [part(BOX, [sx, 4, sz], [0, 2, 0], t["wall"])]))
+
+
+def build_lanes(lay, t):
+    # Two long walls with gaps split the ground into three lanes joined at the gaps.
+    for side in (-1, 1):
+        x = side * 24.0
+        for zc, length in ((-42.0, 36.0), (20.0, 28.0)):
+            lay.children.append(solid("%sLaneWall%d" % ("W" if side < 0 else "E", int(zc)), [x, 0, zc], [1.5, 2.5, length],
+                                      [part(BOX, [1.5, 2.5, length], [0, 1.25, 0], t["wall"])]))
+            for k in range(int(length / 3) + 1):
+                lay.reserve(x, zc - length / 2 + 3 * k, 2.0)
+
+
+def build_props(lay, t, style):
+    kinds = t["props"]
+    for n in range(style["props"]):
+        kind = kinds[n % len(kinds)]
+        (fx, fy, fz), parts = PROPS[kind]
+        r = math.hypot(fx, fz) / 2
+        if style["name"] == "blocks" and n % 3 == 0:
+            # blocks: props stand on a street grid, 20 m apart
+            for _ in range(50):
+                gx, gz = lay.rng.randint(-3, 3) * 20 + 10, lay.rng.randint(-3, 3) * 20 + 10
+                if math.hypot(gx, gz) >= CLEAR_START + r and lay.free(gx, gz, r + 1.5) and abs(gz - SPAWN_Z) > r + 2.5:
+                    x, z = gx, gz
+                    break
+            else:
+                x, z = lay.open_spot(r + 1.5)
+        else:
+            x, z = lay.open_spot(r + 1.5, ring=(CLEAR_START + 4, HALF - 4))
+        yaw = lay.rng.choice([0, 90, 30, 60, 120, 150])
+        lay.reserve(x, z, r + 1.5)
+        lay.children.append(solid("%s%d" % (kind.capitalize(), n + 1), [x, 0, z], [fx, fy, fz], parts, yaw=yaw))
+
+
+def build_ramps(lay, t, style):
+    for n in range(style["ramps"]):
+        x, z = lay.open_spot(6.5, ring=(CLEAR_START + 6, HALF - 12))
+        yaw = lay.rng.choice([0, 45, 90, 135, 180, 225, 270, 315])
+        lay.reserve(x, z, 6.5)
+        # a board tilted 14 degrees, its low end sunk in the ground: a jump
+        lay.children.append(solid("Ramp%d" % (n + 1), [x, 0.4, z], [5, 0.6, 11],
+                                  [part(BOX, [5, 0.6, 11], [0, 0.3, 0], t["ramp"])], yaw=yaw, pitch=14))
+
+
+def build_routes(lay, count=3):
+    routes = []
+    for r in range(count):
+        a = 2 * math.pi * r / count + lay.rng.uniform(-0.4, 0.4)
+        centre = (38 * math.cos(a), 38 * math.sin(a))
+        points = [lay.open_spot(1.5, near=centre, spread=16) for _ in range(4)]
+        name = "Route%d" % (r + 1)
+        rid = "%s%s" % (lay.prefix, name)
+        lay.children.append({"name": name, "id": rid, "children": [
+            {"name": "P%d" % (i + 1), "id": "%sP%d" % (rid, i + 1), "position": [x, 0, z]}
+            for i, (x, z) in enumerate(points)]})
+        routes.append((rid, points))
+    return routes
+
+
+def build_targets(lay):
+    for i in range(3):
+        x, z = lay.open_spot(1.5, ring=(18, 34))
+        lay.children.append({"name": "TargetPoint%d" % (i + 1), "tag": "TargetPoint", "position": [x, 0, z]})
+
+
+def prefab_exists(name):
+    return os.path.isfile(os.path.join(ASSETS, "prefabs", name + ".json"))
+
+
+def zombie(lay, kind, n, route, prefabs, carrier=False):
+    rid, points = route
+    prefab = (CARRIER_PREFABS if carrier else ZOMBIE_PREFABS)[kind]
+    x, z = lay.open_spot(1.2, near=points[n % len(points)], spread=5)
+    lay.reserve(x, z, 1.2)
+    obj = {"prefab": prefab, "name": "%s%d" % (kind.capitalize(), n + 1), "position": [x, 0, z]}
+    component = "PowerUpZombie" if carrier else ZOMBIE_COMPONENT[kind]
+    field = "refPoints" if carrier else ROUTE_FIELD.get(kind, "refPoints")
+    if field == "pathparent":
+        obj["overrides"] = {".": {component: {"pathparent": "#" + rid}}}
+    elif field == "refPoints":
+        obj["overrides"] = {".": {component: {"refPoints": ["#%sP%d" % (rid, i + 1) for i in range(len(points))]}}}
+    prefabs.add(prefab)
+    return obj
+
+
+def build_zombies(lay, level, routes, missing):
+    spec = LEVELS[level]
+    prefabs = set()
+    out = []
+    n = 0
+    made = {}
+    for kind in ("walker", "runner", "blaster", "fire", "deform"):
+        for _ in range(spec.get(kind, 0)):
+            if not prefab_exists(ZOMBIE_PREFABS[kind]):
+                # until a kind has its prefab, a walker stands in, so the level stays winnable
+                missing.add(ZOMBIE_PREFABS[kind])
+                kind = "walker"
+            made[kind] = made.get(kind, 0) + 1
+            out.append(zombie(lay, kind, made[kind] - 1, routes[n % len(routes)], prefabs))
+            n += 1
+    counts = {}
+    for kind in spec.get("carriers", []):
+        if not prefab_exists(CARRIER_PREFABS[kind]):
+            missing.add(CARRIER_PREFABS[kind])
+            continue
+        counts[kind] = counts.get(kind, 0) + 1
+        out.append(zombie(lay, kind, counts[kind] - 1, routes[n % len(routes)], prefabs, carrier=True))
+        n += 1
+    lay.children.extend(out)
+
+
+def build_layout(theme, index, levels, missing):
+    t = THEMES[theme]
+    style = STYLES[index]
+    lay = Layout(theme, index)
+    build_ground(lay, t)
+    if style["lanes"]:
+        build_lanes(lay, t)
+    build_props(lay, t, style)
+    build_ramps(lay, t, style)
+    routes = build_routes(lay)
+    build_targets(lay)
+    for level in levels:
+        build_zombies(lay, level, routes, missing)
+    return {"name": "Layout%d" % (index + 1), "children": lay.children}
+
+
+def build_flyers(theme):
+    out = []
+    for n, kind in enumerate(THEMES[theme]["flyers"]):
+        slow = kind == "Blimp"
+        radius, height, count = (55.0, 42.0, 6) if slow else (80.0, 32.0, 8)
+        path = "FlyPath%d" % (n + 1)
+        points = []
+        for i in range(count):
+            a = 2 * math.pi * i / count + n * 0.7
+            points.append({"name": "W%d" % (i + 1), "id": "%sW%d" % (path, i + 1),
+                           "position": [round(radius * math.cos(a), 2), height + 4 * math.sin(3 * a),
+                                        round(radius * math.sin(a), 2)],
+                           "rotation": [0, 0, 8 if slow else 25]})
+        # the last point closes the circle, so the loop starts again where it began
+        points.append(dict(points[0], name="W%d" % (count + 1), id="%sW%d" % (path, count + 1)))
+        out.append({"name": path, "children": points})
+        out.append({"prefab": "flyers/" + kind, "name": "%s%d" % (kind, n + 1),
+                    "position": points[0]["position"],
+                    "overrides": {".": {"waypointscript": {"wayPoints": ["#" + p["id"] for p in points],
+                                                           "delayTime": 2.0 + 5 * n}}}})
+    return out
+
+
+def truck_engine():
+    # The motor of the truck in play: four loops of rising pitch, blended by its revolutions.
+    bands = [{"name": "Engine%d" % (i + 1), "components": [
+        {"type": "AudioSource", "fields": {"clip": "engine%d" % (i + 1), "loop": True, "volume": 0.0,
+                                           "minDistance": 6.0, "maxDistance": 120.0}}]} for i in range(4)]
+    return {"name": "TruckEngine", "components": [
+        {"type": "EngineSound", "fields": {"bands": ["TruckEngine/Engine%d" % (i + 1) for i in range(4)],
+                                           "idleVolume": 0.45, "fullVolume": 0.9}}], "children": bands}
+
+
+def zombie_pointer():
+    # Over the HUD: a marker over the nearest zombie, or at the screen's edge pointing its way.
+    marker = {"name": "Marker", "active": False, "components": [
+        {"type": "UiRect", "fields": {"size": [64, 64, 0]}},
+        {"type": "Image", "fields": {"sprite": "round", "color": [0.85, 0.1, 0.1, 0.8], "raycastTarget": False}}],
+        "children": [{"name": "Arrow", "components": [
+            {"type": "UiRect", "fields": {"anchorMin": [0, 0, 0], "anchorMax": [1, 1, 0], "size": [0, 0, 0]}},
+            {"type": "Text", "fields": {"text": "\u2193", "fontSize": 44, "color": [1, 1, 1, 1]}}]}]}
+    return {"name": "ZombiePointer", "components": [
+        {"type": "Canvas"},
+        {"type": "ZombiePointer", "fields": {"marker": "ZombiePointer/Marker", "arrow": "ZombiePointer/Marker/Arrow",
+                                             "edgeMargin": 70.0, "overhead": 2.6, "raise": 40.0,
+                                             "refreshSeconds": 0.5}}],
+        "children": [marker]}
+
+
+GENERATED = ("Layout", "FlyPath", "TruckEngine", "ZombiePointer")
+
+
+def skeleton():
+    with open(os.path.join(ASSETS, "scenes", "Theme1.json")) as f:
+        scene = json.load(f)
+    keep = []
+    for o in scene["objects"]:
+        prefab = o.get("prefab", "")
+        name = o.get("name", "")
+        if prefab.startswith("level/Layout") or prefab.startswith("flyers/"):
+            continue
+        if name.startswith(GENERATED):
+            continue
+        keep.append(o)
+    return keep
+
+
+def powerups_as_built(theme):
+    # The briefing count of the levels whose rules leave it as the scene has it.
+    fixed = {1: 0, 2: 1, 4: 1, 5: 1, 6: 1, 7: 2, 9: 3, 10: 2}
+    counts = {len(LEVELS[l].get("carriers", [])) for l, th in THEME_OF.items() if th == theme and l not in fixed}
+    if len(counts) > 1:
+        raise SystemExit("Theme%d: levels that take the scene's power-up count differ: %s" % (theme, counts))
+    for l, th in THEME_OF.items():
+        if th == theme and l in fixed and fixed[l] != len(LEVELS[l].get("carriers", [])):
+            raise SystemExit("level %d: the briefing announces %d carriers" % (l, fixed[l]))
+    return counts.pop() if counts else 0
+
+
+def build_theme(theme, missing):
+    t = THEMES[theme]
+    levels_of = {i: [l for l, th in THEME_OF.items() if th == theme and (l - 1) % 5 == i] for i in range(5)}
+    objects = []
+    for o in skeleton():
+        o = json.loads(json.dumps(o))
+        if o.get("prefab") == "level/LevelController":
+            o["overrides"]["."]["GameManager"]["LPowerUpCount"] = powerups_as_built(theme)
+            o["overrides"]["."]["GameManager"]["levels"] = ["Layout%d" % (i + 1) for i in range(5)]
+        if o.get("name") == "Lighting":
+            o["components"] = [{"type": "SceneLighting", "fields": {
+                "sunDirection": t["sun"], "sunColour": t["sunColour"] + [1], "ambientColour": t["ambient"] + [1],
+                "skyColour": t["sky"] + [1], "fogColour": t["fog"] + [1],
+                "fogStart": t["fogStart"], "fogEnd": t["fogEnd"]}}]
+        if o.get("name") == "InstantiateZombie":
+            o = {"name": "InstantiateZombie", "position": [0, 0, SPAWN_Z]}
+            templates = [p for p in SPAWNER_TEMPLATES if prefab_exists(p)]
+            if templates:
+                o["components"] = [{"type": "ZombieInstantiator", "fields": {"Zombies": templates}}]
+            else:
+                missing.update(SPAWNER_TEMPLATES)
+        objects.append(o)
+    at = next(i for i, o in enumerate(objects) if o.get("prefab", "").startswith("trucks/"))
+    layouts = [build_layout(theme, i, levels_of[i], missing) for i in range(5)]
+    objects[at:at] = layouts + build_flyers(theme) + [truck_engine(), zombie_pointer()]
+    return {"objects": objects}
+
+
+def main(argv):
+    themes = [int(a) for a in argv] or list(range(2, 9))
+    missing = set()
+    for theme in themes:
+        path = os.path.join(ASSETS, "scenes", "Theme%d.json" % theme)
+        with open(path, "w") as f:
+            json.dump(build_theme(theme, missing), f, indent=1)
+            f.write("\n")
+        print("wrote", os.path.relpath(path, ROOT))
+    for p in sorted(missing):
+        print("no prefab yet, walkers stand in or it is left out:", p)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
