@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <unistd.h>
 
 #include "LevelData.h"
 #include "app/AppServices.h"
@@ -19,7 +21,9 @@ protected:
         e.log().toStderr(false);
         gh::AppOptions options;
         options.headless = true;
-        options.dataDir = (std::filesystem::temp_directory_path() / "grimhaul-level-data").string();
+        // One folder a process: the levels run as separate processes side by side.
+        options.dataDir =
+            (std::filesystem::temp_directory_path() / ("grimhaul-level-data-" + std::to_string(getpid()))).string();
         ASSERT_TRUE(gh::installServices(e, options));
         e.install(gh::ServiceSlot::Prefs, std::make_unique<gh::MemoryPrefs>());
         std::string error;

@@ -7,6 +7,7 @@
 #include "frontend/FrontendComponents.h"
 #include "level/GameManager.h"
 #include "level/LevelComponents.h"
+#include "platform/audio/AudioComponents.h"
 #include "platform/core/Engine.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/ads/AdsComponents.h"
@@ -72,6 +73,7 @@ protected:
         gh::registerUiComponents(r);
         gh::registerInputComponents(r);
         gh::registerRenderComponents(r);
+        gh::registerAudioComponents(r);
         std::string error;
         ASSERT_TRUE(loader.attach(e, error)) << error;
     }
