@@ -6,7 +6,9 @@ out from a seeded random draw, so running this again gives the same files. The z
 level come from LEVELS: walkers first, runners from level 3, dangerous kinds from level 4 on, with
 a diffuse carrier for every dangerous zombie that may count towards the target.
 
-Usage: scripts/levels.py [THEME ...]   (default: every theme this script owns)
+Usage: scripts/levels.py [THEME ...]   writes those theme scenes (default: every theme it owns)
+       scripts/levels.py --page           prints docs/levels.md (scripts/level-pictures writes it)
+       scripts/levels.py --first-level T  prints the first level played in theme T
 """
 import json
 import math
@@ -46,6 +48,12 @@ LEVELS = {
     24: dict(walker=8, runner=3, fire=1, deform=1, carriers=["diffuse", "diffuse"]),
     25: dict(walker=8, runner=4, blaster=1, fire=1, deform=1, carriers=["time", "diffuse", "diffuse"]),
 }
+# The game's level rules as the briefing shows them: target, countdown in seconds (0: none).
+# Only the page below reads them; the level-data check holds the scenes to the game's own table.
+RULES = {1: (1, 0), 2: (2, 100), 3: (4, 0), 4: (4, 0), 5: (5, 450), 6: (7, 0), 7: (6, 0), 8: (15, 400),
+         9: (7, 0), 10: (6, 350), 11: (9, 0), 12: (9, 0), 13: (10, 0), 14: (10, 0), 15: (8, 420),
+         16: (11, 320), 17: (8, 0), 18: (11, 300), 19: (11, 320), 20: (13, 320), 21: (9, 0), 22: (9, 0),
+         23: (10, 0), 24: (10, 0), 25: (18, 420)}
 THEME_OF = {1: 1, 2: 4, 3: 6, 4: 5, 5: 4, 6: 5, 7: 2, 8: 3, 9: 6, 10: 6, 11: 4, 12: 5, 13: 2, 14: 1, 15: 5,
             16: 8, 17: 6, 18: 4, 19: 8, 20: 7, 21: 3, 22: 7, 23: 1, 24: 7, 25: 8}
 TARGET_FREE = {8, 13, 18, 20, 23, 25}
@@ -294,6 +302,9 @@ def zombie(lay, kind, n, route, prefabs, carrier=False):
 
 
 def build_zombies(lay, level, routes, missing):
+    if not prefab_exists(ZOMBIE_PREFABS["walker"]):
+        missing.add(ZOMBIE_PREFABS["walker"])  # walkers stand in for the rest: nothing without them
+        return
     spec = LEVELS[level]
     prefabs = set()
     out = []
@@ -431,7 +442,7 @@ def build_theme(theme, missing):
         if o.get("name") == "InstantiateZombie":
             o = {"name": "InstantiateZombie", "position": [0, 0, SPAWN_Z]}
             templates = [p for p in SPAWNER_TEMPLATES if prefab_exists(p)]
-            if templates:
+            if prefab_exists(ZOMBIE_PREFABS["walker"]) and templates:
                 o["components"] = [{"type": "ZombieInstantiator", "fields": {"Zombies": templates}}]
             else:
                 missing.update(SPAWNER_TEMPLATES)
@@ -442,7 +453,46 @@ def build_theme(theme, missing):
     return {"objects": objects}
 
 
+def page():
+    out = ["# Levels", "",
+           "The 25 levels in their eight theme scenes. The scenes are written by `scripts/levels.py` from its",
+           "per-level table; `scripts/level-pictures` renders the pictures below and this page again.",
+           "The level-data check in the test suite holds every level to the game's rules: reachable zombies,",
+           "routes and target points, zombies enough for the target, carriers as the briefing announces.", ""]
+    for theme in range(1, 9):
+        levels = sorted(l for l, th in THEME_OF.items() if th == theme)
+        out += ["## Theme%d: %s" % (theme, THEMES[theme]["name"]), "",
+                "![Theme%d](pictures/theme%d.png)" % (theme, theme), "",
+                "Levels %s." % ", ".join(map(str, levels)), ""]
+    out += ["## The levels", "",
+            "| Level | Theme | Layout | Target | Countdown | Zombies | Carriers |",
+            "|---|---|---|---|---|---|---|"]
+    for level in range(1, 26):
+        spec = LEVELS[level]
+        target, countdown = RULES[level]
+        kinds = ["%d %s" % (spec[k], k + ("s" if spec[k] > 1 else "")) for k in ZOMBIE_PREFABS if spec.get(k)]
+        if level in TARGET_FREE:
+            kinds.append("10 from the spawner")
+        carriers = {}
+        for c in spec.get("carriers", []):
+            carriers[c] = carriers.get(c, 0) + 1
+        mode = "%d:%02d" % divmod(countdown, 60) if countdown else "none"
+        if level in TARGET_FREE:
+            mode += ", target-free"
+        out.append("| %d | %d | Layout%d | %d | %s | %s | %s |" % (
+            level, THEME_OF[level], (level - 1) % 5 + 1, target, mode, ", ".join(kinds),
+            ", ".join("%d %s" % (n, c) for c, n in carriers.items()) or "none"))
+    out += ["", "Walkers stand in for a kind whose prefab does not exist yet when the scenes are written."]
+    return "\n".join(out) + "\n"
+
+
 def main(argv):
+    if argv[:1] == ["--page"]:
+        sys.stdout.write(page())
+        return
+    if argv[:1] == ["--first-level"]:
+        print(min(l for l, th in THEME_OF.items() if th == int(argv[1])))
+        return
     themes = [int(a) for a in argv] or list(range(2, 9))
     missing = set()
     for theme in themes:
