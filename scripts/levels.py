@@ -8,7 +8,7 @@ a diffuse carrier for every dangerous zombie that may count towards the target.
 
 Usage: scripts/levels.py [THEME ...]   writes those theme scenes (default: every theme it owns)
        scripts/levels.py --page           prints docs/levels.md (scripts/level-pictures writes it)
-       scripts/levels.py --first-level T  prints the first level played in theme T
+       scripts/levels.py --picture-level T  prints the level whose picture shows theme T
 """
 import json
 import math
@@ -91,8 +91,8 @@ THEMES = {
             ground=[0.25, 0.4, 0.2], wall=[0.3, 0.22, 0.14], props=["tree", "pine", "log", "rock"],
             ramp=[0.45, 0.32, 0.2], flyers=["Blimp"]),
     5: dict(name="Night graveyard", sky=[0.08, 0.1, 0.2], fog=[0.12, 0.14, 0.22], fogStart=20, fogEnd=110,
-            sun=[0.3, -1.0, 0.4], sunColour=[0.55, 0.6, 0.85], ambient=[0.2, 0.22, 0.32],
-            ground=[0.2, 0.24, 0.2], wall=[0.25, 0.25, 0.28], props=["grave", "grave", "crypt", "deadtree"],
+            sun=[0.3, -1.0, 0.4], sunColour=[0.7, 0.75, 1.0], ambient=[0.32, 0.34, 0.46],
+            ground=[0.26, 0.32, 0.26], wall=[0.25, 0.25, 0.28], props=["grave", "grave", "crypt", "deadtree"],
             ramp=[0.35, 0.33, 0.35], flyers=["Plane"]),
     6: dict(name="Industrial yard", sky=[0.6, 0.6, 0.58], fog=[0.55, 0.55, 0.52], fogStart=35, fogEnd=150,
             sun=[-0.6, -1.0, 0.1], sunColour=[1.0, 0.93, 0.8], ambient=[0.4, 0.4, 0.4],
@@ -177,6 +177,7 @@ class Layout:
         self.blocked = []  # (x, z, radius)
         self.children = []
         self.prefix = "L%d" % (index + 1)
+        self.first = {}  # (level, kind): where the level's first zombie of that kind stands
 
     def free(self, x, z, r):
         if abs(x) > HALF - r - 2 or abs(z) > HALF - r - 2:
@@ -301,6 +302,20 @@ def zombie(lay, kind, n, route, prefabs, carrier=False):
     return obj
 
 
+# The introductions of levels 2 and 4 show these kinds through the scene's help cameras.
+HELP_CAMERAS = {2: {"TimerPZCam": "time"}, 4: {"BlasterPZCam": "blaster", "DiffusePZCam": "diffuse"}}
+
+
+def aim_camera(obj, target):
+    # From 9 m aside and 6 m up, looking down at the zombie's chest.
+    at = [target[0] + 7.0, 6.0, target[2] + 7.0]
+    d = [target[0] - at[0], 1.2 - at[1], target[2] - at[2]]
+    yaw = math.degrees(math.atan2(-d[0], -d[2]))
+    pitch = math.degrees(math.atan2(d[1], math.hypot(d[0], d[2])))
+    obj["position"] = [round(v, 2) for v in at]
+    obj["rotation"] = [round(pitch, 1), round(yaw, 1), 0]
+
+
 def build_zombies(lay, level, routes, missing):
     if not prefab_exists(ZOMBIE_PREFABS["walker"]):
         missing.add(ZOMBIE_PREFABS["walker"])  # walkers stand in for the rest: nothing without them
@@ -318,6 +333,7 @@ def build_zombies(lay, level, routes, missing):
                 kind = "walker"
             made[kind] = made.get(kind, 0) + 1
             out.append(zombie(lay, kind, made[kind] - 1, routes[n % len(routes)], prefabs))
+            lay.first.setdefault((level, kind), out[-1]["position"])
             n += 1
     counts = {}
     for kind in spec.get("carriers", []):
@@ -326,6 +342,7 @@ def build_zombies(lay, level, routes, missing):
             continue
         counts[kind] = counts.get(kind, 0) + 1
         out.append(zombie(lay, kind, counts[kind] - 1, routes[n % len(routes)], prefabs, carrier=True))
+        lay.first.setdefault((level, kind), out[-1]["position"])
         n += 1
     lay.children.extend(out)
 
@@ -343,7 +360,7 @@ def build_layout(theme, index, levels, missing):
     build_targets(lay)
     for level in levels:
         build_zombies(lay, level, routes, missing)
-    return {"name": "Layout%d" % (index + 1), "children": lay.children}
+    return {"name": "Layout%d" % (index + 1), "children": lay.children}, lay.first
 
 
 def build_flyers(theme):
@@ -448,7 +465,14 @@ def build_theme(theme, missing):
                 missing.update(SPAWNER_TEMPLATES)
         objects.append(o)
     at = next(i for i, o in enumerate(objects) if o.get("prefab", "").startswith("trucks/"))
-    layouts = [build_layout(theme, i, levels_of[i], missing) for i in range(5)]
+    built = [build_layout(theme, i, levels_of[i], missing) for i in range(5)]
+    layouts = [b[0] for b in built]
+    first = {k: v for b in built for k, v in b[1].items()}
+    for level, cameras in HELP_CAMERAS.items():
+        for name, kind in cameras.items():
+            for o in objects:
+                if o.get("name") == name and (level, kind) in first:
+                    aim_camera(o, first[(level, kind)])
     objects[at:at] = layouts + build_flyers(theme) + [truck_engine(), zombie_pointer()]
     return {"objects": objects}
 
@@ -490,8 +514,9 @@ def main(argv):
     if argv[:1] == ["--page"]:
         sys.stdout.write(page())
         return
-    if argv[:1] == ["--first-level"]:
-        print(min(l for l, th in THEME_OF.items() if th == int(argv[1])))
+    if argv[:1] == ["--picture-level"]:
+        # the last level of the theme: no introduction covers it
+        print(max(l for l, th in THEME_OF.items() if th == int(argv[1])))
         return
     themes = [int(a) for a in argv] or list(range(2, 9))
     missing = set()
