@@ -7,6 +7,8 @@ level come from LEVELS: walkers first, runners from level 3, dangerous kinds fro
 a diffuse carrier for every dangerous zombie that may count towards the target.
 
 Usage: scripts/levels.py [THEME ...]   writes those theme scenes (default: every theme it owns)
+       scripts/levels.py --check          exit 1, naming the files, when a scene is not as written here
+                                          (Theme1 or this script changed without running it again)
        scripts/levels.py --page           prints docs/levels.md (scripts/level-pictures writes it)
        scripts/levels.py --picture-level T  prints the level whose picture shows theme T
 """
@@ -510,6 +512,19 @@ def page():
     return "\n".join(out) + "\n"
 
 
+def compact(value, indent=0, width=118):
+    """JSON with short objects and lists kept on one line."""
+    one = json.dumps(value)
+    if len(one) + indent <= width or not isinstance(value, (dict, list)) or not value:
+        return one
+    pad = " " * (indent + 2)
+    if isinstance(value, dict):
+        items = [pad + json.dumps(k) + ": " + compact(v, indent + 2, width) for k, v in value.items()]
+        return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
+    items = [pad + compact(v, indent + 2, width) for v in value]
+    return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
+
+
 def main(argv):
     if argv[:1] == ["--page"]:
         sys.stdout.write(page())
@@ -518,14 +533,26 @@ def main(argv):
         # the last level of the theme: no introduction covers it
         print(max(l for l, th in THEME_OF.items() if th == int(argv[1])))
         return
-    themes = [int(a) for a in argv] or list(range(2, 9))
+    check = argv[:1] == ["--check"]
+    themes = [int(a) for a in argv if not check] or list(range(2, 9))
     missing = set()
+    stale = []
     for theme in themes:
         path = os.path.join(ASSETS, "scenes", "Theme%d.json" % theme)
+        text = compact(build_theme(theme, missing)) + "\n"
+        if check:
+            with open(path) as f:
+                if f.read() != text:
+                    stale.append(os.path.basename(path))
+            continue
         with open(path, "w") as f:
-            json.dump(build_theme(theme, missing), f, indent=1)
-            f.write("\n")
+            f.write(text)
         print("wrote", os.path.relpath(path, ROOT))
+    if check:
+        if stale:
+            print("not as scripts/levels.py writes them: " + ", ".join(stale) + " (run scripts/levels.py)")
+            sys.exit(1)
+        return
     for p in sorted(missing):
         print("no prefab yet, walkers stand in or it is left out:", p)
 
