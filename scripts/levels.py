@@ -409,7 +409,8 @@ def zombie_pointer():
     return {"name": "ZombiePointer", "components": [
         {"type": "Canvas"},
         {"type": "ZombiePointer", "fields": {"marker": "ZombiePointer/Marker", "arrow": "ZombiePointer/Marker/Arrow",
-                                             "edgeMargin": 70.0, "overhead": 2.6, "raise": 40.0,
+                                             "sideClear": 170.0, "topClear": 170.0, "bottomClear": 170.0,
+                                             "overhead": 2.6, "raise": 40.0,
                                              "refreshSeconds": 0.5}}],
         "children": [marker]}
 
@@ -453,6 +454,7 @@ def build_theme(theme, missing):
         if o.get("prefab") == "level/LevelController":
             o["overrides"]["."]["GameManager"]["LPowerUpCount"] = powerups_as_built(theme)
             o["overrides"]["."]["GameManager"]["levels"] = ["Layout%d" % (i + 1) for i in range(5)]
+            o["overrides"]["."]["GameManager"]["FirstLevelEnemies"] = []  # Theme1's first level only
         if o.get("name") == "Lighting":
             o["components"] = [{"type": "SceneLighting", "fields": {
                 "sunDirection": t["sun"], "sunColour": t["sunColour"] + [1], "ambientColour": t["ambient"] + [1],

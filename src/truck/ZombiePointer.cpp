@@ -17,7 +17,9 @@
 void ZombiePointer::reflect(gh::Reflect& r) {
     r.field("marker", marker);
     r.field("arrow", arrow);
-    r.field("edgeMargin", edgeMargin);
+    r.field("sideClear", sideClear);
+    r.field("topClear", topClear);
+    r.field("bottomClear", bottomClear);
     r.field("overhead", overhead);
     r.field("raise", raise);
     r.field("refreshSeconds", refreshSeconds);
@@ -78,16 +80,19 @@ void ZombiePointer::place(const glm::vec3& ndc, bool behind, const glm::vec2& ca
                           glm::vec2& dir) const {
     const glm::vec2 half = canvas * 0.5f;
     const glm::vec2 p(ndc.x * half.x, ndc.y * half.y);
-    const glm::vec2 room = glm::max(half - glm::vec2(edgeMargin), glm::vec2(1.0f));
-    if (!behind && std::abs(p.x) <= room.x && std::abs(p.y + raise) <= room.y) {
-        at = p + glm::vec2(0.0f, raise);
+    // The view the marker keeps to, around the middle of the screen.
+    const glm::vec2 low = glm::min(glm::vec2(-half.x + sideClear, -half.y + bottomClear), glm::vec2(-1.0f));
+    const glm::vec2 high = glm::max(glm::vec2(half.x - sideClear, half.y - topClear), glm::vec2(1.0f));
+    const glm::vec2 over = p + glm::vec2(0.0f, raise);
+    if (!behind && over.x >= low.x && over.x <= high.x && over.y >= low.y && over.y <= high.y) {
+        at = over;
         dir = {0.0f, -1.0f};
         return;
     }
-    // Off screen: out from the middle towards the zombie, stopped at the margin.
+    // Out of view: out from the middle towards the zombie, stopped at the view's edge.
     dir = glm::length(p) > 1e-3f ? glm::normalize(p) : glm::vec2(0.0f, -1.0f);
-    const float sx = std::abs(dir.x) > 1e-6f ? room.x / std::abs(dir.x) : 1e9f;
-    const float sy = std::abs(dir.y) > 1e-6f ? room.y / std::abs(dir.y) : 1e9f;
+    const float sx = std::abs(dir.x) > 1e-6f ? (dir.x > 0.0f ? high.x : -low.x) / std::abs(dir.x) : 1e9f;
+    const float sy = std::abs(dir.y) > 1e-6f ? (dir.y > 0.0f ? high.y : -low.y) / std::abs(dir.y) : 1e9f;
     at = dir * std::min(sx, sy);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The HUD's pointer to the nearest zombie that counts towards the target: over the zombie while
-// it is on screen, at the screen's edge pointing its way while it is not.
+// it is in view, at the edge of the view pointing its way while it is not. The view is the screen
+// less the bands the HUD's own buttons and bars take.
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <vector>
@@ -15,7 +16,11 @@ class ZombiePointer : public gh::Component {
 public:
     gh::Ref<gh::GameObject> marker;  // a UI element anchored at the middle of a full-screen parent
     gh::Ref<gh::Text> arrow;         // the marker's label, an arrow glyph pointing the way
-    float edgeMargin = 60.0f;        // reference units kept clear of the screen's edge
+    // Reference units kept clear at the sides, top and bottom, where the HUD's buttons and bars are:
+    // the marker never covers them.
+    float sideClear = 170.0f;
+    float topClear = 170.0f;
+    float bottomClear = 170.0f;
     float overhead = 2.6f;           // metres above the zombie's feet that the pointer marks
     float raise = 40.0f;             // reference units the on-screen marker sits above that point
     float refreshSeconds = 0.5f;
