@@ -10,7 +10,8 @@ Usage: scripts/levels.py [THEME ...]   writes those theme scenes (default: every
        scripts/levels.py --check          exit 1, naming the files, when a scene is not as written here
                                           (Theme1 or this script changed without running it again)
        scripts/levels.py --page           prints docs/levels.md (scripts/level-pictures writes it)
-       scripts/levels.py --picture-level T  prints the level whose picture shows theme T
+       scripts/levels.py --picture T      prints the level whose picture shows theme T, and where
+                                          the truck stands for it: X Y Z YAW, facing its first zombie
 """
 import json
 import math
@@ -481,6 +482,52 @@ def build_theme(theme, missing):
     return {"objects": objects}
 
 
+def picture_spot(theme):
+    # The last level of the theme (no introduction covers it), the truck 14 m short of its first
+    # zombie on the line from the middle of the layout, facing it.
+    level = max(l for l, th in THEME_OF.items() if th == theme)
+    if theme == 1:
+        return "%d 0 1.6 0 0" % level  # Theme1's own layouts: the truck where they start it
+    with open(os.path.join(ASSETS, "scenes", "Theme%d.json" % theme)) as f:
+        scene = json.load(f)
+    layout = next(o for o in scene["objects"] if o.get("name") == "Layout%d" % ((level - 1) % 5 + 1))
+    zombies = [c["position"] for c in layout["children"] if c.get("prefab", "").startswith("zombies/")]
+    if not zombies:
+        return "%d 0 1.6 0 0" % level
+    x, _, z = zombies[0]
+    d = math.hypot(x, z)
+    ux, uz = x / d, z / d
+    return "%d %.2f 1.6 %.2f %.1f" % (level, x - 14 * ux, z - 14 * uz, math.degrees(math.atan2(-ux, -uz)))
+
+
+# Prefab names as the scenes hold them, by what the page calls them.
+KIND_OF_PREFAB = {"zombies/Walker": "walker", "zombies/Runner": "runner", "zombies/Blaster": "blaster",
+                  "zombies/Fire": "fire", "zombies/Deform": "deform", "zombies/CarrierNitro": "nitro",
+                  "zombies/CarrierHealth": "health", "zombies/CarrierTime": "time",
+                  "zombies/CarrierShield": "shield", "zombies/CarrierDiffuse": "diffuse",
+                  "zombies/DiffuseCarrier": "diffuse"}
+CARRIER_KINDS = ("nitro", "health", "time", "shield", "diffuse")
+
+
+def counted(level):
+    # What the level's layout holds, read from its scene as written (Theme1's included).
+    with open(os.path.join(ASSETS, "scenes", "Theme%d.json" % THEME_OF[level])) as f:
+        scene = json.load(f)
+    name = "Layout%d" % ((level - 1) % 5 + 1)
+    layout = next(o for o in scene["objects"] if o.get("name") == name or o.get("prefab") == "level/" + name)
+    counts = {}
+    for child in layout.get("children", []):
+        kind = KIND_OF_PREFAB.get(child.get("prefab", ""))
+        if kind:
+            counts[kind] = counts.get(kind, 0) + 1
+    spawner = any(o.get("name") == "InstantiateZombie" and o.get("components") for o in scene["objects"])
+    return counts, spawner and level in TARGET_FREE
+
+
+def listed(counts, kinds, plural):
+    return ", ".join("%d %s" % (counts[k], k + plural(counts[k])) for k in kinds if counts.get(k))
+
+
 def page():
     out = ["# Levels", "",
            "The 25 levels in their eight theme scenes. The scenes are written by `scripts/levels.py` from its",
@@ -496,21 +543,20 @@ def page():
             "| Level | Theme | Layout | Target | Countdown | Zombies | Carriers |",
             "|---|---|---|---|---|---|---|"]
     for level in range(1, 26):
-        spec = LEVELS[level]
+        counts, spawner = counted(level)
         target, countdown = RULES[level]
-        kinds = ["%d %s" % (spec[k], k + ("s" if spec[k] > 1 else "")) for k in ZOMBIE_PREFABS if spec.get(k)]
-        if level in TARGET_FREE:
-            kinds.append("10 from the spawner")
-        carriers = {}
-        for c in spec.get("carriers", []):
-            carriers[c] = carriers.get(c, 0) + 1
+        zombies = listed(counts, ZOMBIE_PREFABS, lambda n: "s" if n > 1 else "")
+        if spawner:
+            zombies += ", 10 from the spawner"
         mode = "%d:%02d" % divmod(countdown, 60) if countdown else "none"
         if level in TARGET_FREE:
             mode += ", target-free"
         out.append("| %d | %d | Layout%d | %d | %s | %s | %s |" % (
-            level, THEME_OF[level], (level - 1) % 5 + 1, target, mode, ", ".join(kinds),
-            ", ".join("%d %s" % (n, c) for c, n in carriers.items()) or "none"))
-    out += ["", "Walkers stand in for a kind whose prefab does not exist yet when the scenes are written."]
+            level, THEME_OF[level], (level - 1) % 5 + 1, target, mode, zombies,
+            listed(counts, CARRIER_KINDS, lambda n: "") or "none"))
+    out += ["", "Theme1's layouts are its own (made by hand); the other themes' come from the table in",
+            "`scripts/levels.py`. A dangerous zombie (blaster, fire, deform) is hurt only while the diffuse power",
+            "is on, and its death uses the power up: each needs a diffuse carrier of its own."]
     return "\n".join(out) + "\n"
 
 
@@ -531,9 +577,8 @@ def main(argv):
     if argv[:1] == ["--page"]:
         sys.stdout.write(page())
         return
-    if argv[:1] == ["--picture-level"]:
-        # the last level of the theme: no introduction covers it
-        print(max(l for l, th in THEME_OF.items() if th == int(argv[1])))
+    if argv[:1] == ["--picture"]:
+        print(picture_spot(int(argv[1])))
         return
     check = argv[:1] == ["--check"]
     themes = [int(a) for a in argv if not check] or list(range(2, 9))

@@ -16,6 +16,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Renderer.h"
 #include "platform/vehicle/Vehicle.h"
+#include "truck/PlayerController.h"
 #include "truck/VehicleController.h"
 #include "zombies/Enemy.h"
 
@@ -50,7 +51,12 @@ bool start(benchmark::State& state, Level& l, int level) {
     const std::string scene = LevelTable::themeScene(LevelTable::themeOf(level));
     if (!l.engine.loadSceneNow(scene)) return state.SkipWithError(l.engine.lastLoadError().c_str()), false;
     l.engine.frameSeconds(Frame);
-    if (GameManager::instance) GameManager::instance->CloseTargetPanel();
+    GameManager* gm = GameManager::instance;
+    if (!gm || !PlayerController::instance) return state.SkipWithError("no level controller or truck"), false;
+    gm->CloseTargetPanel();
+    // The level must go on however long the measure takes: no end of time, no worn-out truck.
+    gm->time_to_complete = 1e7f;
+    PlayerController::instance->health = 1e7f;
     for (int i = 0; i < 12 * 60; ++i) {
         if (VehicleController* truck = VehicleController::active.get())
             if (Vehicle* v = truck->gameObject().getComponent<Vehicle>()) v->setControls({0.7f, 0.0f, 0.35f});
