@@ -411,8 +411,7 @@ def zombie_pointer():
         {"type": "Canvas"},
         {"type": "ZombiePointer", "fields": {"marker": "ZombiePointer/Marker", "arrow": "ZombiePointer/Marker/Arrow",
                                              "sideClear": 170.0, "topClear": 170.0, "bottomClear": 170.0,
-                                             "overhead": 2.6, "raise": 40.0,
-                                             "refreshSeconds": 0.5}}],
+                                             "overhead": 2.6, "raise": 40.0}}],
         "children": [marker]}
 
 

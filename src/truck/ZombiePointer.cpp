@@ -22,27 +22,16 @@ void ZombiePointer::reflect(gh::Reflect& r) {
     r.field("bottomClear", bottomClear);
     r.field("overhead", overhead);
     r.field("raise", raise);
-    r.field("refreshSeconds", refreshSeconds);
 }
 
-void ZombiePointer::start() {
-    show(false);
-    invokeRepeating(&ZombiePointer::refreshTargets, 0.0f, refreshSeconds);
-}
-
-void ZombiePointer::refreshTargets() {
-    zombies_.clear();  // keeps its room, so a steady level allocates nothing here
-    for (gh::Component* c : engine().liveComponents())
-        if (auto* z = dynamic_cast<Enemy*>(c); z && !z->isdead && z->Ztype >= ZombieType::NormalEnenmy)
-            zombies_.emplace_back(*z);
-}
+void ZombiePointer::start() { show(false); }
 
 Enemy* ZombiePointer::nearestTo(const glm::vec3& at) const {
     Enemy* best = nullptr;
     float bestDistance = 0.0f;
-    for (const gh::Ref<Enemy>& z : zombies_) {
-        Enemy* e = z.get();
-        if (!e || e->isdead || !e->gameObject().activeInHierarchy()) continue;
+    for (gh::Component* c : engine().liveComponents()) {
+        auto* e = dynamic_cast<Enemy*>(c);
+        if (!e || e->isdead || e->Ztype < ZombieType::NormalEnenmy || !e->gameObject().activeInHierarchy()) continue;
         const float d = glm::distance(e->transform().position(), at);
         if (!best || d < bestDistance) {
             best = e;
@@ -72,7 +61,8 @@ void ZombiePointer::lateUpdate() {
     glm::vec2 at, dir;
     place(ndc, behind, size, at, dir);
     marker->transform().localPosition = glm::vec3(at, 0.0f);
-    if (arrow) arrow->text = glyphFor(dir);
+    const char* glyph = glyphFor(dir);
+    if (arrow && arrow->text != glyph) arrow->text = glyph;  // a changed label is laid out again
     show(true);
 }
 

@@ -4,7 +4,6 @@
 // less the bands the HUD's own buttons and bars take.
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
-#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -23,15 +22,13 @@ public:
     float bottomClear = 170.0f;
     float overhead = 2.6f;           // metres above the zombie's feet that the pointer marks
     float raise = 40.0f;             // reference units the on-screen marker sits above that point
-    float refreshSeconds = 0.5f;
 
     void reflect(gh::Reflect& r) override;
     void start() override;
     void lateUpdate() override;
 
-    // The zombies that can count; run now and then, not every frame.
-    void refreshTargets();
-    // The nearest living one to the point, or null.
+    // The nearest living zombie that can count to the point, or null. Walks the live components
+    // each frame: keeping a list of them would allocate as zombies come and go.
     Enemy* nearestTo(const glm::vec3& at) const;
     // Where the marker goes on a canvas of this size for a point given in clip space, and the
     // arrow's direction (a unit vector; down onto the zombie when it is on screen).
@@ -40,6 +37,4 @@ public:
 private:
     void show(bool on);
     static const char* glyphFor(const glm::vec2& dir);
-
-    std::vector<gh::Ref<Enemy>> zombies_;
 };

@@ -59,10 +59,9 @@ TEST(ZombiePointer, PointsAtTheNearestLivingZombieThatCounts) {
     Enemy& runner = zombie("Runner", {0, 0, 5}, ZombieType::RunnerZ, false);
     Enemy& far = zombie("Far", {30, 0, 0}, ZombieType::BlasterZ, false);
     ZombiePointer& pointer = e.createObject("Pointer").addComponent<ZombiePointer>();
-    pointer.refreshTargets();
     EXPECT_EQ(pointer.nearestTo({0, 0, 0}), &runner);
     EXPECT_EQ(pointer.nearestTo({28, 0, 0}), &far);
-    runner.isdead = true;  // dying between refreshes: passed over at once
+    runner.isdead = true;
     EXPECT_EQ(pointer.nearestTo({0, 0, 0}), &far);
     far.gameObject().setActive(false);
     EXPECT_EQ(pointer.nearestTo({0, 0, 0}), nullptr);
