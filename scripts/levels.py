@@ -77,10 +77,7 @@ CLEAR_START = 12.0   # nothing stands this close to where the truck starts
 
 # Each theme: its light, ground, boundary, props (name, parts, footprint) and flyers.
 THEMES = {
-    1: dict(name="Town streets", sky=[0.55, 0.68, 0.85], fog=[0.6, 0.7, 0.82], fogStart=50, fogEnd=190,
-            sun=[-0.4, -1.0, -0.3], sunColour=[1.0, 0.96, 0.88], ambient=[0.4, 0.42, 0.46],
-            ground=[0.3, 0.31, 0.33], wall=[0.55, 0.5, 0.45], props=["house", "house2", "car", "crate"],
-            ramp=[0.5, 0.5, 0.52], flyers=["Plane"]),
+    1: dict(name="Proving ground"),  # Theme1 is made by hand; only its name is used here
     2: dict(name="Desert canyon", sky=[0.85, 0.7, 0.5], fog=[0.88, 0.72, 0.55], fogStart=40, fogEnd=170,
             sun=[-0.3, -1.0, 0.2], sunColour=[1.0, 0.9, 0.7], ambient=[0.5, 0.4, 0.32],
             ground=[0.78, 0.62, 0.4], wall=[0.62, 0.35, 0.22], props=["mesa", "cactus", "rock", "barrel"],
@@ -581,6 +578,8 @@ def main(argv):
         return
     check = argv[:1] == ["--check"]
     themes = [int(a) for a in argv if not check] or list(range(2, 9))
+    if any(t not in range(2, 9) for t in themes):
+        raise SystemExit("themes 2 to 8 only: Theme1 is made by hand")
     missing = set()
     stale = []
     for theme in themes:
