@@ -500,8 +500,7 @@ def picture_spot(theme):
 KIND_OF_PREFAB = {"zombies/Walker": "walker", "zombies/Runner": "runner", "zombies/Blaster": "blaster",
                   "zombies/Fire": "fire", "zombies/Deform": "deform", "zombies/CarrierNitro": "nitro",
                   "zombies/CarrierHealth": "health", "zombies/CarrierTime": "time",
-                  "zombies/CarrierShield": "shield", "zombies/CarrierDiffuse": "diffuse",
-                  "zombies/DiffuseCarrier": "diffuse"}
+                  "zombies/CarrierShield": "shield", "zombies/CarrierDiffuse": "diffuse"}
 CARRIER_KINDS = ("nitro", "health", "time", "shield", "diffuse")
 
 
