@@ -407,7 +407,7 @@ def zombie_pointer():
     return {"name": "ZombiePointer", "components": [
         {"type": "Canvas"},
         {"type": "ZombiePointer", "fields": {"marker": "ZombiePointer/Marker", "arrow": "ZombiePointer/Marker/Arrow",
-                                             "sideClear": 170.0, "topClear": 170.0, "bottomClear": 170.0,
+                                             "sideClear": 170.0, "topClear": 200.0, "bottomClear": 220.0,
                                              "overhead": 2.6, "raise": 40.0}}],
         "children": [marker]}
 

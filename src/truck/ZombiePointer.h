@@ -18,8 +18,8 @@ public:
     // Reference units kept clear at the sides, top and bottom, where the HUD's buttons and bars are:
     // the marker never covers them.
     float sideClear = 170.0f;
-    float topClear = 170.0f;
-    float bottomClear = 170.0f;
+    float topClear = 200.0f;
+    float bottomClear = 220.0f;
     float overhead = 2.6f;           // metres above the zombie's feet that the pointer marks
     float raise = 40.0f;             // reference units the on-screen marker sits above that point
 

@@ -14,13 +14,13 @@ TEST(ZombiePointer, StaysOverAZombieOnScreenAndAtTheEdgeTowardsOneOffIt) {
         bool behind;
         glm::vec2 at, dir;
     };
-    // A 1280 x 720 canvas with 170 kept clear on every side: the marker keeps within 470 x 190 of
-    // the middle.
+    // A 1280 x 720 canvas with 170 kept clear at the sides, 200 at the top and 220 at the bottom:
+    // the marker keeps within 470 of the middle across, from 140 below it to 160 above.
     const Case cases[] = {
         {"in the middle", {0.0f, 0.0f, 0.5f}, false, {0.0f, 40.0f}, {0.0f, -1.0f}},
-        {"in view to the left", {-0.5f, -0.5f, 0.5f}, false, {-320.0f, -140.0f}, {0.0f, -1.0f}},
+        {"in view to the left", {-0.5f, -0.3f, 0.5f}, false, {-320.0f, -68.0f}, {0.0f, -1.0f}},
         {"off to the right", {2.0f, 0.0f, 0.5f}, false, {470.0f, 0.0f}, {1.0f, 0.0f}},
-        {"far up and left", {-3.0f, 3.0f, 0.5f}, false, {-190.0f * 1920.0f / 1080.0f, 190.0f},
+        {"far up and left", {-3.0f, 3.0f, 0.5f}, false, {-160.0f * 1920.0f / 1080.0f, 160.0f},
          glm::normalize(glm::vec2(-3.0f * 640.0f, 3.0f * 360.0f))},
         {"on screen but over the top bar, kept below it", {0.1f, 0.95f, 0.5f}, false, {}, {}},
         {"on screen over the pedals, kept above them", {0.9f, -0.9f, 0.5f}, false, {}, {}},
@@ -34,7 +34,8 @@ TEST(ZombiePointer, StaysOverAZombieOnScreenAndAtTheEdgeTowardsOneOffIt) {
         glm::vec2 at, dir;
         pointer.place(c.ndc, c.behind, {1280.0f, 720.0f}, at, dir);
         EXPECT_LE(std::abs(at.x), 470.0f + 1e-3f);
-        EXPECT_LE(std::abs(at.y), 190.0f + 1e-3f);
+        EXPECT_GE(at.y, -140.0f - 1e-3f);
+        EXPECT_LE(at.y, 160.0f + 1e-3f);
         if (glm::length(c.dir) == 0.0f) continue;  // only the bounds matter here
         EXPECT_NEAR(at.x, c.at.x, 0.5f);
         EXPECT_NEAR(at.y, c.at.y, 0.5f);
