@@ -11,6 +11,9 @@ void colliderScript::reflect(gh::Reflect& r) {
     r.field("enemy", enemy);
 }
 
+// Room for a crowd around the zombie, so a first contact in play allocates nothing.
+void colliderScript::awake() { inside_.reserve(4); }
+
 void colliderScript::start() {
     if (parent) enemy = parent->getComponent<Enemy>();
 }

@@ -18,6 +18,7 @@ public:
     gh::Ref<Enemy> enemy;
 
     void reflect(gh::Reflect& r) override;
+    void awake() override;
     void start() override;
     void update() override;
     void onTriggerEnter(gh::Collider& other) override;

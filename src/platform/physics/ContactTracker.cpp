@@ -28,6 +28,23 @@ bool isSplit(const btCollisionObject* obj) { return obj->getUserIndex2() == Bull
 
 }  // namespace
 
+namespace {
+constexpr size_t PairsAtOnce = 256;
+constexpr size_t PairPoints = 8;
+}  // namespace
+
+ContactTracker::ContactTracker() {
+    pairs_.resize(PairsAtOnce);
+    for (Pair& p : pairs_) p.points.reserve(PairPoints);
+    order_.reserve(PairsAtOnce);
+    lastSeen_.reserve(PairsAtOnce);
+    known_.reserve(PairsAtOnce);
+    next_.reserve(PairsAtOnce);
+    events_.reserve(2 * PairsAtOnce);
+    touching_.reserve(PairsAtOnce);
+    lastTouching_.reserve(PairsAtOnce);
+}
+
 void ContactTracker::clear() {
     count_ = 0;
     known_.clear();
@@ -46,7 +63,7 @@ ContactTracker::Pair& ContactTracker::pairFor(Collider* a, Collider* b, size_t f
     if (count_ == pairs_.size()) {
         // A manifold holds up to four points; room for two keeps merged pairs from growing too.
         pairs_.emplace_back();
-        pairs_.back().points.reserve(8);
+        pairs_.back().points.reserve(PairPoints);
     }
     Pair& p = pairs_[count_++];
     p.key = key;

@@ -17,6 +17,8 @@ class Collider;
 
 class ContactTracker {
 public:
+    // Room for a crowded level's contacts from the start, so a new most-pairs-at-once allocates nothing.
+    ContactTracker();
     void collect(btDispatcher& dispatcher);
     // Calls may deactivate or remove objects: parties that left the world are skipped.
     void deliver();
