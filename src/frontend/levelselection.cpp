@@ -98,12 +98,10 @@ void levelselection::showTheme(int page) {
     if (page >= 1 && page <= int(themes.size())) gh::setActive(themes[size_t(page - 1)], true);
 }
 
-int levelselection::firstLevelOf(int page) { return page <= 1 ? 1 : page == 2 ? 6 : 11; }
-
 void levelselection::turnTo(int page) {
     showTheme(page);
-    // The list follows the page, bringing its first level to where the newest one opens.
-    if (scroll) scroll->horizontalNormalizedPosition = float(firstLevelOf(page) - 1) / float(LevelTable::LevelCount);
+    if (scroll && page >= 1 && page <= int(pageScroll.size()))
+        scroll->horizontalNormalizedPosition = pageScroll[size_t(page - 1)];
 }
 
 void levelselection::nextTheme() {
@@ -145,6 +143,7 @@ void levelselection::reflect(gh::Reflect& r) {
     r.field("themes", themes);
     r.field("index", index);
     r.field("scroll", scroll);
+    r.field("pageScroll", pageScroll);
     r.op("loadLevel", &levelselection::loadLevel);
     r.op("nextTheme", &levelselection::nextTheme);
     r.op("PrevTheme", &levelselection::PrevTheme);

@@ -28,11 +28,12 @@ public:
     int index = 1;
     static levelselection* instance;
     gh::Ref<gh::ScrollView> scroll;
+    // Where the list rests when each page is turned to, so the page's first level sits at the
+    // view's left edge; the scene data match it to the list's layout.
+    std::vector<float> pageScroll;
 
     // The theme page (1 to 3) that shows the newest open level first.
     static int pageFor(int levelsUnlocked);
-    // The first level of a theme page: 1, 6 or 11.
-    static int firstLevelOf(int page);
 
     void awake() override;
     void onDestroy() override;
@@ -51,7 +52,7 @@ private:
     void focusNewest(int levelsUnlocked);
     void pulse(gh::GameObject& button);
     void showTheme(int page);
-    // The next or previous page: shown, with the level list scrolled to its first level.
+    // The next or previous page: shown, with the level list scrolled to its levels.
     void turnTo(int page);
     // The click at the main camera; false when the clip or the camera is missing.
     bool playClick();

@@ -3,6 +3,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Ui.h"
 
 namespace {
 
@@ -82,11 +83,44 @@ TEST_F(LevelPage, ThemePagesStepWithinOneToThree) {
         click(c.next ? "LevelSelectPage/NextPageButton" : "LevelSelectPage/PrevPageButton");
         EXPECT_EQ(themeShown(), c.page) << c.levelsUnlocked << (c.next ? " next" : " previous");
         EXPECT_EQ(page->index, c.page);
-        // A page that turned brings its first level (1, 6 or 11) into view; one that did not
-        // leaves the list where it was.
+        // A page that turned moves the list to its own levels; one that did not leaves the list
+        // where it was.
         const bool turned = c.page != levelselection::pageFor(c.levelsUnlocked);
-        const float first = float(levelselection::firstLevelOf(c.page) - 1) / 25.0f;
-        EXPECT_FLOAT_EQ(page->scroll->horizontalNormalizedPosition, turned ? first : before) << c.levelsUnlocked;
+        const float rest = page->pageScroll[size_t(c.page - 1)];
+        EXPECT_FLOAT_EQ(page->scroll->horizontalNormalizedPosition, turned ? rest : before) << c.levelsUnlocked;
+    }
+}
+
+// A page turned to shows its own levels from the view's left edge, the page before it out of view.
+TEST_F(LevelPage, ATurnedPageShowsItsOwnLevels) {
+    struct Case {
+        const char* button;
+        int page, first;
+    };
+    e.prefs().setInt("LevelsUnlocked", 1);
+    openLevels();
+    const gh::ScreenRect view = *e.ui().screenRect(obj("LevelSelectPage/LevelScroll"));
+    auto inView = [&](int level) {
+        const gh::ScreenRect r = *e.ui().screenRect(button(level));
+        return r.min.x >= view.min.x && r.max.x <= view.max.x;
+    };
+    auto outOfView = [&](int level) {
+        const gh::ScreenRect r = *e.ui().screenRect(button(level));
+        return r.max.x <= view.min.x || r.min.x >= view.max.x;
+    };
+    for (const Case& c : {Case{"NextPageButton", 2, 6}, Case{"NextPageButton", 3, 11}, Case{"PrevPageButton", 2, 6},
+                          Case{"PrevPageButton", 1, 1}}) {
+        click(std::string("LevelSelectPage/") + c.button);
+        frames(1);
+        ASSERT_EQ(page->index, c.page);
+        for (int level = c.first; level < c.first + 5; ++level)
+            EXPECT_TRUE(inView(level)) << "level " << level << " on page " << c.page;
+        if (c.first > 1) {
+            EXPECT_TRUE(outOfView(c.first - 1)) << "level " << c.first - 1 << " on page " << c.page;
+        }
+        // The view starts at the page's first level: the one before it is gone, not cut.
+        const gh::ScreenRect first = *e.ui().screenRect(button(c.first));
+        EXPECT_LT(first.min.x - view.min.x, 0.1f * view.size().x) << "page " << c.page;
     }
 }
 
