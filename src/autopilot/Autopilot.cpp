@@ -82,6 +82,12 @@ bool Autopilot::landedHit(const Enemy& e, float distance, float dt) {
 void Autopilot::driveAtTarget(const TruckView& truck, float dt) {
     Enemy* e = target_.get();
     const PlayerController* player = PlayerController::instance;
+    const bool down = e && TargetPicker::lyingDown(*e);
+    if (down) {
+        engine_.input().scripted().hold(steering_.waitFor(truck, e->transform().position(), dt), 1);
+        targetHealth_ = e->healthValue;
+        return;
+    }
     if (!e || !TargetPicker::worthHitting(*e, player && player->isDiffuseEnable)) {
         // Nothing to hit right now: keep rolling in a wide circle, never parked where zombies attack.
         target_.reset();

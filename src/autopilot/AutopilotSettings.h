@@ -20,6 +20,9 @@ struct AutopilotSettings {
     float stuckKmh = 3.0f;
     float reverseSeconds = 1.2f;    // backing out of a stuck spot
     float lowHealth = 0.4f;         // below this share of health a health carrier comes first
+    float lyingDownFactor = 5.0f;   // a walker lying down counts as this much farther away
+    float waitMetres = 9.0f;        // waiting for a walker to get up this far off, facing it
+    float waitTurnThrottle = 0.4f;  // throttle while coming round to face it
 };
 
 }  // namespace gh

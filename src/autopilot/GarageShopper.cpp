@@ -73,7 +73,9 @@ bool GarageShopper::press(Engine& engine) {
         return showTruck(engine, page, best + 1) || ScreenButtons::press(engine, {"CarSelection.BuyCar"});
     }
     if (showTruck(engine, page, best)) return true;
-    if (!upgraded(prefs, best) && coins >= page.upgradeCost[size_t(best - 1)])
+    // The upgrade only when it leaves enough for the next truck: a better truck hits harder.
+    const int nextTruck = best < trucks ? page.carCost[size_t(best)] : 0;
+    if (!upgraded(prefs, best) && coins >= page.upgradeCost[size_t(best - 1)] + nextTruck)
         return ScreenButtons::press(engine, {"CarSelection.upgradeBtn", "CarSelection.upgradeCar"});
     // The upgraded version when there is one: its tab writes the choice.
     const int part = prefs.getInt(PrefKeys::selectedPart);

@@ -75,6 +75,26 @@ DrivingControls Steering::drive(const TruckView& truck, const std::vector<glm::v
     return c;
 }
 
+DrivingControls Steering::waitFor(const TruckView& truck, const glm::vec3& target, float dt) {
+    DrivingControls c;
+    backingOff_ = false;
+    if (runPast_ > 0.0f) {  // out of a spot where backing up got nowhere
+        runPast_ -= dt;
+        c.throttle = 1.0f;
+        return c;
+    }
+    reverse_ = 0.0f;
+    const float error = headingError(truck, target);
+    if (flatDistance(truck.position, target) < settings_.waitMetres) {
+        c.brake = 1.0f;  // straight back, still facing it
+    } else if (std::fabs(error) > HalfTurn / 6.0f) {
+        c.throttle = settings_.waitTurnThrottle;  // come round slowly to face it
+        c.steer = error > 0.0f ? 1.0f : -1.0f;
+    }
+    watchProgress(c, truck, dt);
+    return c;
+}
+
 void Steering::watchProgress(const DrivingControls& c, const TruckView& truck, float dt) {
     const bool pushing = (c.throttle > 0.5f || c.brake > 0.5f) && truck.speedKmh < settings_.stuckKmh;
     pushing_ = pushing ? pushing_ + dt : 0.0f;

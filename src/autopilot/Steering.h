@@ -29,6 +29,9 @@ public:
     // next hit is a new one at speed instead of a zombie pushed along on the bumper, and no
     // attacker gets a parked truck.
     void hitTarget();
+    // The target lies down for a while: keep a run-up's length from it, facing it, so the
+    // charge starts the moment it is up.
+    DrivingControls waitFor(const TruckView& truck, const glm::vec3& target, float dt);
     // Nothing to drive at: let go, and forget being stuck.
     void idle();
     bool reversing() const { return reverse_ > 0.0f; }

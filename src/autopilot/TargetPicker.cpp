@@ -32,8 +32,13 @@ bool TargetPicker::worthHitting(const Enemy& e, bool diffuseOn) {
         return c && !c->powerUpCollectd;
     }
     // A walker lying down takes no hit until it is up again.
-    if (const auto* w = dynamic_cast<const ZombieMovement*>(&e); w && w->isinComa) return false;
+    if (lyingDown(e)) return false;
     return !isDangerous(e) || diffuseOn;
+}
+
+bool TargetPicker::lyingDown(const Enemy& e) {
+    const auto* w = dynamic_cast<const ZombieMovement*>(&e);
+    return w && present(e) && w->isinComa;
 }
 
 Enemy* TargetPicker::pick(Engine& engine, const glm::vec3& truck) const {
@@ -48,9 +53,11 @@ Enemy* TargetPicker::pick(Engine& engine, const glm::vec3& truck) const {
     float bestScore = std::numeric_limits<float>::max();
     for (Component* c : engine.liveComponents()) {
         auto* e = dynamic_cast<Enemy*>(c);
-        if (!e || !worthHitting(*e, diffuseOn)) continue;
+        const bool down = e && lyingDown(*e) && (!isDangerous(*e) || diffuseOn);
+        if (!e || (!down && !worthHitting(*e, diffuseOn))) continue;
         // Near, and with few hits left: finishing a zombie off counts, spreading hits does not.
         float score = glm::distance(e->transform().position(), truck) * (1.0f + std::max(0.0f, e->healthValue));
+        if (down) score *= settings_.lyingDownFactor;
         // The diffuse power first when only it opens the dangerous ones, then the dangerous ones
         // while it lasts; health first when low.
         if (e->Ztype == ZombieType::DiffusePZ && dangerLeft && !diffuseOn) score *= 0.1f;

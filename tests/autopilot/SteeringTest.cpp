@@ -45,6 +45,29 @@ TEST(Steering, AnswersWhereTheTargetIs) {
     }
 }
 
+TEST(Steering, WaitsARunUpAwayFacingAWalkerLyingDown) {
+    struct Case {
+        const char* what;
+        glm::vec3 target;
+        float throttle, brake, steerSign;
+    };
+    const Case cases[] = {
+        {"too near: backs straight off", {0, 0, -4}, 0, 1, 0},
+        {"a run-up away, facing it: stands", {0, 0, -15}, 0, 0, 0},
+        {"a run-up away, off to the right: comes round slowly", {15, 0, -2}, 0.4f, 0, 1},
+        {"behind on the left: comes round slowly", {-6, 0, 15}, 0.4f, 0, -1},
+    };
+    AutopilotSettings settings;
+    for (const Case& c : cases) {
+        Steering s(settings);
+        const DrivingControls d = s.waitFor(truckAt(0), c.target, Frame);
+        EXPECT_FLOAT_EQ(d.throttle, c.throttle) << c.what;
+        EXPECT_FLOAT_EQ(d.brake, c.brake) << c.what;
+        if (c.steerSign == 0) EXPECT_NEAR(d.steer, 0.0f, 1e-6f) << c.what;
+        else EXPECT_GT(d.steer * c.steerSign, 0.0f) << c.what;
+    }
+}
+
 TEST(Steering, SteersAtTheFirstCornerFarEnoughAhead) {
     AutopilotSettings settings;
     Steering s(settings);

@@ -63,6 +63,16 @@ TEST(TargetPicker, ChoosesWhatAHitCanUse) {
     }
 }
 
+TEST(TargetPicker, WaitsByAWalkerLyingDownOnlyWhileNothingElseStands) {
+    Field f;
+    auto& down = f.zombie<ZombieMovement>(ZombieType::NormalEnenmy, {0, 0, -10});
+    down.isinComa = true;
+    const AutopilotSettings settings;
+    EXPECT_EQ(TargetPicker(settings).pick(f.engine, {0, 0, 0}), &down);
+    auto& standing = f.zombie<ZombieMovement>(ZombieType::NormalEnenmy, {0, 0, -30});
+    EXPECT_EQ(TargetPicker(settings).pick(f.engine, {0, 0, 0}), &standing);
+}
+
 TEST(TargetPicker, FetchesTheDiffuseCarrierBeforeADangerousZombie) {
     Field f;
     f.zombie<ZombieMovement>(ZombieType::BlasterZ, {0, 0, -5});
