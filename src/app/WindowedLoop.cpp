@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <utility>
+#include <vector>
 
 #include "app/AreaCommands.h"
 #include "app/FramePacer.h"
@@ -243,17 +244,20 @@ double processCpuSeconds() {
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
+constexpr const char* RealtimeUsage =
+    "realtime SECONDS (needs a window: frames of measured length, then their cost is logged)";
+constexpr const char* WindowUsage = "window hide|minimise|show (needs a window)";
+
 // Commands only a window has: playing at the real pace, and the window's own state.
 void addWindowCommands(ScriptRunner& runner, WindowedLoop& loop) {
-    runner.add("realtime", {"realtime SECONDS (windowed: frames of measured length, then their cost is logged)",
-                            argCount(1), [&loop](ScriptContext& ctx, const ScriptArgs& a) {
+    runner.add("realtime", {RealtimeUsage, argCount(1), [&loop](ScriptContext& ctx, const ScriptArgs& a) {
                                 double seconds = 0;
                                 if (!parseScriptNumber(a[0].text, seconds) || seconds < 0)
                                     return ctx.error("bad seconds \"" + a[0].text + "\"");
                                 loop.runFor(seconds);
                                 return ScriptStatus::Ok;
                             }});
-    runner.add("window", {"window hide|minimise|show (windowed)", argCount(1),
+    runner.add("window", {WindowUsage, argCount(1),
                           [&loop](ScriptContext& ctx, const ScriptArgs& a) {
                               const std::string& how = a[0].text;
                               if (how != "hide" && how != "minimise" && how != "show")
@@ -279,6 +283,8 @@ bool drawsWhereAsked(const std::string& driver) {
 }
 
 }  // namespace
+
+std::vector<std::string> windowScriptUsages() { return {RealtimeUsage, WindowUsage}; }
 
 std::string noWindowAdvice(const std::string& reason) {
     return "grimhaul: cannot open the game window: " + reason +

@@ -4,6 +4,7 @@
 // player's frame-rate cap (vsync where the display offers it, else 60 a second), draws them,
 // and idles while the window is hidden or minimised.
 #include <string>
+#include <vector>
 
 #include "app/AppOptions.h"
 
@@ -19,6 +20,9 @@ bool installWindowedRenderer(Engine& engine, const AppOptions& options = {});
 // Runs until the window closes, the game quits, or --frames are done; --screenshot saves the
 // last frame; --script drives the window at fixed frames. The exit code of the process.
 int runWindowed(Engine& engine, const AppOptions& options, FrameDriver& driver);
+
+// The usage lines of the script commands that only a windowed run has.
+std::vector<std::string> windowScriptUsages();
 
 // The text shown when the window cannot open.
 std::string noWindowAdvice(const std::string& reason);

@@ -8,6 +8,7 @@
 #include "app/AreaCommands.h"
 #include "app/Game.h"
 #include "app/ScriptRunner.h"
+#include "app/WindowedLoop.h"
 #include "platform/core/Engine.h"
 
 using namespace gh;
@@ -48,6 +49,7 @@ void printScriptHelp() {
     ScriptRunner runner(engine, 1.0, [] {});
     addAllCommands(runner);
     for (const auto& [name, command] : runner.commands()) std::printf("  %s\n", command.usage.c_str());
+    for (const std::string& usage : windowScriptUsages()) std::printf("  %s\n", usage.c_str());
 }
 
 bool parseWhole(const std::string& text, long long lowest, long long& out) {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/core/Engine.h"
+#include "platform/render/ByteHash.h"
 #include "platform/render/CameraView.h"
 #include "platform/render/HealthBar.h"
 #include "platform/render/ParticleEffect.h"
@@ -125,7 +126,7 @@ void BillboardPass::addCrashSparks(const Vehicle& vehicle, const CameraView& vie
     }
 }
 
-void BillboardPass::draw(const Engine& engine, const CameraView& view) {
+uint64_t BillboardPass::gather(const Engine& engine, const CameraView& view) {
     vertices_.clear();
     const double now = engine.time().time();
     for (Component* c : engine.liveComponents()) {
@@ -134,6 +135,12 @@ void BillboardPass::draw(const Engine& engine, const CameraView& view) {
         else if (auto* fx = dynamic_cast<ParticleEffect*>(c)) addParticles(*fx, view);
         else if (auto* v = dynamic_cast<Vehicle*>(c)) addCrashSparks(*v, view, now);
     }
+    ByteHash hash;
+    hash.addBytes(vertices_.data(), vertices_.size() * sizeof(Vertex));
+    return hash.value();
+}
+
+void BillboardPass::submit(const CameraView& view) {
     if (vertices_.empty()) return;
     shader_.use();
     ShaderProgram::set(uViewProj_, view.projection * view.view);

@@ -1,5 +1,6 @@
 #pragma once
 // Draws camera-facing quads in the world: health bars, particles and vehicles' crash sparks.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,9 @@ class BillboardPass {
 public:
     ~BillboardPass();
     bool init(std::string& error);
-    void draw(const Engine& engine, const CameraView& view);
+    // Lays out this frame's quads and returns a hash of them; submit() then draws them.
+    uint64_t gather(const Engine& engine, const CameraView& view);
+    void submit(const CameraView& view);
     int lastQuadCount() const { return int(vertices_.size() / 6); }
 
 private:

@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/Engine.h"
+#include "platform/render/ByteHash.h"
 #include "platform/render/CameraView.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
@@ -67,6 +68,9 @@ glm::mat3 normalMatrix(const glm::mat4& model) {
     return glm::inverseTranspose(glm::mat3(model));
 }
 
+// What a primitive shape hands the sink for its mesh.
+const std::shared_ptr<Mesh> NoMesh;
+
 }  // namespace
 
 bool MeshPass::init(std::string& error) {
@@ -113,25 +117,50 @@ void MeshPass::drawOne(const GpuMesh& mesh, const glm::mat4& model, const glm::v
     ++drawCount_;
 }
 
-void MeshPass::drawRenderer(const MeshRenderer& r) {
+// Walks what the scene draws, in order: each piece's mesh (or primitive shape), world matrix
+// and colour go to the sink, which draws them or hashes them.
+template <class Sink>
+void MeshPass::visit(const Engine& engine, Sink&& sink) {
+    for (Component* c : engine.liveComponents()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (auto* r = dynamic_cast<MeshRenderer*>(c)) visitRenderer(*r, sink);
+        else if (auto* m = dynamic_cast<Model*>(c)) visitModel(*m, sink);
+    }
+}
+
+template <class Sink>
+void MeshPass::visitRenderer(const MeshRenderer& r, Sink& sink) {
     const glm::mat4 world = r.transform().localToWorld();
     if (r.mesh) {
-        drawOne(gpuFor(r.mesh), world, r.colour);
+        sink(r.mesh, -1, world, r.colour);
         return;
     }
     const int shape = int(r.shape);
     if (shape < 0 || shape >= PrimitiveShapeCount) return;
-    drawOne(shapes_[shape], glm::scale(world, r.size), r.colour);
+    sink(NoMesh, shape, glm::scale(world, r.size), r.colour);
 }
 
-void MeshPass::drawModel(const Model& m) {
+template <class Sink>
+void MeshPass::visitModel(const Model& m, Sink& sink) {
     const PoseState& pose = m.poseState();
     const glm::mat4 world = m.transform().localToWorld() * ModelPose::root(pose);
     for (const ModelPart& p : m.parts) {
         const int shape = int(p.shape);
         if (shape < 0 || shape >= PrimitiveShapeCount) continue;
-        drawOne(shapes_[shape], world * ModelPose::part(p, pose), p.colour);
+        sink(NoMesh, shape, world * ModelPose::part(p, pose), p.colour);
     }
+}
+
+uint64_t MeshPass::signature(const Engine& engine) {
+    ByteHash hash;
+    visit(engine, [&hash](const std::shared_ptr<Mesh>& mesh, int shape, const glm::mat4& model, const glm::vec4& colour) {
+        hash.add(mesh.get());
+        hash.add(mesh ? mesh->revision() : uint64_t(0));
+        hash.add(shape);
+        hash.add(model);
+        hash.add(colour);
+    });
+    return hash.value();
 }
 
 void MeshPass::draw(const Engine& engine, const CameraView& view, const SceneLighting& light) {
@@ -150,11 +179,9 @@ void MeshPass::draw(const Engine& engine, const CameraView& view, const SceneLig
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
-    for (Component* c : engine.liveComponents()) {
-        if (!c->isActiveAndEnabled()) continue;
-        if (auto* r = dynamic_cast<MeshRenderer*>(c)) drawRenderer(*r);
-        else if (auto* m = dynamic_cast<Model*>(c)) drawModel(*m);
-    }
+    visit(engine, [this](const std::shared_ptr<Mesh>& mesh, int shape, const glm::mat4& model, const glm::vec4& colour) {
+        drawOne(mesh ? gpuFor(mesh) : shapes_[shape], model, colour);
+    });
     glBindVertexArray(0);
     glFrontFace(GL_CCW);
     if (++frames_ % 300 == 0) dropStaleMeshes();

@@ -1,5 +1,6 @@
 #pragma once
 // Draws the lit 3D scene: mesh renderers and models, with one sun, ambient light and fog.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -23,6 +24,8 @@ public:
     bool init(std::string& error);
     void draw(const Engine& engine, const CameraView& view, const SceneLighting& light);
     int lastDrawCount() const { return drawCount_; }
+    // A hash of everything draw() would draw, but the camera and light: equal while the scene stands still.
+    uint64_t signature(const Engine& engine);
 
 private:
     struct Uploaded {
@@ -31,8 +34,12 @@ private:
         std::weak_ptr<Mesh> source;
     };
     void drawOne(const GpuMesh& mesh, const glm::mat4& model, const glm::vec4& colour);
-    void drawRenderer(const MeshRenderer& r);
-    void drawModel(const Model& m);
+    template <class Sink>
+    void visit(const Engine& engine, Sink&& sink);
+    template <class Sink>
+    void visitRenderer(const MeshRenderer& r, Sink& sink);
+    template <class Sink>
+    void visitModel(const Model& m, Sink& sink);
     const GpuMesh& gpuFor(const std::shared_ptr<Mesh>& mesh);
     void dropStaleMeshes();
 

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include "platform/core/Engine.h"
+#include "platform/render/ByteHash.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraView.h"
 #include "platform/render/SceneLighting.h"
@@ -26,15 +27,48 @@ void Renderer::draw(Engine& engine) {
     if (size.x <= 0 || size.y <= 0) return;
     glViewport(0, 0, size.x, size.y);
     const SceneLighting& light = SceneLighting::of(engine);
-    glClearColor(light.skyColour.r, light.skyColour.g, light.skyColour.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
     const float aspect = float(size.x) / float(size.y);
     const Camera* camera = CameraView::activeCamera(engine);
     const CameraView view = camera ? CameraView::of(*camera, aspect) : CameraView::fallback(aspect);
-    meshes_.draw(engine, view, light);
-    billboards_.draw(engine, view);
+    const uint64_t billboards = billboards_.gather(engine, view);
+    // Frozen time (a panel over the level) leaves the scene as it was: it is drawn once and
+    // copied after, so only the UI costs a full rasterising pass.
+    if (engine.time().timeScale() > 0.0f) {
+        sceneCache_.forget();
+        drawScene(engine, view, light);
+    } else {
+        drawFrozenScene(engine, size, view, light, billboards);
+    }
     if (Ui* ui = engine.findService<Ui>()) ui_.draw(*ui, size);
+}
+
+void Renderer::drawScene(Engine& engine, const CameraView& view, const SceneLighting& light) {
+    glClearColor(light.skyColour.r, light.skyColour.g, light.skyColour.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    meshes_.draw(engine, view, light);
+    billboards_.submit(view);
+}
+
+void Renderer::drawFrozenScene(Engine& engine, glm::ivec2 size, const CameraView& view, const SceneLighting& light,
+                               uint64_t billboards) {
+    ByteHash hash;
+    hash.add(view);
+    hash.add(light.sunDirection);
+    hash.add(light.sunColour);
+    hash.add(light.ambientColour);
+    hash.add(light.skyColour);
+    hash.add(light.fogColour);
+    hash.add(light.fogStart);
+    hash.add(light.fogEnd);
+    hash.add(meshes_.signature(engine));
+    hash.add(billboards);
+    const uint64_t signature = hash.value();
+    if (sceneCache_.holds(size, signature)) {
+        sceneCache_.present();
+        return;
+    }
+    drawScene(engine, view, light);
+    sceneCache_.keep(size, signature);  // when it cannot, the next frame draws the scene again
 }
 
 RgbaImage Renderer::readFrame() const {

@@ -9,11 +9,14 @@
 #include "platform/render/GlContext.h"
 #include "platform/render/MeshPass.h"
 #include "platform/render/PngFile.h"
+#include "platform/render/SceneCache.h"
 #include "platform/render/UiPass.h"
 
 namespace gh {
 
 class Engine;
+class SceneLighting;
+struct CameraView;
 
 class Renderer : public Service {
 public:
@@ -37,13 +40,20 @@ public:
     // Why text is not drawn, or empty.
     const std::string& fontError() const { return ui_.fontError(); }
     int lastMeshDraws() const { return meshes_.lastDrawCount(); }
+    // Whether a picture of the frozen scene is kept for the frames after.
+    bool lastSceneKept() const { return sceneCache_.valid(); }
 
 private:
     Renderer() = default;
+    void drawScene(Engine& engine, const CameraView& view, const SceneLighting& light);
+    // Shows the frozen scene from its kept picture, or draws and keeps it when it changed.
+    void drawFrozenScene(Engine& engine, glm::ivec2 size, const CameraView& view, const SceneLighting& light,
+                         uint64_t billboards);
     std::unique_ptr<GlContext> context_;
     MeshPass meshes_;
     BillboardPass billboards_;
     UiPass ui_;
+    SceneCache sceneCache_;  // declared after the context, so freed before it
 };
 
 }  // namespace gh

@@ -1,0 +1,60 @@
+#include "platform/render/SceneCache.h"
+
+#include <epoxy/gl.h>
+
+namespace gh {
+
+SceneCache::~SceneCache() { release(); }
+
+bool SceneCache::holds(glm::ivec2 size, uint64_t signature) const {
+    return valid_ && size == size_ && signature == signature_;
+}
+
+void SceneCache::release() {
+    if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+    if (colour_) glDeleteRenderbuffers(1, &colour_);
+    framebuffer_ = colour_ = 0;
+    size_ = glm::ivec2(0);
+    valid_ = false;
+}
+
+bool SceneCache::allocate(glm::ivec2 size) {
+    release();
+    glGenFramebuffers(1, &framebuffer_);
+    glGenRenderbuffers(1, &colour_);
+    glBindRenderbuffer(GL_RENDERBUFFER, colour_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        release();
+        return false;
+    }
+    size_ = size;
+    return true;
+}
+
+// The window's own pixels are kept, not a second drawing of the scene elsewhere: a framebuffer of
+// another depth format rasterises a few far edges differently, and the paused picture must not move.
+bool SceneCache::keep(glm::ivec2 size, uint64_t signature) {
+    valid_ = false;
+    if ((size != size_ || !framebuffer_) && !allocate(size)) return false;
+    copy(0, framebuffer_);
+    signature_ = signature;
+    valid_ = true;
+    return true;
+}
+
+void SceneCache::present() const { copy(framebuffer_, 0); }
+
+void SceneCache::copy(unsigned from, unsigned to) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+}  // namespace gh
