@@ -104,34 +104,67 @@ void VehicleController::DeformMeshNew(gh::Mesh& mesh, const std::vector<glm::vec
     // Rest vertices of another shape cannot bound this one.
     const bool limited = dentLimit > 0.0f && originalMesh.size() == v.size();
     const glm::vec3 p = meshTransform.inverseTransformPoint(pointt);
+    const bool indexed = isBodyMesh(mesh, originalMesh);
+    // Untouched since the last indexed dent: its bounds and the furthest a vertex strayed still hold.
+    const bool known = indexed && grid_.builtFor(originalMesh) && indexedMesh_ == &mesh &&
+                       mesh.revision() == indexedRevision_;
+    if (indexed && !known) prepareIndex(mesh, originalMesh);
+    gatherNear(v, p, indexed);
     const float jitter = dentJitter / JitterScale;
-    // Most vertices are far off: one tight pass over squared distances, with some room, finds the
-    // few worth a root.
-    const float reject = dentRadius * dentRadius * 1.0001f;
-    const glm::vec3* at = v.data();
-    moved_.clear();
-    for (size_t i = 0, n = v.size(); i < n; ++i) {
-        const glm::vec3 gap = p - at[i];
-        if (glm::dot(gap, gap) < reject) moved_.push_back(uint32_t(i));
-    }
     gh::Random& random = engine().random();
-    size_t kept = 0;
-    for (uint32_t i : moved_) {
-        const float dist = glm::length(p - v[i]);
+    bool mayShrink = !known;
+    moved_.clear();
+    for (uint32_t i : near_) {
+        const glm::vec3 gap = p - v[i];
+        if (!(glm::dot(gap, gap) < dentRadius * dentRadius * 1.0001f)) continue;
+        const float dist = glm::length(gap);
         if (!(dist < dentRadius)) continue;
         const float k = (dentRadius - dist) / dentRadius;
         const glm::vec3 push = cos * k * dentVector + random.onUnitSphere() * jitter;
+        mayShrink = mayShrink || mesh.onBounds(v[i]);
         v[i] += rot * push;
-        moved_[kept++] = i;
-        if (!limited) continue;
-        const glm::vec3 fromRest = v[i] - originalMesh[i];
-        const float len = glm::length(fromRest);
-        if (len > dentLimit) v[i] = originalMesh[i] + fromRest * (dentLimit / len);
+        moved_.push_back(i);
+        if (limited) {
+            const glm::vec3 fromRest = v[i] - originalMesh[i];
+            const float len = glm::length(fromRest);
+            if (len > dentLimit) v[i] = originalMesh[i] + fromRest * (dentLimit / len);
+        }
+        if (indexed) reach_ = std::max(reach_, glm::length(v[i] - originalMesh[i]));
     }
-    moved_.resize(kept);
     if (moved_.empty()) return;
     normals_.recomputeNormalsAround(mesh, moved_);
-    mesh.recomputeBounds();
+    if (mayShrink) mesh.recomputeBounds();
+    else mesh.growBounds(moved_);
+    if (indexed) indexedRevision_ = mesh.revision();
+}
+
+bool VehicleController::isBodyMesh(const gh::Mesh& mesh, const std::vector<glm::vec3>& rest) const {
+    std::vector<gh::BodyMesh>* meshes = dentMeshes();
+    if (!meshes || meshes->empty()) return false;
+    const gh::BodyMesh& first = meshes->front();
+    return first.mesh.get() == &mesh && &first.restVertices == &rest && rest.size() == mesh.vertices.size();
+}
+
+void VehicleController::prepareIndex(const gh::Mesh& mesh, const std::vector<glm::vec3>& rest) {
+    if (!grid_.builtFor(rest)) grid_.build(rest);
+    indexedMesh_ = &mesh;
+    reach_ = 0.0f;
+    for (size_t i = 0; i < rest.size(); ++i) reach_ = std::max(reach_, glm::length(mesh.vertices[i] - rest[i]));
+}
+
+void VehicleController::gatherNear(const std::vector<glm::vec3>& v, glm::vec3 p, bool indexed) {
+    if (indexed) {
+        // A vertex in the radius now had its rest no further than the radius and the furthest stray;
+        // the room covers rounding.
+        grid_.near(p, (dentRadius + reach_) * 1.001f + 1e-6f, near_);
+        return;
+    }
+    near_.clear();
+    const float reject = dentRadius * dentRadius * 1.0001f;
+    for (size_t i = 0, n = v.size(); i < n; ++i) {
+        const glm::vec3 gap = p - v[i];
+        if (glm::dot(gap, gap) < reject) near_.push_back(uint32_t(i));
+    }
 }
 
 float VehicleController::deepestDent() const {

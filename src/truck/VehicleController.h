@@ -9,6 +9,7 @@
 #include "platform/core/Ref.h"
 #include "platform/physics/PhysicsStepListener.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/VertexGrid.h"
 #include "platform/render/VertexTriangles.h"
 #include "platform/vehicle/BodyMesh.h"
 
@@ -63,10 +64,24 @@ public:
 private:
     void refreshSpeed();
     void onCrash(gh::Collider& other);
+    // The first dent mesh with its own rest vertices: the one the rest index serves.
+    bool isBodyMesh(const gh::Mesh& mesh, const std::vector<glm::vec3>& rest) const;
+    // Indexes the rest vertices (once) and measures how far the mesh has strayed from them.
+    void prepareIndex(const gh::Mesh& mesh, const std::vector<glm::vec3>& rest);
+    // The vertices that may lie within dentRadius of p, ascending: from the index or a whole pass.
+    void gatherNear(const std::vector<glm::vec3>& v, glm::vec3 p, bool indexed);
 
     gh::Ref<gh::Vehicle> vehicle_;
-    // Scratch of a dent: the vertices it moved, and what it takes to redo only their normals.
+    // Scratch of a dent: the vertices near it, those it moved, and what it takes to redo only
+    // their normals.
+    std::vector<uint32_t> near_;
     std::vector<uint32_t> moved_;
     gh::VertexTriangles normals_;
+    // The body mesh's rest vertices by place, the furthest any vertex has strayed from its rest, and
+    // the mesh revision the last indexed dent left (anything else has changed it since).
+    gh::VertexGrid grid_;
+    float reach_ = 0.0f;
+    const gh::Mesh* indexedMesh_ = nullptr;
+    uint64_t indexedRevision_ = 0;
     bool listening_ = false;
 };

@@ -36,6 +36,21 @@ void Mesh::recomputeBounds() {
     markChanged();
 }
 
+void Mesh::growBounds(const std::vector<uint32_t>& moved) {
+    for (uint32_t i : moved) {
+        if (i >= vertices.size()) continue;
+        bounds_.min = glm::min(bounds_.min, vertices[i]);
+        bounds_.max = glm::max(bounds_.max, vertices[i]);
+    }
+    markChanged();
+}
+
+bool Mesh::onBounds(const glm::vec3& v) const {
+    for (int a = 0; a < 3; ++a)
+        if (v[a] == bounds_.min[a] || v[a] == bounds_.max[a]) return true;
+    return false;
+}
+
 bool Mesh::valid(const char** reason) const {
     auto fail = [&](const char* why) {
         if (reason) *reason = why;

@@ -28,6 +28,10 @@ public:
     // Area-weighted smooth normals from the triangles; vertices on no triangle get +Y.
     void recomputeNormals();
     void recomputeBounds();
+    // Widens the bounds to take in these vertices: enough after moves that left every old extreme be.
+    void growBounds(const std::vector<uint32_t>& moved);
+    // True when the vertex sits on the bounds' edge, so moving it could shrink them.
+    bool onBounds(const glm::vec3& v) const;
     // Bumped whenever the data changes through this class, so a renderer knows to upload again.
     uint64_t revision() const { return revision_; }
     void markChanged() { ++revision_; }

@@ -229,3 +229,57 @@ TEST(TruckDent, AMinuteOfAttacksDentsButDoesNotTurnTheBodyInsideOut) {
         EXPECT_GT(facingOut, onFace * 9 / 10);
     }
 }
+
+// The body's dents go through its index of rest vertices; a copy of the rest vertices takes the
+// whole pass instead. Both must give the same body to the bit, also after a repair behind the
+// index's back and with no limit, where vertices stray further every tick.
+TEST(TruckDent, DentsThroughTheRestIndexMatchAWholePassToTheBit) {
+    struct Case {
+        const char* name;
+        float limit;
+        bool repairHalfway;
+    };
+    const Case cases[] = {
+        {"shipped limit", 0.35f, false},
+        {"no limit", 0.0f, false},
+        {"repaired halfway", 0.35f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TruckWorld indexed, whole;
+        ASSERT_TRUE(indexed.make(1));
+        ASSERT_TRUE(whole.make(1));
+        indexed.e.random().reseed(7);
+        whole.e.random().reseed(7);
+        const std::vector<glm::vec3> restCopy = whole.body().restVertices;
+        const glm::vec3 points[] = {{1.5f, 2, 0}, {1.5f, 2, 0.4f}, {-1.4f, 1.8f, -1}, {0, 2.5f, 2.6f}};
+        for (int tick = 0; tick < 80; ++tick) {
+            if (c.repairHalfway && tick == 40) {
+                indexed.vehicle->repairNow();
+                whole.vehicle->repairNow();
+            }
+            const glm::vec3 p = indexed.truck->transform().position() + points[tick % 4] * glm::vec3(1, 0.5f, 1);
+            for (TruckWorld* w : {&indexed, &whole}) {
+                w->truck->dentLimit = c.limit;
+                w->truck->dentVector = glm::vec3(-0.02f, 0.0f, 0.01f) * float(1 + tick % 3);
+            }
+            indexed.truck->DeformMeshNew(*indexed.body().mesh, indexed.body().restVertices, p, 1.0f,
+                                         indexed.body().part->transform(), glm::quat(1, 0, 0, 0));
+            whole.truck->DeformMeshNew(*whole.body().mesh, restCopy, p, 1.0f, whole.body().part->transform(),
+                                       glm::quat(1, 0, 0, 0));
+        }
+        const gh::Mesh& a = *indexed.body().mesh;
+        const gh::Mesh& b = *whole.body().mesh;
+        EXPECT_GT(indexed.movedVertices(), 100);
+        EXPECT_EQ(a.vertices, b.vertices);
+        EXPECT_EQ(a.normals, b.normals);
+        EXPECT_EQ(a.bounds().min, b.bounds().min);
+        EXPECT_EQ(a.bounds().max, b.bounds().max);
+        gh::Mesh fresh = a;
+        fresh.recomputeNormals();
+        fresh.recomputeBounds();
+        EXPECT_EQ(a.normals, fresh.normals);
+        EXPECT_EQ(a.bounds().min, fresh.bounds().min);
+        EXPECT_EQ(a.bounds().max, fresh.bounds().max);
+    }
+}
