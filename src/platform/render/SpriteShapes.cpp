@@ -13,6 +13,11 @@ SpriteLayer glyph(const char* g, float tint = 0.25f, glm::vec4 box = {0.15f, 0.1
     return {ShapeKind::Rect, box, tint, g};
 }
 
+// A driving pad: a dark rim round a light face, so it reads on white snow as on black asphalt.
+SpriteStyle pad(ShapeKind k, const char* g) {
+    return {{shape(k, {0, 0, 1, 1}, 0.12f), shape(k, {0.09f, 0.09f, 0.91f, 0.91f}), glyph(g, 0.12f)}};
+}
+
 // The words of a sprite's name are looked up in order: the first entry matching any word
 // wins, so bars and frames come before the icons whose names they may carry.
 const std::vector<std::pair<std::string, SpriteStyle>>& table() {
@@ -40,6 +45,10 @@ const std::vector<std::pair<std::string, SpriteStyle>>& table() {
         {"right", {{shape(ShapeKind::Circle), glyph("\u25B6")}}},
         {"brake", {{shape(ShapeKind::Rounded), glyph("\u25A0")}}},
         {"gas", {{shape(ShapeKind::Rounded), glyph("\u25B2")}}},
+        {"padgas", pad(ShapeKind::Rounded, "\u25B2")},
+        {"padbrake", pad(ShapeKind::Rounded, "\u25A0")},
+        {"padleft", pad(ShapeKind::Circle, "\u25C0")},
+        {"padright", pad(ShapeKind::Circle, "\u25B6")},
         {"nitro", {{shape(ShapeKind::Circle), glyph("\u26A1")}}},
         {"boost", {{shape(ShapeKind::Circle), glyph("\u26A1")}}},
         {"camera", {{shape(ShapeKind::Circle), glyph("\u25CE")}}},

@@ -27,6 +27,8 @@ TEST(SpriteShapes, NamesMapToTheirShapes) {
         {"HealthIcon", ShapeKind::Rounded, "\u271A"},
         {"btn_settings", ShapeKind::Circle, "\u2699"},
         {"blocked", ShapeKind::Rounded, nullptr},          // whole words only, not "lock"
+        {"padleft", ShapeKind::Circle, "\u25C0"},           // a driving pad, not the menu's arrow
+        {"padgas", ShapeKind::Rounded, "\u25B2"},
     };
     for (const Case& c : cases) {
         const SpriteStyle& s = SpriteShapes::styleFor(c.sprite);
@@ -40,7 +42,7 @@ TEST(SpriteShapes, NamesMapToTheirShapes) {
 }
 
 TEST(SpriteShapes, LayersStayInsideTheImage) {
-    for (const char* name : {"LockImg", "muteSprite", "coin", "star", "truck3", "anything"})
+    for (const char* name : {"LockImg", "muteSprite", "coin", "star", "truck3", "padright", "anything"})
         for (const SpriteLayer& l : SpriteShapes::styleFor(name).layers) {
             EXPECT_GE(l.box.x, 0.0f);
             EXPECT_GE(l.box.y, 0.0f);
