@@ -77,7 +77,7 @@ CLEAR_START = 12.0   # nothing stands this close to where the truck starts
 
 # Each theme: its light, ground, boundary, props (name, parts, footprint) and flyers.
 THEMES = {
-    1: dict(name="Proving ground"),  # Theme1 is made by hand; only its name is used here
+    1: dict(name="Town streets"),  # Theme1 is made by hand; only its name is used here
     2: dict(name="Desert canyon", sky=[0.85, 0.7, 0.5], fog=[0.88, 0.72, 0.55], fogStart=40, fogEnd=170,
             sun=[-0.3, -1.0, 0.2], sunColour=[1.0, 0.9, 0.7], ambient=[0.5, 0.4, 0.32],
             ground=[0.78, 0.62, 0.4], wall=[0.62, 0.35, 0.22], props=["mesa", "cactus", "rock", "barrel"],
@@ -413,6 +413,7 @@ def zombie_pointer():
 
 
 GENERATED = ("Layout", "FlyPath", "TruckEngine", "ZombiePointer")
+THEME1_ONLY = ("Town",)  # Theme1's own streets, kept out of the other places
 
 
 def skeleton():
@@ -424,7 +425,7 @@ def skeleton():
         name = o.get("name", "")
         if prefab.startswith("level/Layout") or prefab.startswith("flyers/"):
             continue
-        if name.startswith(GENERATED):
+        if name.startswith(GENERATED) or name in THEME1_ONLY:
             continue
         keep.append(o)
     return keep
