@@ -31,15 +31,19 @@ void Renderer::draw(Engine& engine) {
     const Camera* camera = CameraView::activeCamera(engine);
     const CameraView view = camera ? CameraView::of(*camera, aspect) : CameraView::fallback(aspect);
     const uint64_t billboards = billboards_.gather(engine, view);
-    // Frozen time (a panel over the level) leaves the scene as it was: it is drawn once and
-    // copied after, so only the UI costs a full rasterising pass.
+    Ui* ui = engine.findService<Ui>();
+    if (ui) ui_.layout(*ui, size);
+    sceneCopied_ = false;
+    // Frozen time (a panel over the level) leaves the scene as it was: it is drawn once, with the
+    // UI's backdrop over it, and copied after, so only the panel's buttons are drawn each frame.
     if (engine.time().timeScale() > 0.0f) {
         sceneCache_.forget();
         drawScene(engine, view, light);
-    } else {
-        drawFrozenScene(engine, size, view, light, billboards);
+        if (ui) ui_.drawOver(true);
+        return;
     }
-    if (Ui* ui = engine.findService<Ui>()) ui_.draw(*ui, size);
+    drawFrozenScene(engine, size, view, light, billboards, ui != nullptr);
+    if (ui) ui_.drawOver(false);
 }
 
 void Renderer::drawScene(Engine& engine, const CameraView& view, const SceneLighting& light) {
@@ -50,7 +54,7 @@ void Renderer::drawScene(Engine& engine, const CameraView& view, const SceneLigh
 }
 
 void Renderer::drawFrozenScene(Engine& engine, glm::ivec2 size, const CameraView& view, const SceneLighting& light,
-                               uint64_t billboards) {
+                               uint64_t billboards, bool withBackdrop) {
     ByteHash hash;
     hash.add(view);
     hash.add(light.sunDirection);
@@ -62,12 +66,15 @@ void Renderer::drawFrozenScene(Engine& engine, glm::ivec2 size, const CameraView
     hash.add(light.fogEnd);
     hash.add(meshes_.signature(engine));
     hash.add(billboards);
+    hash.add(withBackdrop ? ui_.backdropSignature() : uint64_t(0));
     const uint64_t signature = hash.value();
     if (sceneCache_.holds(size, signature)) {
         sceneCache_.present();
+        sceneCopied_ = true;
         return;
     }
     drawScene(engine, view, light);
+    if (withBackdrop) ui_.drawBackdrop();
     sceneCache_.keep(size, signature);  // when it cannot, the next frame draws the scene again
 }
 

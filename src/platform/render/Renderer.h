@@ -40,20 +40,22 @@ public:
     // Why text is not drawn, or empty.
     const std::string& fontError() const { return ui_.fontError(); }
     int lastMeshDraws() const { return meshes_.lastDrawCount(); }
-    // Whether a picture of the frozen scene is kept for the frames after.
-    bool lastSceneKept() const { return sceneCache_.valid(); }
+    // Whether the last frame copied the frozen scene's kept picture rather than drawing it.
+    bool lastSceneCopied() const { return sceneCopied_; }
 
 private:
     Renderer() = default;
     void drawScene(Engine& engine, const CameraView& view, const SceneLighting& light);
-    // Shows the frozen scene from its kept picture, or draws and keeps it when it changed.
+    // Shows the frozen scene (and the UI's backdrop) from its kept picture, or draws and keeps it
+    // when it changed.
     void drawFrozenScene(Engine& engine, glm::ivec2 size, const CameraView& view, const SceneLighting& light,
-                         uint64_t billboards);
+                         uint64_t billboards, bool withBackdrop);
     std::unique_ptr<GlContext> context_;
     MeshPass meshes_;
     BillboardPass billboards_;
     UiPass ui_;
-    SceneCache sceneCache_;  // declared after the context, so freed before it
+    SceneCache sceneCache_;
+    bool sceneCopied_ = false;  // declared after the context, so freed before it
 };
 
 }  // namespace gh

@@ -23,7 +23,6 @@ public:
     void present() const;
     // The scene moves again: the picture no longer stands for it.
     void forget() { valid_ = false; }
-    bool valid() const { return valid_; }
 
 private:
     bool allocate(glm::ivec2 size);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/ByteHash.h"
 #include "platform/render/FontFinder.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -208,7 +209,8 @@ void UiPass::addPiece(const ScreenRect& area, const ScreenRect& shape, const glm
     Range* range = ranges_.empty() ? nullptr : &ranges_.back();
     const bool clipChanged = range && !sameRect(range->clip, clip_);
     const bool textureClash = range && texture && range->texture && range->texture != texture;
-    if (!range || clipChanged || textureClash || range->program != program) {
+    if (!range || splitNext_ || clipChanged || textureClash || range->program != program) {
+        splitNext_ = false;
         ranges_.push_back(Range{int(vertices_.size()), 0, texture, clip_, program});
         range = &ranges_.back();
     }
@@ -354,23 +356,47 @@ void UiPass::drawFocus(const UiElement& e, float scale) {
     addQuad(ring, ring, {1.0f, 0.85f, 0.2f, 1.0f}, {radius, float(Outline), width, 0.0f});
 }
 
-void UiPass::draw(Ui& ui, glm::ivec2 screen) {
+void UiPass::layout(Ui& ui, glm::ivec2 screen) {
     vertices_.clear();
     ranges_.clear();
-    const glm::vec2 size(screen);
-    ui.setScreenSize(size);
+    screen_ = glm::vec2(screen);
+    ui.setScreenSize(screen_);
+    backdropOpen_ = true;
     // One layout for the whole pass: the elements, then the focus ring over them.
     const std::vector<UiElement>& list = ui.elements();
     const Button* focused = ui.focusedButton(list);
-    for (const UiElement& e : list) drawElement(ui, e, size);
+    for (const UiElement& e : list) {
+        if (backdropOpen_ && e.button) closeBackdrop();
+        drawElement(ui, e, screen_);
+    }
+    if (backdropOpen_) closeBackdrop();
     for (const UiElement& e : list)
-        if (focused && e.button == focused) drawFocus(e, e.canvas ? e.canvas->scaleFor(size) : 1.0f);
+        if (focused && e.button == focused) drawFocus(e, e.canvas ? e.canvas->scaleFor(screen_) : 1.0f);
     text_.endFrame();
-    if (vertices_.empty()) return;
+}
 
+// The backdrop ends here: its quads keep ranges of their own, and their hash stands for its picture
+// (a text's texture is named by the range, so new words show as a change).
+void UiPass::closeBackdrop() {
+    backdropOpen_ = false;
+    backdropRanges_ = ranges_.size();
+    splitNext_ = true;
+    ByteHash hash;
+    hash.add(screen_);
+    for (const Range& r : ranges_) {
+        hash.add(r.texture);
+        hash.add(r.program);
+        hash.add(r.clip);
+        hash.addBytes(vertices_.data() + r.first, size_t(r.count) * sizeof(Vertex));
+    }
+    backdropSignature_ = hash.value();
+}
+
+void UiPass::submit(size_t firstRange, size_t endRange) {
+    if (firstRange >= endRange) return;
     for (int p = 0; p < ProgramCount; ++p) {
         programs_[p].use();
-        ShaderProgram::set(uScreen_[p], size);
+        ShaderProgram::set(uScreen_[p], screen_);
         ShaderProgram::set(uTexture_[p], 0);
     }
     glActiveTexture(GL_TEXTURE0);
@@ -388,7 +414,8 @@ void UiPass::draw(Ui& ui, glm::ivec2 screen) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_SCISSOR_TEST);
     int inUse = -1;
-    for (const Range& r : ranges_) {
+    for (size_t i = firstRange; i < endRange; ++i) {
+        const Range& r = ranges_[i];
         if (r.program != inUse) programs_[inUse = r.program].use();
         const glm::ivec2 lo = glm::ivec2(glm::floor(r.clip.min)), hi = glm::ivec2(glm::ceil(r.clip.max));
         glScissor(lo.x, lo.y, std::max(0, hi.x - lo.x), std::max(0, hi.y - lo.y));

@@ -1,6 +1,7 @@
 #pragma once
 // Draws the UI over the scene: images as shapes, text through SDL_ttf, press feedback on held
 // buttons, a ring on the keyboard focus, scroll views clipped. Everything goes out in one upload and few draw calls.
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -25,7 +26,14 @@ public:
     ~UiPass();
     // A missing font is not fatal: text is skipped and the reason kept in fontError().
     bool init(std::string& error);
-    void draw(Ui& ui, glm::ivec2 screen);
+    // Lays this frame's UI out. The elements before the first button are its backdrop: nothing
+    // presses them, so a frozen scene's kept picture can take them in.
+    void layout(Ui& ui, glm::ivec2 screen);
+    // A hash of what the backdrop draws: equal while it stands still.
+    uint64_t backdropSignature() const { return backdropSignature_; }
+    void drawBackdrop() { submit(0, backdropRanges_); }
+    // The laid-out UI, from its backdrop on or only what lies over it.
+    void drawOver(bool withBackdrop) { submit(withBackdrop ? 0 : backdropRanges_, ranges_.size()); }
     const std::string& fontError() const { return fontError_; }
     TextCache& text() { return text_; }
     int lastQuadCount() const { return int(vertices_.size() / 6); }
@@ -52,6 +60,8 @@ private:
     };
     enum Mode { Solid = 0, Outline = 1, Textured = 2, Pie = 3 };
 
+    void closeBackdrop();
+    void submit(size_t firstRange, size_t endRange);
     void drawElement(Ui& ui, const UiElement& e, glm::vec2 screen);
     void drawFocus(const UiElement& e, float scale);
     void drawImage(const Image& image, const ScreenRect& rect, float tint);
@@ -75,6 +85,11 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<Range> ranges_;
     ScreenRect clip_;
+    glm::vec2 screen_{0.0f};
+    size_t backdropRanges_ = 0;
+    uint64_t backdropSignature_ = 0;
+    bool backdropOpen_ = false;
+    bool splitNext_ = false;  // the next quad starts a range of its own
     TextCache text_;
     std::string fontError_;
     std::vector<const TextTexture*> lines_;  // kept between frames so multi-line labels do not allocate

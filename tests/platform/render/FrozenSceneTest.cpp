@@ -10,8 +10,11 @@
 #include "platform/render/HealthBar.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SceneLighting.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/UiRect.h"
 
 namespace gh {
 namespace {
@@ -48,44 +51,74 @@ protected:
 
 TEST_F(FrozenSceneTest, TheKeptSceneIsThePictureAFullDrawGives) {
     const RgbaImage first = frozenFrame();
+    EXPECT_FALSE(renderer->lastSceneCopied());
     const RgbaImage copied = frozenFrame();
-    EXPECT_TRUE(renderer->lastSceneKept());
+    EXPECT_TRUE(renderer->lastSceneCopied());
     EXPECT_EQ(first.pixels, copied.pixels);
     EXPECT_EQ(copied.pixels, fullDraw().pixels);
     // Time running again draws the scene in full each frame.
     engine.time().setTimeScale(1.0f);
     engine.frameSeconds(1.0 / 60.0);
-    EXPECT_FALSE(renderer->lastSceneKept());
+    EXPECT_FALSE(renderer->lastSceneCopied());
 }
 
 struct FrozenChange {
     const char* name;
     std::function<void(Engine&, RenderTestScene&)> change;
+    bool sceneDrawnAgain;  // else the kept picture still serves and only the buttons are drawn
 };
 
+// A panel's button over the level, drawn each frame over the kept picture.
+Image& addButton(Engine& engine) {
+    GameObject& canvas = *engine.find("Canvas");
+    GameObject& b = engine.createObject("Button", &canvas.transform());
+    auto& rect = b.addComponent<UiRect>();
+    rect.anchorMin = rect.anchorMax = {0.5f, 0.5f, 0.0f};
+    rect.size = {200.0f, 60.0f, 0.0f};
+    b.addComponent<Button>();
+    auto& image = b.addComponent<Image>();
+    image.sprite = "round";
+    image.color = {0.2f, 0.5f, 0.9f, 1.0f};
+    return image;
+}
+
 TEST_F(FrozenSceneTest, AChangeWhileFrozenIsDrawn) {
+    Image& button = addButton(engine);
     const FrozenChange cases[] = {
-        {"the truck moves", [](Engine&, RenderTestScene& s) { s.truck->transform().localPosition.x += 1.5f; }},
-        {"the truck goes", [](Engine&, RenderTestScene& s) { s.truck->setActive(false); }},
+        {"the truck moves", [](Engine&, RenderTestScene& s) { s.truck->transform().localPosition.x += 1.5f; }, true},
+        {"the truck goes", [](Engine&, RenderTestScene& s) { s.truck->setActive(false); }, true},
         {"the ground is recoloured",
-         [](Engine&, RenderTestScene& s) { s.ground->getComponent<MeshRenderer>()->colour = {0.8f, 0.1f, 0.8f, 1.0f}; }},
-        {"the camera moves", [](Engine&, RenderTestScene& s) { s.camera->transform().localPosition.x += 2.0f; }},
+         [](Engine&, RenderTestScene& s) { s.ground->getComponent<MeshRenderer>()->colour = {0.8f, 0.1f, 0.8f, 1.0f}; },
+         true},
+        {"the camera moves", [](Engine&, RenderTestScene& s) { s.camera->transform().localPosition.x += 2.0f; }, true},
         {"the sky changes",
-         [](Engine& e, RenderTestScene&) { e.find("Lighting")->getComponent<SceneLighting>()->skyColour = {0.9f, 0.3f, 0.2f, 1.0f}; }},
+         [](Engine& e, RenderTestScene&) {
+             e.find("Lighting")->getComponent<SceneLighting>()->skyColour = {0.9f, 0.3f, 0.2f, 1.0f};
+         },
+         true},
         {"a health bar appears",
          [](Engine& e, RenderTestScene&) {
              GameObject& bar = e.createObject("Bar");
              bar.transform().localPosition = {0.0f, 3.5f, 0.0f};
              bar.addComponent<HealthBar>().width = 3.0f;
-         }},
-        {"the HUD text changes", [](Engine&, RenderTestScene& s) { s.label->getComponent<Text>()->text = "KILLS 9/15"; }},
+         },
+         true},
+        {"the text under the panel changes",
+         [](Engine&, RenderTestScene& s) { s.label->getComponent<Text>()->text = "KILLS 9/15"; }, true},
+        {"the button is recoloured", [&button](Engine&, RenderTestScene&) { button.color = {0.9f, 0.2f, 0.2f, 1.0f}; },
+         false},
+        {"the button moves",
+         [&button](Engine&, RenderTestScene&) { button.transform().localPosition.y += 40.0f; },
+         false},
     };
     for (const FrozenChange& c : cases) {
         SCOPED_TRACE(c.name);
+        frozenFrame();
         const RgbaImage before = frozenFrame();
+        ASSERT_TRUE(renderer->lastSceneCopied());
         c.change(engine, scene);
         const RgbaImage after = frozenFrame();
-        EXPECT_TRUE(renderer->lastSceneKept());
+        EXPECT_EQ(renderer->lastSceneCopied(), !c.sceneDrawnAgain);
         EXPECT_NE(before.pixels, after.pixels);
         EXPECT_EQ(after.pixels, fullDraw().pixels);
     }
