@@ -132,7 +132,7 @@ void VehicleController::DeformMeshNew(gh::Mesh& mesh, const std::vector<glm::vec
         if (indexed) reach_ = std::max(reach_, glm::length(v[i] - originalMesh[i]));
     }
     if (moved_.empty()) return;
-    normals_.recomputeNormalsAround(mesh, moved_);
+    normals_.recomputeNormalsAround(mesh, moved_, known);
     if (mayShrink) mesh.recomputeBounds();
     else mesh.growBounds(moved_);
     if (indexed) indexedRevision_ = mesh.revision();

@@ -31,6 +31,7 @@ void VertexTriangles::build(const Mesh& mesh) {
     touched_.clear();
     touched_.reserve(n);
     stamp_ = 0;
+    facesKept_ = false;
 }
 
 bool VertexTriangles::builtFor(const Mesh& mesh) const {
@@ -43,21 +44,26 @@ void VertexTriangles::touch(uint32_t vertex) {
     touched_.push_back(vertex);
 }
 
-const glm::vec3& VertexTriangles::face(const Mesh& mesh, uint32_t triangle) {
-    glm::vec3& f = faces_[triangle];
-    if (faceStamp_[triangle] == stamp_) return f;
-    faceStamp_[triangle] = stamp_;
+void VertexTriangles::computeFace(const Mesh& mesh, uint32_t triangle) {
     const auto& v = mesh.vertices;
     const uint32_t* i = &mesh.indices[size_t(triangle) * 3];
-    f = glm::cross(v[i[1]] - v[i[0]], v[i[2]] - v[i[0]]);
-    return f;
+    faces_[triangle] = glm::cross(v[i[1]] - v[i[0]], v[i[2]] - v[i[0]]);
 }
 
-void VertexTriangles::recomputeNormalsAround(Mesh& mesh, const std::vector<uint32_t>& moved) {
+void VertexTriangles::recomputeNormalsAround(Mesh& mesh, const std::vector<uint32_t>& moved, bool onlyTheseMoved) {
     if (!builtFor(mesh)) build(mesh);
     if (mesh.normals.size() != mesh.vertices.size()) {
         mesh.recomputeNormals();
+        facesKept_ = false;
         return;
+    }
+    if (!onlyTheseMoved || !facesKept_) {
+        // Triangles with a corner past the end belong to no vertex and stay unread.
+        for (uint32_t t = 0; t < uint32_t(faces_.size()); ++t) {
+            const uint32_t* i = &mesh.indices[size_t(t) * 3];
+            if (i[0] < vertexCount_ && i[1] < vertexCount_ && i[2] < vertexCount_) computeFace(mesh, t);
+        }
+        facesKept_ = true;
     }
     if (++stamp_ == 0) {
         // The stamp came round: old marks could pass for new ones.
@@ -73,13 +79,14 @@ void VertexTriangles::recomputeNormalsAround(Mesh& mesh, const std::vector<uint3
         for (uint32_t k = first_[m]; k < first_[m + 1]; ++k) {
             const uint32_t t = triangles_[k];
             if (faceStamp_[t] == stamp_) continue;
-            face(mesh, t);
+            faceStamp_[t] = stamp_;
+            computeFace(mesh, t);
             for (int corner = 0; corner < 3; ++corner) touch(mesh.indices[size_t(t) * 3 + size_t(corner)]);
         }
     }
     for (uint32_t v : touched_) {
         glm::vec3 sum(0.0f);
-        for (uint32_t k = first_[v]; k < first_[v + 1]; ++k) sum += face(mesh, triangles_[k]);
+        for (uint32_t k = first_[v]; k < first_[v + 1]; ++k) sum += faces_[triangles_[k]];
         const float len = glm::length(sum);
         mesh.normals[v] = len > 1e-12f ? sum / len : glm::vec3(0.0f, 1.0f, 0.0f);
     }

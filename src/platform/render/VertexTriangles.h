@@ -15,12 +15,14 @@ public:
     void build(const Mesh& mesh);
     // Built for this mesh, as far as its vertex and index counts tell.
     bool builtFor(const Mesh& mesh) const;
-    // The normals of the moved vertices and of every vertex sharing a triangle with one.
-    void recomputeNormalsAround(Mesh& mesh, const std::vector<uint32_t>& moved);
+    // The normals of the moved vertices and of every vertex sharing a triangle with one. With
+    // onlyTheseMoved, nothing else in the mesh changed since the last call, so the faces kept from
+    // it still hold away from the moved vertices.
+    void recomputeNormalsAround(Mesh& mesh, const std::vector<uint32_t>& moved, bool onlyTheseMoved = false);
 
 private:
     void touch(uint32_t vertex);
-    const glm::vec3& face(const Mesh& mesh, uint32_t triangle);
+    void computeFace(const Mesh& mesh, uint32_t triangle);
 
     const Mesh* mesh_ = nullptr;
     size_t vertexCount_ = 0;
@@ -28,12 +30,14 @@ private:
     // Triangles of vertex v: triangles_[first_[v]] up to triangles_[first_[v + 1]], in mesh order.
     std::vector<uint32_t> first_;
     std::vector<uint32_t> triangles_;
+    // Every triangle's face (twice its area along its normal), current after an update.
+    bool facesKept_ = false;
+    std::vector<glm::vec3> faces_;
     // Scratch of one update, marked with its stamp so nothing needs clearing.
     uint32_t stamp_ = 0;
     std::vector<uint32_t> vertexStamp_;
     std::vector<uint32_t> touched_;
     std::vector<uint32_t> faceStamp_;
-    std::vector<glm::vec3> faces_;
 };
 
 }  // namespace gh

@@ -72,5 +72,28 @@ TEST(VertexTriangles, ABuiltTableFollowsAMeshThatChangesShape) {
     EXPECT_EQ(b.normals, whole.normals);
 }
 
+// Told that only the moved vertices changed since its last call, it keeps the other faces from
+// then: update after update, still the whole recompute to the bit.
+TEST(VertexTriangles, SuccessiveUpdatesOfOnlyTheMovedMatchTheWholeMesh) {
+    struct Step {
+        std::vector<uint32_t> moved;
+        glm::vec3 push;
+    };
+    const Step steps[] = {{{40, 41, 42}, {0.05f, -0.1f, 0.02f}}, {{41, 65, 66}, {-0.2f, 0.0f, 0.1f}},
+                          {{0}, {0.0f, 0.3f, 0.0f}}, {{42, 43, 67, 90}, {0.01f, 0.01f, -0.3f}}};
+    Mesh m = *MeshPrimitives::sphere(1.0f, 24, 12);
+    m.recomputeNormals();
+    VertexTriangles triangles;
+    bool first = true;
+    for (const Step& s : steps) {
+        for (uint32_t v : s.moved) m.vertices[v] += s.push;
+        triangles.recomputeNormalsAround(m, s.moved, !first);
+        first = false;
+        Mesh whole = m;
+        whole.recomputeNormals();
+        EXPECT_EQ(m.normals, whole.normals);
+    }
+}
+
 }  // namespace
 }  // namespace gh
