@@ -320,13 +320,13 @@ def build_zombies(lay, level, routes, missing):
     if not prefab_exists(ZOMBIE_PREFABS["walker"]):
         missing.add(ZOMBIE_PREFABS["walker"])  # walkers stand in for the rest: nothing without them
         return
-    spec = LEVELS[level]
+    row = LEVELS[level]
     prefabs = set()
     out = []
     n = 0
     made = {}
     for kind in ("walker", "runner", "blaster", "fire", "deform"):
-        for _ in range(spec.get(kind, 0)):
+        for _ in range(row.get(kind, 0)):
             if not prefab_exists(ZOMBIE_PREFABS[kind]):
                 # until a kind has its prefab, a walker stands in, so the level stays winnable
                 missing.add(ZOMBIE_PREFABS[kind])
@@ -336,7 +336,7 @@ def build_zombies(lay, level, routes, missing):
             lay.first.setdefault((level, kind), out[-1]["position"])
             n += 1
     counts = {}
-    for kind in spec.get("carriers", []):
+    for kind in row.get("carriers", []):
         if not prefab_exists(CARRIER_PREFABS[kind]):
             missing.add(CARRIER_PREFABS[kind])
             continue
