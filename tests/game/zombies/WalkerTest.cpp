@@ -31,8 +31,10 @@ TEST_F(Walker, TruckTwoTakesSixHealthToFourTwoAndZeroOverThreeHitsThenItDies) {
         z.runInto(w.transform().position());
         EXPECT_EQ(w.healthValue, after);
         z.seconds(3.2);  // up again (or dead)
-        if (after > 0.0f) EXPECT_FALSE(w.isinComa);
-        if (after > 0.0f) w.agent->speed = 0.0f;
+        if (after > 0.0f) {
+            EXPECT_FALSE(w.isinComa);
+            w.agent->speed = 0.0f;
+        }
     }
     EXPECT_TRUE(w.isdead);
     EXPECT_EQ(z.s.countLogged("playerDied"), 1);

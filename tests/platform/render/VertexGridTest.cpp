@@ -43,8 +43,11 @@ TEST(VertexGrid, NearHoldsEveryPointInTheRadiusInIndexOrder) {
             ASSERT_LT(i, c.points.size());
             listed[i] = true;
         }
-        for (size_t i = 0; i < c.points.size(); ++i)
-            if (glm::length(c.points[i] - c.at) <= c.radius) EXPECT_TRUE(listed[i]) << "point " << i;
+        for (size_t i = 0; i < c.points.size(); ++i) {
+            if (glm::length(c.points[i] - c.at) <= c.radius) {
+                EXPECT_TRUE(listed[i]) << "point " << i;
+            }
+        }
         // Asked again, it gives the same: nothing of the last answer lingers.
         std::vector<uint32_t> again;
         grid.near(c.at, c.radius, again);
