@@ -20,6 +20,8 @@
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/prefs/MemoryPrefs.h"
 #include "platform/prefs/SqlitePrefs.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraView.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Ui.h"
@@ -39,6 +41,7 @@ void installAudio(Engine& engine, const AppOptions& options) {
     if (!options.headless) audio = SdlAudio::open(engine);
     if (!audio) audio = std::make_unique<HeadlessAudio>(engine);
     engine.install(ServiceSlot::Audio, std::move(audio));
+    if (!options.headless) hearAtDrawingCamera(engine);
 }
 
 void installDevice(Engine& engine, const AppOptions& options) {
@@ -52,6 +55,16 @@ void installAds(Engine& engine, const AppOptions& options) {
 }
 
 }  // namespace
+
+void hearAtDrawingCamera(Engine& engine) {
+    Audio* audio = engine.findService<Audio>();
+    if (!audio) return;
+    audio->setDefaultEars([&engine]() -> std::optional<glm::vec3> {
+        const Camera* camera = CameraView::activeCamera(engine);
+        if (!camera) return std::nullopt;
+        return camera->transform().position();
+    });
+}
 
 void registerAllComponents(ComponentRegistry& registry) {
     registerFrontendComponents(registry);

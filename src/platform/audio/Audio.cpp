@@ -110,6 +110,9 @@ std::vector<std::string> Audio::playingClips() const {
 }
 
 void Audio::endFrame(Engine& engine) {
+    if (!listenerPlaced_ && defaultEars_)
+        if (const std::optional<glm::vec3> at = defaultEars_()) listener_ = *at;
+    listenerPlaced_ = false;
     const double now = engine.time().unscaledTime();
     for (int i = 0; i < MaxVoices; ++i) {
         Voice& v = voices_[size_t(i)];

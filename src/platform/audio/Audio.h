@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <optional>
 #include <glm/vec3.hpp>
 #include <string>
 #include <string_view>
@@ -60,7 +62,14 @@ public:
     // Clamped to 0..1; applies to what is playing at once.
     void setVolume(float v);
     const glm::vec3& listenerPosition() const { return listener_; }
-    void setListenerPosition(const glm::vec3& p) { listener_ = p; }
+    // An AudioListener puts the ears here every frame.
+    void setListenerPosition(const glm::vec3& p) {
+        listener_ = p;
+        listenerPlaced_ = true;
+    }
+    // Where the ears go at the end of a frame in which no listener placed them (a scene without
+    // one, such as a level, hears at the camera that draws it); nullopt leaves them be.
+    void setDefaultEars(std::function<std::optional<glm::vec3>()> ears) { defaultEars_ = std::move(ears); }
 
     // 0 (with the reason logged) for an unknown clip or when every voice is busy.
     VoiceId play(std::string_view clip, const VoiceSettings& settings);
@@ -79,7 +88,8 @@ public:
     uint64_t playedCount() const { return playedCount_; }
     std::vector<std::string> playingClips() const;
 
-    // Voices that have played to their end are freed; levels follow the listener.
+    // Voices that have played to their end are freed; levels follow the listener (or the
+    // default ears).
     void endFrame(Engine& engine) override;
 
 protected:
@@ -113,6 +123,8 @@ private:
     VoiceId nextId_ = 1;
     float volume_ = 1.0f;
     glm::vec3 listener_{0.0f};
+    bool listenerPlaced_ = false;
+    std::function<std::optional<glm::vec3>()> defaultEars_;
     std::deque<Played> history_;
     uint64_t playedCount_ = 0;
 };

@@ -27,15 +27,17 @@ AudioClip SoundEffects::crash(int variant) {
 }
 
 AudioClip SoundEffects::engine(int band) {
-    // Whole hertz, so every partial ends its last period exactly at the loop's seam.
-    static constexpr float Firing[EngineBands] = {42.0f, 64.0f, 96.0f, 140.0f};
+    // Whole hertz, so every partial ends its last period exactly at the loop's seam. The firing
+    // note is kept low and soft; what a small speaker plays is the growl of its overtones.
+    static constexpr float Firing[EngineBands] = {55.0f, 80.0f, 115.0f, 165.0f};
     const float f = Firing[band < 0 ? 0 : band >= EngineBands ? EngineBands - 1 : band];
     const Synth::Envelope held{0.0f, 0.0f, 1.0f, 0.0f};
     Synth s(EngineSeconds, true, 31u + uint32_t(band));
-    s.note(0.0, EngineSeconds, f, Synth::Wave::Saw, 0.3f, held);
-    s.note(0.0, EngineSeconds, f * 2.0f, Synth::Wave::Sine, 0.18f, held);
-    s.note(0.0, EngineSeconds, f * 0.5f, Synth::Wave::Square, 0.12f, held);
-    s.noise(0.0, EngineSeconds, 0.08f, held, 0.9f);
+    s.note(0.0, EngineSeconds, f, Synth::Wave::Saw, 0.08f, held);
+    s.note(0.0, EngineSeconds, f * 2.0f, Synth::Wave::Saw, 0.12f, held);
+    s.note(0.0, EngineSeconds, f * 3.0f, Synth::Wave::Square, 0.12f, held);
+    s.note(0.0, EngineSeconds, f * 4.0f, Synth::Wave::Saw, 0.08f, held);
+    s.noise(0.0, EngineSeconds, 0.06f, held, 0.5f);
     return s.finish();
 }
 

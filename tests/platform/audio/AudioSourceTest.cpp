@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "AudioTestSupport.h"
 #include "platform/audio/AudioComponents.h"
 #include "platform/audio/AudioListener.h"
@@ -120,6 +122,34 @@ TEST(AudioSource, FadesWithTheListenersDistance) {
         ears.transform().localPosition = {c.x, 0, 0};
         f.frames(1);
         EXPECT_FLOAT_EQ(s.currentGain(), c.gain) << "listener at " << c.x;
+    }
+}
+
+// A scene with a listener hears there; one without hears at the default ears when they are
+// given, and where the ears last were when they are not.
+TEST(AudioSource, TheDefaultEarsStandInOnlyForAMissingListener) {
+    struct Case {
+        const char* name;
+        bool listener;
+        std::optional<glm::vec3> defaultEars;
+        float gain;
+    } cases[] = {
+        {"listener beside the source, default ears far off", true, glm::vec3(0, 0, 30), 1.0f},
+        {"no listener, default ears beside the source", false, glm::vec3(0, 0, 2), 1.0f},
+        {"no listener, default ears half way out", false, glm::vec3(0, 0, 12.5f), 0.5f},
+        {"no listener, no default ears: the ears stay at the far end", false, std::nullopt, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SourceFixture f;
+        AudioSource& s = f.source("crash1", true, true, {0, 0, 0});
+        s.minDistance = 5;
+        s.maxDistance = 20;
+        f.audio->setListenerPosition({0, 0, 40});
+        if (c.listener) f.engine.createObject("Camera").addComponent<AudioListener>();
+        f.audio->setDefaultEars([&c] { return c.defaultEars; });
+        f.frames(2);
+        EXPECT_FLOAT_EQ(s.currentGain(), c.gain);
     }
 }
 
