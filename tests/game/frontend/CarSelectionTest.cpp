@@ -1,4 +1,12 @@
 #include "MenuScene.h"
+
+#include <glm/common.hpp>
+#include <glm/mat4x4.hpp>
+#include <string>
+
+#include "platform/render/Camera.h"
+#include "platform/render/CameraView.h"
+#include "platform/render/Model.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -259,6 +267,54 @@ TEST_F(Garage, SelectingAfterNextStartsTheNewestLevel) {
             EXPECT_EQ(openPage(), "levels");
             frames(1);
             EXPECT_EQ(e.scenes().activeScene(), "Menu");
+        }
+    }
+}
+
+namespace {
+
+// Where a truck on the turntable lands on screen: the box round its parts' corners, in UI pixels.
+gh::ScreenRect onScreen(const gh::GameObject& truck, const gh::Camera& camera, glm::vec2 screen) {
+    const gh::CameraView view = gh::CameraView::of(camera, screen.x / screen.y);
+    gh::ScreenRect box{glm::vec2(1e9f), glm::vec2(-1e9f)};
+    for (const gh::Transform* t : truck.transform().children()) {
+        const gh::Model* model = t->gameObject().getComponent<gh::Model>();
+        if (!model) continue;
+        const glm::mat4 world = view.projection * view.view * t->localToWorld();
+        for (const gh::ModelPart& part : model->parts)
+            for (int corner = 0; corner < 8; ++corner) {
+                const glm::vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+                const glm::vec4 clip = world * glm::vec4(part.offset + 0.5f * sign * part.size, 1.0f);
+                const glm::vec2 at = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * screen;
+                box.min = glm::min(box.min, at);
+                box.max = glm::max(box.max, at);
+            }
+    }
+    return box;
+}
+
+}  // namespace
+
+// The truck's number and damage read clear of the truck on every window shape, whichever truck
+// is shown and however far the turntable has turned.
+TEST_F(Garage, TheTruckInfoStaysClearOfTheTruck) {
+    const glm::vec2 shapes[] = {{1280, 720}, {720, 1280}, {2560, 1080}, {560, 720}};
+    for (const glm::vec2 shape : shapes) {
+        SCOPED_TRACE(std::to_string(int(shape.x)) + "x" + std::to_string(int(shape.y)));
+        e.ui().setScreenSize(shape);
+        openGarage();
+        for (int truck = 1; truck <= 5; ++truck) {
+            browseTo(truck);
+            for (int step = 0; step < 8; ++step) {
+                seconds(0.5f);
+                const gh::Camera* camera = gh::CameraView::activeCamera(e);
+                ASSERT_NE(camera, nullptr);
+                const gh::ScreenRect info = *e.ui().screenRect(obj(std::string(G) + "TruckInfo"));
+                const gh::ScreenRect body =
+                    onScreen(obj(std::string(G) + "Turntable/GarageTruck" + std::to_string(truck)), *camera, shape);
+                const glm::vec2 shared = info.intersect(body).size();
+                EXPECT_FALSE(shared.x > 0.0f && shared.y > 0.0f) << "truck " << truck << " at step " << step;
+            }
         }
     }
 }
