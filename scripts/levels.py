@@ -29,27 +29,27 @@ LEVELS = {
     2: dict(walker=4, carriers=["time"]),
     3: dict(walker=5, runner=1, carriers=["health"]),
     4: dict(walker=5, blaster=1, carriers=["diffuse"]),
-    5: dict(walker=5, runner=2, carriers=["time"]),
-    6: dict(walker=7, runner=2, carriers=["health"]),
-    7: dict(walker=5, runner=2, fire=1, carriers=["diffuse", "health"]),
-    8: dict(walker=6, runner=2, carriers=["time", "health"]),
-    9: dict(walker=6, runner=2, blaster=1, carriers=["diffuse", "health", "shield"]),
-    10: dict(walker=5, runner=2, fire=1, carriers=["time", "diffuse"]),
-    11: dict(walker=7, runner=3, deform=1, carriers=["diffuse", "health"]),
-    12: dict(walker=7, runner=3, blaster=1, carriers=["diffuse"]),
-    13: dict(walker=4, runner=2, fire=1, carriers=["diffuse", "health"]),
+    5: dict(walker=7, runner=1, carriers=["time"]),
+    6: dict(walker=9, runner=1, carriers=["health"]),
+    7: dict(walker=7, runner=1, fire=1, carriers=["diffuse", "health"]),
+    8: dict(walker=10, runner=1, carriers=["time", "health"]),
+    9: dict(walker=8, runner=1, blaster=1, carriers=["diffuse", "health", "shield"]),
+    10: dict(walker=8, runner=1, fire=1, carriers=["time", "diffuse"]),
+    11: dict(walker=11, runner=1, deform=1, carriers=["diffuse", "health"]),
+    12: dict(walker=11, runner=1, blaster=1, carriers=["diffuse"]),
+    13: dict(walker=8, runner=1, fire=1, carriers=["diffuse", "health"]),
     14: dict(walker=8, runner=3, blaster=1, deform=1, carriers=["diffuse", "health"]),
-    15: dict(walker=6, runner=3, carriers=["time"]),
-    16: dict(walker=8, runner=3, blaster=1, fire=1, carriers=["time", "diffuse", "diffuse"]),
-    17: dict(walker=7, runner=3, fire=1, carriers=["diffuse"]),
-    18: dict(walker=4, runner=2, carriers=["time", "health"]),
-    19: dict(walker=8, runner=3, deform=1, blaster=1, carriers=["time", "diffuse", "diffuse"]),
-    20: dict(walker=6, runner=2, carriers=["time", "health"]),
-    21: dict(walker=6, runner=3, blaster=1, deform=1, carriers=["diffuse", "health"]),
-    22: dict(walker=7, runner=3, blaster=1, deform=1, carriers=["diffuse", "diffuse"]),
+    15: dict(walker=10, runner=1, carriers=["time"]),
+    16: dict(walker=13, runner=1, blaster=1, fire=1, carriers=["time", "diffuse", "diffuse", "health"]),
+    17: dict(walker=11, runner=1, fire=1, carriers=["diffuse"]),
+    18: dict(walker=10, runner=1, carriers=["time", "health"]),
+    19: dict(walker=13, runner=1, deform=1, blaster=1, carriers=["time", "diffuse", "diffuse", "health"]),
+    20: dict(walker=12, runner=1, carriers=["time", "health", "shield"]),
+    21: dict(walker=12, runner=1, blaster=1, carriers=["diffuse", "health"]),
+    22: dict(walker=12, runner=1, blaster=1, deform=1, carriers=["diffuse", "diffuse", "health"]),
     23: dict(walker=3, runner=2, fire=1, carriers=["diffuse", "health"]),
-    24: dict(walker=8, runner=3, fire=1, deform=1, carriers=["diffuse", "diffuse"]),
-    25: dict(walker=8, runner=4, blaster=1, fire=1, deform=1, carriers=["time", "diffuse", "diffuse"]),
+    24: dict(walker=12, runner=1, fire=1, deform=1, carriers=["diffuse", "diffuse", "health"]),
+    25: dict(walker=16, runner=2, blaster=1, fire=1, carriers=["time", "diffuse", "diffuse", "health"]),
 }
 # The game's level rules as the briefing shows them: target, countdown in seconds (0: none).
 # Only the page below reads them; the level-data check holds the scenes to the game's own table.
@@ -132,7 +132,9 @@ PROPS = {
     "cactus": ((1.2, 4, 1.2), [part(CYLINDER, [0.8, 4, 0.8], [0, 2, 0], [0.25, 0.5, 0.25]),
                                part(CYLINDER, [0.5, 1.5, 0.5], [0.7, 2.5, 0], [0.25, 0.5, 0.25])]),
     "rock": ((3, 2.4, 3), [part(SPHERE, [3.2, 2.4, 3.0], [0, 1.0, 0], [0.45, 0.43, 0.4])]),
-    "barrel": ((1.2, 1.4, 1.2), [part(CYLINDER, [1.1, 1.4, 1.1], [0, 0.7, 0], [0.6, 0.2, 0.12])]),
+    # barrels stand two high: a single one fits under the truck between its wheels and holds it up
+    "barrel": ((1.2, 2.8, 1.2), [part(CYLINDER, [1.1, 1.4, 1.1], [0, 0.7, 0], [0.6, 0.2, 0.12]),
+                                 part(CYLINDER, [1.1, 1.4, 1.1], [0, 2.1, 0], [0.6, 0.2, 0.12])]),
     "pine": ((2, 7, 2), [part(CYLINDER, [0.5, 2, 0.5], [0, 1, 0], [0.35, 0.24, 0.14]),
                          part(CONE, [3.2, 5, 3.2], [0, 4.2, 0], [0.12, 0.32, 0.2])]),
     "ice": ((4, 3, 4), [part(BOX, [4, 3, 4], [0, 1.5, 0], [0.7, 0.85, 0.95], [0, 20, 0])]),
@@ -142,7 +144,8 @@ PROPS = {
     "tree": ((2, 6, 2), [part(CYLINDER, [0.6, 2.6, 0.6], [0, 1.3, 0], [0.4, 0.26, 0.14]),
                          part(SPHERE, [3.4, 3.0, 3.4], [0, 3.6, 0], [0.2, 0.45, 0.18])]),
     "log": ((6, 1.2, 1.2), [part(CYLINDER, [1.1, 6, 1.1], [0, 0.6, 0], [0.42, 0.3, 0.18], [0, 0, 90])]),
-    "grave": ((1.4, 1.6, 0.6), [part(BOX, [1.2, 1.6, 0.4], [0, 0.8, 0], [0.55, 0.55, 0.6])]),
+    # headstones stand taller than the truck's underside, so it hits them rather than rides up on one
+    "grave": ((1.4, 2.4, 0.6), [part(BOX, [1.2, 2.4, 0.4], [0, 1.2, 0], [0.55, 0.55, 0.6])]),
     "crypt": ((6, 5, 6), [part(BOX, [6, 4, 6], [0, 2, 0], [0.4, 0.4, 0.45]),
                           part(WEDGE, [6.4, 1.5, 6.4], [0, 4.75, 0], [0.3, 0.3, 0.35])]),
     "deadtree": ((1.5, 5, 1.5), [part(CYLINDER, [0.6, 5, 0.6], [0, 2.5, 0], [0.25, 0.2, 0.16]),
@@ -162,7 +165,7 @@ PROPS = {
 STYLES = [
     dict(name="open", props=22, ramps=2, lanes=False),
     dict(name="lanes", props=16, ramps=3, lanes=True),
-    dict(name="blocks", props=30, ramps=1, lanes=False),
+    dict(name="blocks", props=20, ramps=1, lanes=False),
     dict(name="jumps", props=14, ramps=6, lanes=False),
     dict(name="arena", props=26, ramps=4, lanes=True),
 ]
@@ -261,11 +264,14 @@ def build_ramps(lay, t, style):
                                   [part(BOX, [5, 0.6, 11], [0, 0.3, 0], t["ramp"])], yaw=yaw, pitch=14))
 
 
+ROUTE_DISTANCE = 28.0  # m from the truck's start to the middle of each zombie route
+
+
 def build_routes(lay, count=3):
     routes = []
     for r in range(count):
         a = 2 * math.pi * r / count + lay.rng.uniform(-0.4, 0.4)
-        centre = (38 * math.cos(a), 38 * math.sin(a))
+        centre = (ROUTE_DISTANCE * math.cos(a), ROUTE_DISTANCE * math.sin(a))
         points = [lay.open_spot(1.5, near=centre, spread=16) for _ in range(4)]
         name = "Route%d" % (r + 1)
         rid = "%s%s" % (lay.prefix, name)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "autopilot/ScreenButtons.h"
+#include "autopilot/ShoppingList.h"
 #include "frontend/PrefKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/Prefs.h"
@@ -63,19 +64,20 @@ bool GarageShopper::press(Engine& engine) {
     Page page;
     if (!garage || !readPage(*garage, page) || page.browsing) return false;
     const Prefs& prefs = engine.prefs();
-    const int coins = prefs.getInt(PrefKeys::totalcoins);
-    const int trucks = int(page.carCost.size());
-    int best = 1;
-    for (int n = 1; n <= trucks; ++n)
-        if (owns(prefs, n)) best = n;
-    // The next truck first, as soon as the balance covers it.
-    if (best < trucks && coins >= page.carCost[size_t(best)]) {
-        return showTruck(engine, page, best + 1) || ScreenButtons::press(engine, {"CarSelection.BuyCar"});
+    Wallet wallet;
+    wallet.coins = prefs.getInt(PrefKeys::totalcoins);
+    wallet.carCost = page.carCost;
+    wallet.upgradeCost = page.upgradeCost;
+    for (int n = 1; n <= int(page.carCost.size()); ++n) {
+        wallet.owned.push_back(owns(prefs, n));
+        wallet.upgraded.push_back(upgraded(prefs, n));
     }
+    const ShoppingList::Buy buy = ShoppingList::next(wallet);
+    const int best = ShoppingList::bestOwned(wallet);
+    if (buy.item == ShoppingList::Item::Truck)
+        return showTruck(engine, page, buy.truck) || ScreenButtons::press(engine, {"CarSelection.BuyCar"});
     if (showTruck(engine, page, best)) return true;
-    // The upgrade only when it leaves enough for the next truck: a better truck hits harder.
-    const int nextTruck = best < trucks ? page.carCost[size_t(best)] : 0;
-    if (!upgraded(prefs, best) && coins >= page.upgradeCost[size_t(best - 1)] + nextTruck)
+    if (buy.item == ShoppingList::Item::Upgrade)
         return ScreenButtons::press(engine, {"CarSelection.upgradeBtn", "CarSelection.upgradeCar"});
     // The upgraded version when there is one: its tab writes the choice.
     const int part = prefs.getInt(PrefKeys::selectedPart);

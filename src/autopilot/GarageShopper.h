@@ -1,8 +1,7 @@
 #pragma once
-// Spends coins in the garage as a sensible player does: the next truck as soon as it is
-// affordable, the upgrade of the best truck owned once the coins cover it and the next truck
-// together (the last truck's as soon as they cover it); then drives the best truck owned, in
-// its upgraded version when it has one. It reads the page as a player sees it (the truck on
+// Spends coins in the garage as a sensible player does (ShoppingList: the next truck as soon as
+// it is affordable, the best truck's upgrade when it gives more damage per coin); then drives the
+// best truck owned, in its upgraded version when it has one. It reads the page as a player sees it (the truck on
 // show, the prices, the balance, what is owned) and presses the page's buttons.
 namespace gh {
 
