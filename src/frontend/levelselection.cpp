@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Ui.h"
 #include "platform/ui/UiPanel.h"
 
 levelselection* levelselection::instance = nullptr;
@@ -96,10 +97,28 @@ void levelselection::showTheme(int page) {
     hideThemes();
     index = page;
     if (page >= 1 && page <= int(themes.size())) gh::setActive(themes[size_t(page - 1)], true);
+    markPageButtons();
+}
+
+void levelselection::markPageButtons() {
+    if (gh::Button* next = nextPageButton.get()) next->interactable = index < PageCount;
+    if (gh::Button* prev = prevPageButton.get()) prev->interactable = index > 1;
+}
+
+void levelselection::passFocusOn(gh::Button* focusedBefore) {
+    gh::Button* next = nextPageButton.get();
+    gh::Button* prev = prevPageButton.get();
+    if (!focusedBefore || focusedBefore->interactable || (focusedBefore != next && focusedBefore != prev)) return;
+    gh::Button* other = focusedBefore == next ? prev : next;
+    gh::Ui* ui = engine().findService<gh::Ui>();
+    if (ui && other && other->usable()) ui->setFocus(*other);
 }
 
 void levelselection::turnTo(int page) {
+    gh::Ui* ui = engine().findService<gh::Ui>();
+    gh::Button* focused = ui ? ui->focusedButton() : nullptr;
     showTheme(page);
+    passFocusOn(focused);
     if (scroll && page >= 1 && page <= int(pageScroll.size()))
         scroll->horizontalNormalizedPosition = pageScroll[size_t(page - 1)];
 }
@@ -144,6 +163,8 @@ void levelselection::reflect(gh::Reflect& r) {
     r.field("index", index);
     r.field("scroll", scroll);
     r.field("pageScroll", pageScroll);
+    r.field("nextPageButton", nextPageButton);
+    r.field("prevPageButton", prevPageButton);
     r.op("loadLevel", &levelselection::loadLevel);
     r.op("nextTheme", &levelselection::nextTheme);
     r.op("PrevTheme", &levelselection::PrevTheme);

@@ -31,6 +31,9 @@ public:
     // Where the list rests when each page is turned to, so the page's first level sits at the
     // view's left edge; the scene data match it to the list's layout.
     std::vector<float> pageScroll;
+    // Greyed out and passed over by the focus where there is no page to turn to.
+    gh::Ref<gh::Button> nextPageButton;
+    gh::Ref<gh::Button> prevPageButton;
 
     // The theme page (1 to 3) that shows the newest open level first.
     static int pageFor(int levelsUnlocked);
@@ -52,6 +55,10 @@ private:
     void focusNewest(int levelsUnlocked);
     void pulse(gh::GameObject& button);
     void showTheme(int page);
+    // Only the page buttons that can turn the page are live.
+    void markPageButtons();
+    // A key press that used the last turn one way hands the focus to the other page button.
+    void passFocusOn(gh::Button* focusedBefore);
     // The next or previous page: shown, with the level list scrolled to its levels.
     void turnTo(int page);
     // The click at the main camera; false when the clip or the camera is missing.

@@ -333,14 +333,13 @@ void UiPass::drawElement(Ui& ui, const UiElement& e, glm::vec2 screen) {
     clip_ = e.clip;
     float tint = 1.0f;
     ScreenRect rect = e.rect;
-    if (e.button) {
-        // Press feedback: a held button darkens and sinks a little; a disabled one greys out.
-        if (ui.isHeld(*e.button)) {
-            tint = 0.72f;
-            rect = shrink(rect, 0.06f);
-        } else if (!e.button->interactable) {
-            tint = 0.55f;
-        }
+    // Press feedback: a held button darkens and sinks a little; a disabled one greys out with
+    // its labels.
+    if (e.button && ui.isHeld(*e.button)) {
+        tint = 0.72f;
+        rect = shrink(rect, 0.06f);
+    } else if (e.owner && !e.owner->interactable) {
+        tint = 0.55f;
     }
     if (e.image) drawImage(*e.image, rect, tint);
     if (e.text) drawText(*e.text, rect, (e.canvas ? e.canvas->scaleFor(screen) : 1.0f) * objectScale(e), tint);

@@ -65,6 +65,9 @@ public:
     Button* focusedButton();
     // The same with this frame's layout already in hand (as the renderer has it).
     Button* focusedButton(const std::vector<UiElement>& laidOut);
+    // Puts the focus on a usable button of the top-most panel (a page that greys out the
+    // focused button hands the focus on); anything else is left as it is.
+    void setFocus(Button& button) { focus_.setFocused(button); }
     // A focus move, or a press of the focused button (false when nothing was pressed).
     bool command(UiCommand c);
     // While a page waits for a key or pad button to bind, keys and pads leave the focus alone.

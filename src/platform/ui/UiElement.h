@@ -20,6 +20,8 @@ struct UiElement {
     Image* image = nullptr;
     Text* text = nullptr;
     Button* button = nullptr;
+    // The button it belongs to: its own, or the nearest one above it (a button's label).
+    const Button* owner = nullptr;
     ScrollView* scrollView = nullptr;
 };
 

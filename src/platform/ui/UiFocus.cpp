@@ -111,6 +111,10 @@ void UiFocus::refresh(const std::vector<UiElement>& elements) {
     }
 }
 
+void UiFocus::setFocused(Button& button) {
+    if (panel_ && button.usable() && inside(button.gameObject(), panel_->gameObject())) focused_ = Ref<Button>(button);
+}
+
 void UiFocus::move(UiCommand direction) {
     const Candidate* from = nullptr;
     for (const Candidate& c : candidates_)

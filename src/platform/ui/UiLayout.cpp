@@ -68,7 +68,7 @@ void UiLayout::scroll(Frame& content, const ScrollView& view, const ScreenRect& 
 }
 
 void UiLayout::visit(const Walk& w, GameObject& obj, const Frame& given, const ScreenRect& clip, int depth,
-                     const ScrollView* view, const ScreenRect& viewRect) {
+                     const ScrollView* view, const ScreenRect& viewRect, const Button* owner) {
     if (!obj.activeInHierarchy() || obj.isDestroying()) return;
     // A canvas inside another is a root of its own, drawn in its own turn.
     if (depth > 0 && enabledComponent<Canvas>(obj)) return;
@@ -83,6 +83,7 @@ void UiLayout::visit(const Walk& w, GameObject& obj, const Frame& given, const S
     e.image = enabledComponent<Image>(obj);
     e.text = enabledComponent<Text>(obj);
     e.button = enabledComponent<Button>(obj);
+    e.owner = e.button ? e.button : owner;
     e.scrollView = enabledComponent<ScrollView>(obj);
     w.out->push_back(e);
 
@@ -93,7 +94,8 @@ void UiLayout::visit(const Walk& w, GameObject& obj, const Frame& given, const S
     }
     const ScreenRect innerViewRect = e.scrollView ? e.rect : viewRect;
     for (Transform* t : obj.transform().children())
-        visit(w, t->gameObject(), childFrame(frame, t->gameObject()), childClip, depth + 1, view, innerViewRect);
+        visit(w, t->gameObject(), childFrame(frame, t->gameObject()), childClip, depth + 1, view, innerViewRect,
+              e.owner);
 }
 
 void UiLayout::build(const std::vector<Canvas*>& canvases, glm::vec2 screen, std::vector<UiElement>& out) {
@@ -101,7 +103,7 @@ void UiLayout::build(const std::vector<Canvas*>& canvases, glm::vec2 screen, std
     const ScreenRect whole{{0.0f, 0.0f}, screen};
     for (Canvas* c : canvases) {
         if (!c->isActiveAndEnabled()) continue;
-        visit(Walk{c, &out}, c->gameObject(), canvasFrame(*c, screen), whole, 0, nullptr, whole);
+        visit(Walk{c, &out}, c->gameObject(), canvasFrame(*c, screen), whole, 0, nullptr, whole, nullptr);
     }
 }
 

@@ -36,7 +36,7 @@ private:
         std::vector<UiElement>* out;
     };
     static void visit(const Walk& w, GameObject& obj, const Frame& frame, const ScreenRect& clip, int depth,
-                      const ScrollView* view, const ScreenRect& viewRect);
+                      const ScrollView* view, const ScreenRect& viewRect, const Button* owner);
 };
 
 }  // namespace gh

@@ -187,3 +187,43 @@ TEST_F(LevelPage, CheckLevelLocksDrawsOpenAndClosedPictures) {
     for (int k = 1; k <= 25; ++k)
         EXPECT_EQ(button(k).getComponent<gh::Image>()->sprite, k <= 3 ? page->UnlockImg : page->LockImg) << k;
 }
+
+// Next on the last page and previous on the first have nothing to turn to: they are greyed out
+// and the keys' focus passes over them; a press with the keys that turns to an end hands the
+// focus to the other page button.
+TEST_F(LevelPage, PageButtonsAreLiveOnlyWhereThereIsAPageToTurnTo) {
+    auto pageButton = [&](const char* name) {
+        return obj(std::string("LevelSelectPage/") + name).getComponent<gh::Button>();
+    };
+    struct Case {
+        int levelsUnlocked;
+        bool next, prev;
+    };
+    for (const Case& c : {Case{1, true, false}, Case{7, true, true}, Case{12, false, true}}) {
+        SCOPED_TRACE(c.levelsUnlocked);
+        e.prefs().setInt("LevelsUnlocked", c.levelsUnlocked);
+        openLevels();
+        EXPECT_EQ(pageButton("NextPageButton")->usable(), c.next);
+        EXPECT_EQ(pageButton("PrevPageButton")->usable(), c.prev);
+        // Down to the bottom row, then all the way to each side.
+        for (gh::UiCommand way : {gh::UiCommand::Left, gh::UiCommand::Right}) {
+            e.ui().command(gh::UiCommand::Down);
+            for (int i = 0; i < 30; ++i) e.ui().command(way);
+            EXPECT_TRUE(e.ui().focusedButton()->usable());
+        }
+    }
+    e.prefs().setInt("LevelsUnlocked", 1);
+    openLevels();
+    e.ui().setFocus(*pageButton("NextPageButton"));
+    struct Press {
+        int page;
+        const char* focused;
+    };
+    for (const Press& p : {Press{2, "NextPageButton"}, Press{3, "PrevPageButton"}, Press{2, "PrevPageButton"},
+                           Press{1, "NextPageButton"}}) {
+        ASSERT_TRUE(e.ui().command(gh::UiCommand::Submit));
+        frames(1);
+        EXPECT_EQ(page->index, p.page);
+        EXPECT_EQ(e.ui().focusedButton(), pageButton(p.focused)) << "page " << p.page;
+    }
+}

@@ -116,6 +116,26 @@ TEST(UiFocus, FollowsTheTopMostPanelAndItsUsableButtons) {
     }
 }
 
+// A page may put the focus on one of its own live buttons; a greyed-out button or one outside
+// the panel on top is refused and the focus stays where it was.
+TEST(UiFocus, IsPutOnlyOnAUsableButtonOfThePanelOnTop) {
+    struct Case {
+        const char* button;
+        bool live;
+        const char* want;
+    };
+    for (const Case& c : {Case{"Help", true, "Help"}, Case{"Help", false, "Replay"}, Case{"PauseButton", true, "Replay"}}) {
+        SCOPED_TRACE(c.button);
+        PanelScene s;
+        s.frame();
+        Button* b = s.engine.find(c.button)->getComponent<Button>();
+        b->interactable = c.live;
+        s.ui->setFocus(*b);
+        s.frame();
+        EXPECT_EQ(s.focused(), c.want);
+    }
+}
+
 TEST(UiFocus, ClosingTheTopPanelReturnsToTheOneBelow) {
     PanelScene s;
     GameObject& top = s.element("Confirm", s.panel->transform().parent()->gameObject(), {0, 0}, {400, 300});
