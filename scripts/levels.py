@@ -40,16 +40,16 @@ LEVELS = {
     13: dict(walker=8, runner=1, fire=1, carriers=["diffuse", "health"]),
     14: dict(walker=8, runner=3, blaster=1, deform=1, carriers=["diffuse", "health"]),
     15: dict(walker=10, runner=1, carriers=["time"]),
-    16: dict(walker=13, runner=1, blaster=1, fire=1, carriers=["time", "diffuse", "diffuse", "health"]),
+    16: dict(walker=13, runner=1, blaster=1, fire=1, carriers=["time", "diffuse", "diffuse", "health", "health"]),
     17: dict(walker=11, runner=1, fire=1, carriers=["diffuse"]),
     18: dict(walker=10, runner=1, carriers=["time", "health"]),
-    19: dict(walker=13, runner=1, deform=1, blaster=1, carriers=["time", "diffuse", "diffuse", "health"]),
-    20: dict(walker=12, runner=1, carriers=["time", "health", "shield"]),
-    21: dict(walker=12, runner=1, blaster=1, carriers=["diffuse", "health"]),
-    22: dict(walker=12, runner=1, blaster=1, deform=1, carriers=["diffuse", "diffuse", "health"]),
+    19: dict(walker=13, runner=1, deform=1, blaster=1, carriers=["time", "diffuse", "diffuse", "health", "health"]),
+    20: dict(walker=12, runner=1, carriers=["time", "health", "shield", "health"]),
+    21: dict(walker=10, runner=1, blaster=1, carriers=["diffuse", "health"]),
+    22: dict(walker=9, runner=1, blaster=1, deform=1, carriers=["diffuse", "diffuse", "health", "health"]),
     23: dict(walker=3, runner=2, fire=1, carriers=["diffuse", "health"]),
-    24: dict(walker=12, runner=1, fire=1, deform=1, carriers=["diffuse", "diffuse", "health"]),
-    25: dict(walker=16, runner=2, blaster=1, fire=1, carriers=["time", "diffuse", "diffuse", "health"]),
+    24: dict(walker=9, runner=1, fire=1, deform=1, carriers=["diffuse", "diffuse", "health", "health"]),
+    25: dict(walker=14, runner=1, blaster=1, carriers=["time", "diffuse", "health", "health", "shield"]),
 }
 # The game's level rules as the briefing shows them: target, countdown in seconds (0: none).
 # Only the page below reads them; the level-data check holds the scenes to the game's own table.
