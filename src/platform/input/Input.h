@@ -48,9 +48,14 @@ public:
     const std::vector<UiCommand>& uiCommands() const { return frameCommands_; }
 
     // The key and the pad button (by ControlMap's names) that went down this frame, or empty:
-    // the controls page binds them. Like the back key, a press counts in the next frame.
-    void pressKey(const std::string& name) { keyQueued_ = name; }
-    void pressPadButton(const std::string& name) { padQueued_ = name; }
+    // the controls page binds them. Like the back key, a press counts in the next frame; of
+    // several between two frames the first counts, the one the player meant to bind.
+    void pressKey(const std::string& name) {
+        if (keyQueued_.empty()) keyQueued_ = name;
+    }
+    void pressPadButton(const std::string& name) {
+        if (padQueued_.empty()) padQueued_ = name;
+    }
     const std::string& keyPressed() const { return keyDown_; }
     const std::string& padButtonPressed() const { return padDown_; }
 

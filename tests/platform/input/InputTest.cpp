@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/input/ControlButton.h"
@@ -185,4 +187,38 @@ TEST(ControlButtonTest, HoldsItsControlWhilePressedAndLetsGoWhenHidden) {
     s.frame();
     expectControls(s.input->controls(), make(0, 0, 0), "pedals hidden");
     EXPECT_FALSE(gas.isHeld());
+}
+
+// Writes down the key and pad button game code sees pressed in each update.
+class PressWatcher : public Component {
+    GH_COMPONENT(PressWatcher)
+public:
+    std::vector<std::string> keys, pads;
+    void update() override {
+        keys.push_back(engine().input().keyPressed());
+        pads.push_back(engine().input().padButtonPressed());
+    }
+};
+
+// The controls page binds what it sees: several presses between two frames must not lose the
+// first one the player made.
+TEST(InputPresses, TheFirstOfSeveralBetweenTwoFramesCounts) {
+    struct Case {
+        std::vector<std::string> pressed;
+        std::string seen;
+    };
+    const Case cases[] = {{{}, ""}, {{"I"}, "I"}, {{"I", "J"}, "I"}, {{"Left Shift", "Escape", "K"}, "Left Shift"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seen);
+        InputScene s;
+        auto& watcher = s.engine.createObject("W").addComponent<PressWatcher>();
+        for (const std::string& name : c.pressed) {
+            s.input->pressKey(name);
+            s.input->pressPadButton(name);
+        }
+        s.frame();
+        s.frame();
+        EXPECT_EQ(watcher.keys, (std::vector<std::string>{c.seen, ""}));
+        EXPECT_EQ(watcher.pads, (std::vector<std::string>{c.seen, ""}));
+    }
 }

@@ -99,8 +99,8 @@ TEST(WindowedLoop, WindowEventsReachTheGame) {
     EXPECT_EQ(probe.pauses, 1);
     EXPECT_EQ(probe.clicks, 1);
     EXPECT_EQ(probe.throttle, 1.0f);
-    // Every press reaches the game by name; the last of the frame counts.
-    EXPECT_EQ(probe.keys, std::vector<std::string>{"Left Shift"});
+    // Presses reach the game by name; of several in one frame the first counts.
+    EXPECT_EQ(probe.keys, std::vector<std::string>{"Escape"});
 }
 
 }  // namespace
