@@ -30,7 +30,7 @@ Enemy* ZombiePointer::nearestTo(const glm::vec3& at) const {
     Enemy* best = nullptr;
     float bestDistance = 0.0f;
     for (gh::Component* c : engine().liveComponents()) {
-        auto* e = dynamic_cast<Enemy*>(c);
+        auto* e = gh::componentCast<Enemy>(c);
         if (!e || e->isdead || e->Ztype < ZombieType::NormalEnenmy || !e->gameObject().activeInHierarchy()) continue;
         const float d = glm::distance(e->transform().position(), at);
         if (!best || d < bestDistance) {

@@ -77,7 +77,7 @@ public:
     std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
     template <class T> T* findComponent() const {
         for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && c->isActiveAndEnabled()) return t;
+            if (auto* t = componentCast<T>(c); t && c->isActiveAndEnabled()) return t;
         return nullptr;
     }
     const std::vector<Component*>& liveComponents() const { return components_; }

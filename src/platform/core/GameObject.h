@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/ComponentCast.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
@@ -48,7 +49,7 @@ public:
 
     template <class T> T* getComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = componentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T> T* getComponentInChildren(bool includeInactive = false) const;
@@ -98,7 +99,7 @@ template <class T> std::vector<T*> GameObject::getComponentsInChildren(bool incl
     std::vector<T*> out;
     if (!includeInactive && !activeInHierarchy_) return out;
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = componentCast<T>(c.get())) out.push_back(t);
     for (Transform* ch : transform_.children()) {
         auto sub = ch->gameObject().getComponentsInChildren<T>(includeInactive);
         out.insert(out.end(), sub.begin(), sub.end());

@@ -62,7 +62,7 @@ NavBuildInput Navigation::gatherInput(Engine& engine) {
     for (const auto& o : engine.objects()) {
         if (!o->activeInHierarchy() || o->isDestroying()) continue;
         for (const auto& c : o->components())
-            if (auto* s = dynamic_cast<NavMeshSurface*>(c.get()); s && s->enabled()) s->addTo(input);
+            if (auto* s = componentCast<NavMeshSurface>(c.get()); s && s->enabled()) s->addTo(input);
     }
     return input;
 }

@@ -132,7 +132,7 @@ bool Physics::cast(const glm::vec3& origin, const glm::vec3& direction, float ma
 RigidBody* Physics::bodyFor(const Collider& c) const {
     for (const Transform* t = &c.transform(); t; t = t->parent())
         for (auto& comp : t->gameObject().components())
-            if (auto* b = dynamic_cast<RigidBody*>(comp.get()); b && b->physics_ == this && b->body_) return b;
+            if (auto* b = componentCast<RigidBody>(comp.get()); b && b->physics_ == this && b->body_) return b;
     return nullptr;
 }
 

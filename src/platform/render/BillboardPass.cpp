@@ -131,9 +131,9 @@ uint64_t BillboardPass::gather(const Engine& engine, const CameraView& view) {
     const double now = engine.time().time();
     for (Component* c : engine.liveComponents()) {
         if (!c->isActiveAndEnabled()) continue;
-        if (auto* bar = dynamic_cast<HealthBar*>(c)) addHealthBar(*bar, view);
-        else if (auto* fx = dynamic_cast<ParticleEffect*>(c)) addParticles(*fx, view);
-        else if (auto* v = dynamic_cast<Vehicle*>(c)) addCrashSparks(*v, view, now);
+        if (auto* bar = componentCast<HealthBar>(c)) addHealthBar(*bar, view);
+        else if (auto* fx = componentCast<ParticleEffect>(c)) addParticles(*fx, view);
+        else if (auto* v = componentCast<Vehicle>(c)) addCrashSparks(*v, view, now);
     }
     ByteHash hash;
     hash.addBytes(vertices_.data(), vertices_.size() * sizeof(Vertex));

@@ -30,7 +30,7 @@ CameraView fromPose(const glm::vec3& position, const glm::quat& rotation, float 
 Camera* CameraView::activeCamera(const Engine& engine) {
     Camera* best = nullptr;
     for (Component* c : engine.liveComponents()) {
-        auto* cam = dynamic_cast<Camera*>(c);
+        auto* cam = componentCast<Camera>(c);
         if (!cam || !cam->isActiveAndEnabled()) continue;
         if (!best || cam->depth >= best->depth) best = cam;
     }

@@ -123,8 +123,8 @@ template <class Sink>
 void MeshPass::visit(const Engine& engine, Sink&& sink) {
     for (Component* c : engine.liveComponents()) {
         if (!c->isActiveAndEnabled()) continue;
-        if (auto* r = dynamic_cast<MeshRenderer*>(c)) visitRenderer(*r, sink);
-        else if (auto* m = dynamic_cast<Model*>(c)) visitModel(*m, sink);
+        if (auto* r = componentCast<MeshRenderer>(c)) visitRenderer(*r, sink);
+        else if (auto* m = componentCast<Model>(c)) visitModel(*m, sink);
     }
 }
 
