@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/euler_angles.hpp>
 
@@ -27,18 +28,63 @@ glm::mat4 Transform::localMatrix() const {
     return glm::scale(m, localScale);
 }
 
-glm::mat4 Transform::localToWorld() const {
-    return parent_ ? parent_->localToWorld() * localMatrix() : localMatrix();
+namespace {
+
+uint64_t lastStamp = 0;  // the engine runs on one thread
+
+}  // namespace
+
+static_assert(sizeof(glm::vec3) * 2 + sizeof(glm::quat) == 40, "the pose is compared as bytes: no padding");
+
+const glm::mat4& Transform::cachedLocal() const {
+    // Compared as bytes: -0 and 0, or NaNs, count as different inputs.
+    const LocalPose now{localPosition, localRotation, localScale};
+    if (!localMade_ || std::memcmp(&now, &madeFrom_, sizeof now) != 0) {
+        madeFrom_ = now;
+        local_ = localMatrix();
+        localMade_ = true;
+        worldStamp_ = 0;  // the world matrix is made again below
+    }
+    return local_;
 }
 
-glm::mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
+const glm::mat4& Transform::world() const {
+    const glm::mat4& local = cachedLocal();
+    if (!parent_) {
+        if (worldStamp_ == 0) {
+            world_ = local;
+            worldStamp_ = ++lastStamp;
+        }
+        return world_;
+    }
+    const glm::mat4& above = parent_->world();
+    if (worldStamp_ == 0 || parentStamp_ != parent_->worldStamp_) {
+        world_ = above * local;
+        parentStamp_ = parent_->worldStamp_;
+        worldStamp_ = ++lastStamp;
+    }
+    return world_;
+}
+
+const glm::mat4& Transform::worldInverse() const {
+    const glm::mat4& w = world();
+    if (inverseStamp_ != worldStamp_) {
+        inverse_ = glm::inverse(w);
+        inverseStamp_ = worldStamp_;
+    }
+    return inverse_;
+}
+
+glm::mat4 Transform::localToWorld() const { return world(); }
+
+glm::mat4 Transform::worldToLocal() const { return worldInverse(); }
 
 glm::vec3 Transform::position() const {
-    return parent_ ? glm::vec3(parent_->localToWorld() * glm::vec4(localPosition, 1.0f)) : localPosition;
+    return parent_ ? glm::vec3(parent_->world() * glm::vec4(localPosition, 1.0f)) : localPosition;
 }
 
 void Transform::setPosition(const glm::vec3& world) {
-    localPosition = parent_ ? glm::vec3(parent_->worldToLocal() * glm::vec4(world, 1.0f)) : world;
+    localPosition = parent_ ? glm::vec3(parent_->worldInverse() * glm::vec4(world, 1.0f)) : world;
 }
 
 glm::quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
@@ -51,7 +97,7 @@ glm::vec3 Transform::lossyScale() const {
     if (!parent_) return localScale;
     // The world matrix seen in the object's own axes, so a rotated child under a stretched parent
     // gets the stretch along the axis it really lies on (exact as long as nothing is sheared).
-    const glm::mat3 own = glm::mat3_cast(glm::inverse(rotation())) * glm::mat3(localToWorld());
+    const glm::mat3 own = glm::mat3_cast(glm::inverse(rotation())) * glm::mat3(world());
     return {own[0][0], own[1][1], own[2][2]};
 }
 
@@ -103,6 +149,7 @@ void Transform::setParent(Transform* parent, bool keepWorldPose) {
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     }
     parent_ = parent;
+    worldStamp_ = 0;
     if (parent_) parent_->children_.push_back(this);
     if (keepWorldPose) {
         setPosition(pos);

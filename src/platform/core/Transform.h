@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -65,9 +66,30 @@ public:
     Transform& root();
 
 private:
+    // The matrices below are asked for many times a frame and change rarely; each is kept with
+    // what it was made from and made again, by the same arithmetic, once that differs.
+    const glm::mat4& cachedLocal() const;
+    const glm::mat4& world() const;
+    const glm::mat4& worldInverse() const;
+
     GameObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+
+    struct LocalPose {
+        glm::vec3 position;
+        glm::quat rotation;
+        glm::vec3 scale;
+    };
+    mutable LocalPose madeFrom_{};
+    mutable glm::mat4 local_{1.0f};
+    mutable glm::mat4 world_{1.0f};
+    mutable glm::mat4 inverse_{1.0f};
+    // Stamps: each world matrix made gets a new one, so a child sees when its parent's changed.
+    mutable uint64_t worldStamp_ = 0;
+    mutable uint64_t parentStamp_ = 0;
+    mutable uint64_t inverseStamp_ = 0;
+    mutable bool localMade_ = false;
 };
 
 glm::quat eulerDegrees(const glm::vec3& degrees);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <glm/gtc/epsilon.hpp>
 
 #include "platform/core/Engine.h"
@@ -105,6 +106,63 @@ TEST(Transform, LookAtFacesTheTargetFromUnderATurnedParent) {
         expectNear(o.transform().forward(), glm::normalize(target - o.transform().position()));
         if (std::abs(glm::normalize(target - o.transform().position()).y) < 0.99f) {
             EXPECT_NEAR(o.transform().right().y, 0.0f, 1e-4f);  // no roll against the world's up
+        }
+    }
+}
+
+namespace {
+
+// The world matrix made afresh from the local poses, root first.
+glm::mat4 worldFromScratch(const Transform& t) {
+    return t.parent() ? worldFromScratch(*t.parent()) * t.localMatrix() : t.localMatrix();
+}
+
+}  // namespace
+
+TEST(Transform, WorldPoseFollowsEveryChangeAlongTheChain) {
+    Engine e;
+    auto& a = e.createObject("A");
+    auto& b = e.createObject("B", &a.transform());
+    auto& c = e.createObject("C", &b.transform());
+    auto& other = e.createObject("Other");
+    other.transform().localPosition = {-4, 1, 2};
+    Transform& ta = a.transform();
+    Transform& tb = b.transform();
+    Transform& tc = c.transform();
+    tb.localPosition = {0, 1, 0};
+    tc.localPosition = {0, 0, -2};
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}},
+        {"root moved", [&] { ta.localPosition = {3, 0, 1}; }},
+        {"root turned", [&] { ta.setLocalEulerAngles({0, 90, 0}); }},
+        {"root scaled", [&] { ta.localScale = {2, 1, 0.5f}; }},
+        {"middle moved", [&] { tb.localPosition.x += 1.5f; }},
+        {"middle turned", [&] { tb.localRotation = glm::angleAxis(0.3f, glm::vec3(1, 0, 0)); }},
+        {"leaf moved", [&] { tc.localPosition = {1, 1, 1}; }},
+        {"leaf placed in the world", [&] { tc.setPosition({5, 6, 7}); }},
+        {"root moved after a read", [&] { ta.localPosition.y = -2.0f; }},
+        {"zero made negative", [&] { ta.localPosition.z = -0.0f; }},
+        {"middle under another parent", [&] { tb.setParent(&other.transform()); }},
+        {"new parent moved", [&] { other.transform().localPosition.x = 9.0f; }},
+        {"old parent moved", [&] { ta.localPosition.x = -9.0f; }},
+        {"middle back to the root", [&] { tb.setParent(nullptr); }},
+        {"middle moved as a root", [&] { tb.localPosition = {0, 0, 4}; }},
+        {"middle under the root, local pose kept", [&] { tb.setParent(&ta, false); }},
+        {"middle loose again, local pose kept", [&] { tb.setParent(nullptr, false); }},
+    };
+    for (const Case& k : cases) {
+        k.apply();
+        for (const Transform* t : {&ta, &tb, &tc, &other.transform()}) {
+            const glm::mat4 want = worldFromScratch(*t);
+            EXPECT_EQ(t->localToWorld(), want) << k.change << ": " << t->gameObject().name;
+            EXPECT_EQ(t->worldToLocal(), glm::inverse(want)) << k.change << ": " << t->gameObject().name;
+            const glm::vec3 at = t->parent() ? glm::vec3(worldFromScratch(*t->parent()) * glm::vec4(t->localPosition, 1))
+                                             : t->localPosition;
+            EXPECT_EQ(t->position(), at) << k.change << ": " << t->gameObject().name;
         }
     }
 }
