@@ -29,9 +29,8 @@ void ZombiePointer::start() { show(false); }
 Enemy* ZombiePointer::nearestTo(const glm::vec3& at) const {
     Enemy* best = nullptr;
     float bestDistance = 0.0f;
-    for (gh::Component* c : engine().liveComponents()) {
-        auto* e = gh::componentCast<Enemy>(c);
-        if (!e || e->isdead || e->Ztype < ZombieType::NormalEnenmy || !e->gameObject().activeInHierarchy()) continue;
+    for (Enemy* e : engine().liveComponentsOf<Enemy>()) {
+        if (e->isdead || e->Ztype < ZombieType::NormalEnenmy || !e->gameObject().activeInHierarchy()) continue;
         const float d = glm::distance(e->transform().position(), at);
         if (!best || d < bestDistance) {
             best = e;

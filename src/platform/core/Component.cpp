@@ -4,16 +4,11 @@
 
 namespace gh {
 
-Transform& Component::transform() const { return owner_->transform(); }
-Engine& Component::engine() const { return owner_->engine(); }
-
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
     owner_->engine().componentEnabledChanged(*this);
 }
-
-bool Component::isActiveAndEnabled() const { return enabled_ && !destroying_ && owner_->activeInHierarchy(); }
 
 void Component::scheduleInvoke(const InvokeKey& key, std::function<void()> fn, float delay, float rate) {
     engine().scheduler().addInvoke(*this, key, std::move(fn), Time::toTicks(delay),

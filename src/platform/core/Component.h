@@ -43,8 +43,10 @@ public:
 
     virtual void awake() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
+    // Left as they are, they tell the engine there is nothing to call each frame; an override
+    // never calls them.
+    virtual void update() { noUpdate_ = true; }
+    virtual void lateUpdate() { noLateUpdate_ = true; }
     virtual void onEnable() {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
@@ -95,6 +97,8 @@ private:
     bool startQueued_ = false;
     bool enableCalled_ = false;  // onEnable ran and onDisable has not
     bool destroying_ = false;
+    bool noUpdate_ = false;
+    bool noLateUpdate_ = false;
 };
 
 }  // namespace gh
@@ -103,4 +107,9 @@ private:
 
 namespace gh {
 template <class T> T* Component::getComponent() const { return owner_->getComponent<T>(); }
+inline Transform& Component::transform() const { return owner_->transform(); }
+inline Engine& Component::engine() const { return owner_->engine(); }
+inline bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroying_ && owner_->activeInHierarchy();
+}
 }  // namespace gh

@@ -66,7 +66,7 @@ void Engine::runUpdates() {
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->isActiveAndEnabled()) c->update();
+        if (!c->noUpdate_ && c->started_ && c->isActiveAndEnabled()) c->update();
     }
 }
 
@@ -74,7 +74,7 @@ void Engine::runLateUpdates() {
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->isActiveAndEnabled()) c->lateUpdate();
+        if (!c->noLateUpdate_ && c->started_ && c->isActiveAndEnabled()) c->lateUpdate();
     }
 }
 
@@ -237,6 +237,7 @@ void Engine::awaken(Component& c) {
     if (c.awoken_ || c.destroying_) return;
     c.awoken_ = true;
     components_.push_back(&c);
+    ++componentsVersion_;
     c.awake();
 }
 
@@ -389,6 +390,7 @@ void Engine::compactLists() {
     if (!listsDirty_) return;
     listsDirty_ = false;
     std::erase_if(components_, [](Component* c) { return !c->alive(); });
+    ++componentsVersion_;
     for (auto& o : objects_) o->removeDeadComponents();
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->alive(); });
 }

@@ -81,6 +81,9 @@ public:
         return nullptr;
     }
     const std::vector<Component*>& liveComponents() const { return components_; }
+    // The created components that are a T, in creation order: kept between frames and made
+    // again only after components came or went, for the scans that run every frame.
+    template <class T> const std::vector<T*>& liveComponentsOf() const;
 
     // Prefabs: the source builds the prefab's objects unborn; the engine places and creates them.
     using PrefabSource = std::function<GameObject*(Engine&, const std::string& prefab, std::string& error)>;
@@ -138,6 +141,16 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // created components, in creation order
+    uint64_t componentsVersion_ = 0;      // counts the changes to components_
+    struct TypedListBase {
+        virtual ~TypedListBase() = default;
+        const void* type = nullptr;
+        uint64_t version = 0;
+    };
+    template <class T> struct TypedList : TypedListBase {
+        std::vector<T*> items;
+    };
+    mutable std::vector<std::unique_ptr<TypedListBase>> typedLists_;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Ref<GameObject>> pendingDestroy_;
     std::vector<Ref<Component>> pendingComponentDestroy_;
@@ -155,5 +168,26 @@ private:
     bool quitRequested_ = false;
     bool busy_ = false;  // inside frame() or a load: loads wait
 };
+
+template <class T> const std::vector<T*>& Engine::liveComponentsOf() const {
+    static const char typeKey = 0;  // its address names T
+    TypedList<T>* list = nullptr;
+    for (auto& l : typedLists_)
+        if (l->type == &typeKey) list = static_cast<TypedList<T>*>(l.get());
+    if (!list) {
+        auto made = std::make_unique<TypedList<T>>();
+        made->type = &typeKey;
+        made->version = componentsVersion_ - 1;
+        list = made.get();
+        typedLists_.push_back(std::move(made));
+    }
+    if (list->version != componentsVersion_) {
+        list->version = componentsVersion_;
+        list->items.clear();
+        for (Component* c : components_)
+            if (T* t = componentCast<T>(c)) list->items.push_back(t);
+    }
+    return list->items;
+}
 
 }  // namespace gh

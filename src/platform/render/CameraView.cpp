@@ -29,9 +29,8 @@ CameraView fromPose(const glm::vec3& position, const glm::quat& rotation, float 
 
 Camera* CameraView::activeCamera(const Engine& engine) {
     Camera* best = nullptr;
-    for (Component* c : engine.liveComponents()) {
-        auto* cam = componentCast<Camera>(c);
-        if (!cam || !cam->isActiveAndEnabled()) continue;
+    for (Camera* cam : engine.liveComponentsOf<Camera>()) {
+        if (!cam->isActiveAndEnabled()) continue;
         if (!best || cam->depth >= best->depth) best = cam;
     }
     return best;

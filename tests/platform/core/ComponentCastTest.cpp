@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/core/Engine.h"
 
 using namespace gh;
@@ -52,4 +54,42 @@ TEST(ComponentCast, AnswersAsDynamicCast) {
     EXPECT_EQ(o.getComponent<Derived>(), list[1]);
     EXPECT_EQ(o.getComponent<Base>(), list[0]);
     EXPECT_EQ(o.getComponent<Listener>(), static_cast<Listener*>(static_cast<Listening*>(list[2])));
+}
+
+// The kept list of one type follows components being created and removed, in creation order.
+TEST(ComponentCast, LiveListOfATypeFollowsComponentsComingAndGoing) {
+    Engine e;
+    std::vector<GameObject*> made;
+    auto expectListed = [&](const char* after) {
+        std::vector<Base*> want;
+        for (Component* c : e.liveComponents())
+            if (auto* b = dynamic_cast<Base*>(c)) want.push_back(b);
+        EXPECT_EQ(e.liveComponentsOf<Base>(), want) << after;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+    };
+    const Step steps[] = {
+        {"nothing made", [] {}},
+        {"a base", [&] { made.push_back(&e.createObject("a")); made.back()->addComponent<Base>(); }},
+        {"an unrelated one", [&] { made.back()->addComponent<Unrelated>(); }},
+        {"a derived one", [&] { made.push_back(&e.createObject("b")); made.back()->addComponent<Derived>(); }},
+        {"the first removed", [&] { e.destroy(*made[0]); }},
+        {"a frame later", [&] { e.frame(Time::TicksPerSecond / 60); }},
+        {"an inactive object's", [&] {
+             made.push_back(&e.createObject("c"));
+             made.back()->setActive(false);
+             made.back()->addComponent<Base>();
+         }},
+        {"it activated", [&] { made.back()->setActive(true); }},
+        {"one component removed", [&] {
+             e.destroy(*made[1]->getComponent<Derived>());
+             e.frame(Time::TicksPerSecond / 60);
+         }},
+    };
+    for (const Step& s : steps) {
+        s.run();
+        expectListed(s.what);
+    }
 }

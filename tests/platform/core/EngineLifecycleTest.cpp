@@ -357,3 +357,39 @@ TEST(EngineLifecycle, ObjectMovedUnderARemovedOneGoesWithIt) {
     EXPECT_EQ(calls.back(), "adopted.destroy");
     EXPECT_TRUE(e.objects().empty());
 }
+
+namespace {
+
+// A class without frame calls of its own, and one below it that has both.
+class Quiet : public Component {
+    GH_COMPONENT(Quiet)
+};
+
+class Busy : public Quiet {
+    GH_COMPONENT(Busy)
+public:
+    int updates = 0;
+    int lateUpdates = 0;
+    void update() override { ++updates; }
+    void lateUpdate() override { ++lateUpdates; }
+};
+
+}  // namespace
+
+TEST(EngineLifecycle, FrameCallsReachOverridesBelowAClassWithout) {
+    Engine e;
+    auto& o = e.createObject("o");
+    o.addComponent<Quiet>();
+    Busy& busy = o.addComponent<Busy>();
+    auto& late = e.createObject("late");
+    for (int i = 0; i < 3; ++i) e.frame(Frame);
+    Busy& added = late.addComponent<Busy>();
+    busy.setEnabled(false);
+    e.frame(Frame);
+    busy.setEnabled(true);
+    e.frame(Frame);
+    EXPECT_EQ(busy.updates, 4);
+    EXPECT_EQ(busy.lateUpdates, 4);
+    EXPECT_EQ(added.updates, 2);
+    EXPECT_EQ(added.lateUpdates, 2);
+}
