@@ -42,6 +42,11 @@ void writeEvent(std::ostream& out, const ReplayEvent& e) {
         case ReplayEvent::Kind::Operation: out << "operation " << quoted(e.name) << '\n'; break;
         case ReplayEvent::Kind::Script: out << "script " << quoted(e.name) << '\n'; break;
         case ReplayEvent::Kind::Pointer:
+            if (e.pointer.phase == PointerPhase::Scroll) {
+                out << "wheel " << toLogText(e.pointer.position.x) << ' ' << toLogText(e.pointer.position.y) << ' '
+                    << toLogText(e.pointer.scroll.x) << ' ' << toLogText(e.pointer.scroll.y) << '\n';
+                break;
+            }
             out << "pointer " << phaseName(e.pointer.phase) << ' ' << toLogText(e.pointer.position.x) << ' '
                 << toLogText(e.pointer.position.y) << ' ' << e.pointer.pointer << '\n';
             break;
@@ -96,6 +101,8 @@ public:
             pending_.push_back(ReplayEvent::back());
         } else if (k == "pointer" && n == 5) {
             return pointer(w, why);
+        } else if (k == "wheel" && n == 5) {
+            return wheel(w, why);
         } else if (k == "screen" && n == 3) {
             glm::vec2 size{0.0f};
             if (!readFloat(w[1], size.x) || !readFloat(w[2], size.y)) return (why = "bad screen size"), false;
@@ -124,6 +131,16 @@ private:
             !readFloat(w[3], e.position.y) || !readInt(w[4], 0, id))
             return (why = "bad pointer event"), false;
         e.pointer = int(id);
+        pending_.push_back(ReplayEvent::pointerEvent(e));
+        return true;
+    }
+
+    bool wheel(const std::vector<ScriptToken>& w, std::string& why) {
+        PointerEvent e;
+        e.phase = PointerPhase::Scroll;
+        if (!readFloat(w[1], e.position.x) || !readFloat(w[2], e.position.y) || !readFloat(w[3], e.scroll.x) ||
+            !readFloat(w[4], e.scroll.y))
+            return (why = "bad wheel event"), false;
         pending_.push_back(ReplayEvent::pointerEvent(e));
         return true;
     }

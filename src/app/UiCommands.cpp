@@ -78,6 +78,24 @@ ScriptStatus tap(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
     return ScriptStatus::Ok;
 }
 
+// The mouse wheel turned over an object's centre by NOTCHES (positive: away from the player).
+ScriptStatus wheel(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
+    GameObject* o = ctx.object(a[0].text);
+    if (!o) return ScriptStatus::Error;
+    double notches = 0;
+    if (!parseScriptNumber(a[1].text, notches)) return ctx.error("bad notches \"" + a[1].text + "\"");
+    Ui* ui = ctx.engine().findService<Ui>();
+    Input* input = ctx.engine().findService<Input>();
+    if (!ui || !input) return ctx.error("no UI or input service");
+    const std::optional<ScreenRect> rect = ui->screenRect(*o);
+    if (!rect) return ctx.fail(a[0].text + " on screen", "not laid out (inactive or on no canvas)");
+    PointerEvent e{PointerPhase::Scroll, rect->center(), 0};
+    e.scroll = {0.0f, float(notches)};
+    input->queuePointer(e);
+    ctx.runFrames(1);
+    return ScriptStatus::Ok;
+}
+
 // The keys and pad buttons that move the focus and press what it is on, as a player's would.
 ScriptStatus focus(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
     static const std::pair<const char*, UiCommand> names[] = {{"up", UiCommand::Up},       {"down", UiCommand::Down},
@@ -149,6 +167,7 @@ void addUiCommands(ScriptRunner& runner) {
     runner.add("click", {"click OBJECT", argCount(1), click});
     runner.add("back", {"back", argCount(0), back});
     runner.add("tap", {"tap OBJECT", argCount(1), tap});
+    runner.add("wheel", {"wheel OBJECT NOTCHES", argCount(2), wheel});
     runner.add("focus", {"focus up|down|left|right|press", argCount(1), focus});
     runner.add("press", {"press key|pad NAME", argCount(2), press});
     runner.add("expect focus", {"expect focus OBJECT|none", argCount(1), expectFocus});

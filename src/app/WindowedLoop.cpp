@@ -157,6 +157,15 @@ private:
         if (input_) input_->queuePointer(PointerEvent{phase, at, id});
     }
 
+    // At the mouse; fractions of a notch from touchpads count, and "natural" scrolling arrives flipped.
+    void wheel(const SDL_MouseWheelEvent& w) {
+        if (w.which == SDL_TOUCH_MOUSEID) return;
+        const float flip = w.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        PointerEvent e{PointerPhase::Scroll, toUi(w.mouseX, w.mouseY), 0};
+        e.scroll = flip * glm::vec2(w.preciseX, w.preciseY);
+        if (input_) input_->queuePointer(e);
+    }
+
     // Fingers take pointer slots 1 and up; the mouse is 0.
     int fingerSlot(SDL_FingerID id, bool claim) {
         for (int i = 0; i < int(fingers_.size()); ++i)
@@ -209,6 +218,7 @@ private:
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID) pointer(PointerPhase::Move, toUi(e.motion.x, e.motion.y), 0);
                 break;
+            case SDL_MOUSEWHEEL: wheel(e.wheel); break;
             case SDL_FINGERDOWN: touch(e.tfinger, PointerPhase::Down); break;
             case SDL_FINGERMOTION: touch(e.tfinger, PointerPhase::Move); break;
             case SDL_FINGERUP: touch(e.tfinger, PointerPhase::Up); break;

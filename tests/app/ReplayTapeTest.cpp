@@ -17,7 +17,9 @@ ReplayTape sampleTape() {
     f.ticks = 12000;
     f.controls = {0.1f, 0.0f, -std::nextafter(0.3f, 1.0f), true, false};
     f.before = {ReplayEvent::screenSize({1920, 1080}), ReplayEvent::click("Canvas/Grid/Level#2"), ReplayEvent::back(),
-                ReplayEvent::pointerEvent({PointerPhase::Up, {12.5f, 700.25f}, 3}), ReplayEvent::operation("switchCam"),
+                ReplayEvent::pointerEvent({PointerPhase::Up, {12.5f, 700.25f}, 3}),
+                ReplayEvent::pointerEvent({PointerPhase::Scroll, {640.5f, 300.0f}, 0, {0.0f, -std::nextafter(1.5f, 2.0f)}}),
+                ReplayEvent::operation("switchCam"),
                 ReplayEvent::scriptLine("spawn zombies/Runner \"R 1\" 0 0 -40")};
     t.frames.push_back(f);
     f.before.clear();
@@ -55,6 +57,7 @@ TEST(ReplayTape, TextKeepsEveryFrameBitForBit) {
             EXPECT_EQ(b.before[j].pointer.phase, a.before[j].pointer.phase);
             EXPECT_EQ(b.before[j].pointer.position, a.before[j].pointer.position);
             EXPECT_EQ(b.before[j].pointer.pointer, a.before[j].pointer.pointer);
+            EXPECT_EQ(b.before[j].pointer.scroll, a.before[j].pointer.scroll);
             EXPECT_EQ(b.before[j].screen, a.before[j].screen);
         }
     }
@@ -75,6 +78,7 @@ TEST(ReplayTape, BadFilesNameTheLine) {
         {"grimhaul-replay 1\nframes 1 12000 0 0 0 2 0\n", "r.replay: line 2: bad frames line"},
         {"grimhaul-replay 1\nframes 1 12000 fast 0 0 0 0\n", "r.replay: line 2: bad frames line"},
         {"grimhaul-replay 1\npointer sideways 1 2 0\n", "r.replay: line 2: bad pointer event"},
+        {"grimhaul-replay 1\nwheel 1 2 down 0\n", "r.replay: line 2: bad wheel event"},
         {"grimhaul-replay 1\npref \"k\" int 99999999999\n", "r.replay: line 2: bad integer"},
         {"grimhaul-replay 1\nclick \"Open\n", "r.replay: line 2: unclosed quote"},
         {"grimhaul-replay 1\njump 3\n", "r.replay: line 2: unknown or malformed line"},

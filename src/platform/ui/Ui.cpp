@@ -142,18 +142,40 @@ void Ui::letGo(Press& p) {
     if (b && !b->gameObject().isDestroying()) b->runRelease();
 }
 
-void Ui::dragScroll(ScrollView& view, glm::vec2 delta) {
-    const ScreenRect* viewRect = nullptr;
-    const ScreenRect* contentRect = nullptr;
+bool Ui::viewAndContent(const ScrollView& view, ScreenRect& viewRect, ScreenRect& contentRect) {
+    const ScreenRect* v = nullptr;
+    const ScreenRect* c = nullptr;
     for (const UiElement& e : elements()) {
-        if (e.object == &view.gameObject()) viewRect = &e.rect;
-        if (e.object == view.content.get()) contentRect = &e.rect;
+        if (e.object == &view.gameObject()) v = &e.rect;
+        if (e.object == view.content.get()) c = &e.rect;
     }
-    if (!viewRect || !contentRect) return;
-    const glm::vec2 spare = contentRect->size() - viewRect->size();
+    if (!v || !c) return false;
+    viewRect = *v;
+    contentRect = *c;
+    return true;
+}
+
+void Ui::dragScroll(ScrollView& view, glm::vec2 delta) {
+    ScreenRect viewRect, contentRect;
+    if (!viewAndContent(view, viewRect, contentRect)) return;
+    const glm::vec2 spare = contentRect.size() - viewRect.size();
     // Dragging the content right brings its left part into view: the position goes down.
     if (view.horizontal && spare.x > 0.0f) view.horizontalNormalizedPosition -= delta.x / spare.x;
     if (view.vertical && spare.y > 0.0f) view.verticalNormalizedPosition -= delta.y / spare.y;
+}
+
+void Ui::wheel(glm::vec2 point, glm::vec2 notches) {
+    const UiElement* top = topTarget(point);
+    ScrollView* view = top ? scrollViewOf(*top) : scrollViewAt(point);
+    ScreenRect viewRect, contentRect;
+    if (!view || !viewAndContent(*view, viewRect, contentRect)) return;
+    const glm::vec2 spare = contentRect.size() - viewRect.size();
+    const bool upAndDown = view->vertical && spare.y > 0.0f;
+    const glm::vec2 turn = upAndDown ? notches : glm::vec2(notches.x - notches.y, 0.0f);
+    // Turned away from the player the view shows what lies above; to the right, what lies right.
+    const glm::vec2 step = WheelStep * viewRect.size();
+    if (view->horizontal && spare.x > 0.0f) view->horizontalNormalizedPosition += turn.x * step.x / spare.x;
+    if (upAndDown) view->verticalNormalizedPosition += turn.y * step.y / spare.y;
 }
 
 Button* Ui::pressedButton(int pointer) const {
@@ -212,6 +234,7 @@ void Ui::readInput(Engine& engine) {
             case PointerPhase::Down: press(e.position, e.pointer); break;
             case PointerPhase::Move: move(e.position, e.pointer); break;
             case PointerPhase::Up: release(e.position, e.pointer); break;
+            case PointerPhase::Scroll: wheel(e.position, e.scroll); break;
         }
     }
     if (!focusHeld_)

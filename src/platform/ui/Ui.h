@@ -13,7 +13,9 @@
 // only when the pointer comes up over the same, still usable, button. A held button that
 // stops being usable lets go at the next input step, without a click. Dragging a press
 // more than DragThreshold pixels inside a scroll view scrolls it instead (the pressed
-// button lets go, without a click).
+// button lets go, without a click). A mouse wheel turned over a scroll view (found as a press
+// there would find it) scrolls it by WheelStep of its size a notch; a view that only scrolls
+// sideways takes the wheel's turn sideways, towards the player going right.
 #include <array>
 #include <functional>
 #include <optional>
@@ -35,6 +37,7 @@ public:
     static constexpr ServiceSlot Slot = ServiceSlot::Ui;
     static constexpr int MaxPointers = 10;
     static constexpr float DragThreshold = 12.0f;
+    static constexpr float WheelStep = 0.125f;
 
     Ui();
 
@@ -52,6 +55,8 @@ public:
     void press(glm::vec2 point, int pointer = 0);
     void move(glm::vec2 point, int pointer = 0);
     void release(glm::vec2 point, int pointer = 0);
+    // A mouse wheel turned by this many notches (y away from the player, x right) at the point.
+    void wheel(glm::vec2 point, glm::vec2 notches);
     Button* pressedButton(int pointer = 0) const;
     bool isHeld(const Button& button) const;
 
@@ -96,6 +101,8 @@ private:
     // The top-most scroll view under the point, for a press on its empty parts.
     ScrollView* scrollViewAt(glm::vec2 point);
     void dragScroll(ScrollView& view, glm::vec2 delta);
+    // The laid-out rectangles of a scroll view and its content; false when either is not shown.
+    bool viewAndContent(const ScrollView& view, ScreenRect& viewRect, ScreenRect& contentRect);
     void letGo(Press& p);
     void releaseStale();
 

@@ -227,3 +227,34 @@ TEST_F(LevelPage, PageButtonsAreLiveOnlyWhereThereIsAPageToTurnTo) {
         EXPECT_EQ(e.ui().focusedButton(), pageButton(p.focused)) << "page " << p.page;
     }
 }
+
+// The mouse wheel over the level list runs it sideways: a notch towards the player brings
+// later levels in from the right by an eighth of the view, away brings earlier ones back; the
+// list stops at its ends.
+TEST_F(LevelPage, TheMouseWheelRunsTheListSideways) {
+    e.prefs().setInt("LevelsUnlocked", 1);
+    openLevels();
+    const gh::ScreenRect view = *e.ui().screenRect(obj("LevelSelectPage/LevelScroll"));
+    const gh::ScreenRect list = *e.ui().screenRect(obj("LevelSelectPage/LevelScroll/Levels"));
+    const float notch = gh::Ui::WheelStep * view.size().x / (list.size().x - view.size().x);
+    struct Turn {
+        float notches;
+        float position;  // in notches from the start
+    };
+    for (const Turn& t : {Turn{-1, 1}, Turn{-8, 9}, Turn{4, 5}, Turn{40, 0}}) {
+        SCOPED_TRACE(t.notches);
+        const float levelTenWas = e.ui().screenRect(button(10))->min.x;
+        gh::PointerEvent turn{gh::PointerPhase::Scroll, view.center(), 0};
+        turn.scroll = {0.0f, t.notches};
+        e.input().queuePointer(turn);
+        frames(1);
+        EXPECT_NEAR(page->scroll->horizontalNormalizedPosition, t.position * notch, 1e-4f);
+        const float levelTenIs = e.ui().screenRect(button(10))->min.x;
+        if (t.notches < 0) EXPECT_LT(levelTenIs, levelTenWas) << "later levels come in from the right";
+    }
+    gh::PointerEvent far{gh::PointerPhase::Scroll, view.center(), 0};
+    far.scroll = {0.0f, -1000.0f};
+    e.input().queuePointer(far);
+    frames(1);
+    EXPECT_EQ(page->scroll->horizontalNormalizedPosition, 1.0f);
+}

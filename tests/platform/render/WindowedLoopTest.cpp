@@ -16,6 +16,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/Ui.h"
 
 namespace gh {
@@ -76,9 +78,28 @@ TEST(WindowedLoop, WindowEventsReachTheGame) {
     GameObject& canvas = engine.createObject("Canvas");
     canvas.addComponent<Canvas>();
     GameObject& button = engine.createObject("Button", &canvas.transform());
+    button.addComponent<UiRect>().size = {200, 100, 0};  // in the middle, clear of the list
     button.addComponent<Image>();
     auto& b = button.addComponent<Button>();
     b.onClick.push_back(Binding{Ref<GameObject>(level), "Probe.Clicked", {}});
+
+    // A list in the bottom-left corner, five times as wide as its view.
+    GameObject& list = engine.createObject("List", &canvas.transform());
+    UiRect& listRect = list.addComponent<UiRect>();
+    listRect.anchorMin = listRect.anchorMax = listRect.pivot = {0, 0, 0};
+    listRect.size = {200, 100, 0};
+    ScrollView& view = list.addComponent<ScrollView>();
+    GameObject& items = engine.createObject("Items", &list.transform());
+    UiRect& itemsRect = items.addComponent<UiRect>();
+    itemsRect.anchorMin = itemsRect.anchorMax = itemsRect.pivot = {0, 0, 0};
+    itemsRect.size = {1000, 100, 0};
+    view.content = Ref<GameObject>(items);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.mouseX = 100;
+    wheel.wheel.mouseY = 670;  // window pixels, y down
+    wheel.wheel.y = -2;
+    wheel.wheel.preciseY = -2.0f;
 
     SDL_Event focus{};
     focus.type = SDL_WINDOWEVENT;
@@ -91,6 +112,7 @@ TEST(WindowedLoop, WindowEventsReachTheGame) {
     push(key(SDLK_LSHIFT, SDL_KEYDOWN));
     push(mouse(SDL_MOUSEBUTTONDOWN, 640, 360));
     push(mouse(SDL_MOUSEBUTTONUP, 640, 360));
+    push(wheel);
     FrameDriver driver(engine, options);
     EXPECT_EQ(runWindowed(engine, options, driver), 0);
 
@@ -99,6 +121,8 @@ TEST(WindowedLoop, WindowEventsReachTheGame) {
     EXPECT_EQ(probe.pauses, 1);
     EXPECT_EQ(probe.clicks, 1);
     EXPECT_EQ(probe.throttle, 1.0f);
+    // Two notches towards the player, over the list: two eighths of its view to the right.
+    EXPECT_NEAR(view.horizontalNormalizedPosition, 2 * Ui::WheelStep * 200.0f / 800.0f, 1e-4f);
     // Presses reach the game by name; of several in one frame the first counts.
     EXPECT_EQ(probe.keys, std::vector<std::string>{"Escape"});
 }

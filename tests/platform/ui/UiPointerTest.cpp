@@ -233,3 +233,40 @@ TEST(UiScroll, APressOnAnEmptyPartOfTheViewDragsTooButNotThroughAPanel) {
     s.ui->move(gap + glm::vec2(-100, 0));
     EXPECT_NEAR(s.view->horizontalNormalizedPosition, 0.1f, 1e-4f);
 }
+
+// A notch of the wheel over a scroll view moves it an eighth of the view's size: up and down on
+// a list that runs up and down, sideways (towards the player going right) on one that only runs
+// sideways. A view under a panel, or away from the pointer, stays put.
+TEST(UiScroll, TheMouseWheelScrollsTheViewUnderThePointer) {
+    struct Case {
+        const char* what;
+        bool tall;  // content taller than the view and as wide: a list running up and down
+        glm::vec2 at, notches;
+        bool panelOver;
+        glm::vec2 position;
+    };
+    const glm::vec2 over{640, 360}, away{640, 600};
+    const Case cases[] = {
+        {"towards the player, sideways list", false, over, {0, -1}, false, {0.55f, 0.5f}},
+        {"away from the player, sideways list", false, over, {0, 2}, false, {0.4f, 0.5f}},
+        {"tilted right, sideways list", false, over, {1, 0}, false, {0.55f, 0.5f}},
+        {"towards the player, upright list", true, over, {0, -1}, false, {0.5f, 0.5f - 12.5f / 300.0f}},
+        {"tilted right, upright list that fits across", true, over, {1, 0}, false, {0.5f, 0.5f}},
+        {"away from the view", false, away, {0, -1}, false, {0.5f, 0.5f}},
+        {"under a panel", false, over, {0, -1}, true, {0.5f, 0.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScrollScene s;
+        if (c.tall) s.content->getComponent<UiRect>()->size = {400, 400, 0};
+        if (c.panelOver) s.element("Panel", *s.engine.find("Canvas"), {0, 0}, {1280, 720}).addComponent<Image>();
+        s.view->setNormalizedPosition({0.5f, 0.5f});
+        PointerEvent turn{PointerPhase::Scroll, c.at, 0};
+        turn.scroll = c.notches;
+        s.input->queuePointer(turn);
+        s.frame();
+        EXPECT_NEAR(s.view->horizontalNormalizedPosition, c.position.x, 1e-4f);
+        EXPECT_NEAR(s.view->verticalNormalizedPosition, c.position.y, 1e-4f);
+        EXPECT_TRUE(s.recorder->calls.empty());  // a turn of the wheel presses nothing
+    }
+}
