@@ -15,6 +15,8 @@ public:
     virtual void presentInterstitial() = 0;
     // Shows the loaded rewarded video, if one is loaded, and begins to load the next one.
     virtual void presentRewardedVideo() = 0;
+    // A rewarded video has loaded and nothing covers the game: presentRewardedVideo shows it.
+    virtual bool rewardedVideoReady() const = 0;
     // Requests a new banner, which shows once it has loaded.
     virtual void loadBanner() = 0;
     // Removes the current banner.

@@ -39,6 +39,7 @@ public:
     bool hasBanner() const override { return banner_.state != State::Empty; }
 
     bool isLoaded(AdKind kind) const;
+    bool rewardedVideoReady() const override { return isLoaded(AdKind::Rewarded) && !showing_.active; }
     // The full-screen ad being shown, if any.
     bool isShowing() const override { return showing_.active; }
     // The player closes the full-screen ad; a rewarded video earns its reward, once.

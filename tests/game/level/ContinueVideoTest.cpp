@@ -7,6 +7,7 @@
 #include "platform/data/SceneLoader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "truck/PlayerController.h"
 
 namespace {
@@ -80,4 +81,31 @@ TEST_F(ContinueVideo, TheCountdownWaitsBehindTheVideoAndAClosedVideoContinuesNot
     EXPECT_LT(bar(), before);
     frames(130);
     EXPECT_EQ(e.scenes().activeScene(), "LevelFail");
+}
+
+// Before the first video has loaded the button says so; a press then waits for the video with
+// the countdown held, and the video shows the moment it has loaded.
+TEST_F(ContinueVideo, APressBeforeTheVideoHasLoadedWaitsForIt) {
+    auto label = [&] {
+        return panel().transform().find("ContinueButton/Label")->gameObject().getComponent<gh::Text>()->text;
+    };
+    ads->rewardedLoaded = false;
+    frames(1);
+    EXPECT_EQ(label(), "VIDEO LOADING");
+    frames(10);
+    const float before = bar();
+    EXPECT_LT(before, 1.0f) << "untouched, the countdown runs while the video loads";
+    pressContinue();
+    frames(300);
+    ASSERT_EQ(e.scenes().activeScene(), "Theme1") << "the countdown ran out while the video loaded";
+    EXPECT_EQ(ads->rewardedShown, 0);
+    EXPECT_FLOAT_EQ(bar(), before);
+    ads->rewardedLoaded = true;
+    frames(1);
+    EXPECT_EQ(ads->rewardedShown, 1);
+    EXPECT_EQ(label(), "CONTINUE");
+    ads->closeVideo(true);
+    frames(1);
+    EXPECT_FALSE(panel().activeSelf());
+    EXPECT_FALSE(GameManager::instance->islevelFail);
 }

@@ -35,6 +35,7 @@ public:
         banner = false;
     }
     bool hasBanner() const override { return banner; }
+    bool rewardedVideoReady() const override { return rewardedLoaded && !showing; }
     bool isShowing() const override { return showing; }
     // The player closes the video, having watched it to its end or not.
     void closeVideo(bool earned) {
@@ -46,6 +47,7 @@ public:
     int rewardedShown = 0, bannerLoads = 0, bannerDestroys = 0;
     bool banner = false;
     bool showing = false;
+    bool rewardedLoaded = true;
 
 private:
     gh::Engine& engine_;

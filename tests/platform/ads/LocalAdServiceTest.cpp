@@ -71,6 +71,21 @@ TEST(LocalAdService, RewardedVideoEarnsOnceWhenClosedAndLoadsTheNext) {
     EXPECT_TRUE(f.ads->isLoaded(AdKind::Rewarded)) << "the next video loads from the moment one is shown";
 }
 
+// What a continue button asks before it offers its video: loaded, and nothing covering the game.
+TEST(LocalAdService, ARewardedVideoIsReadyOnceLoadedAndWhileNoAdCoversTheGame) {
+    AdsFixture f(LocalAdService::Presentation::Panel);
+    EXPECT_FALSE(f.ads->rewardedVideoReady()) << "still loading";
+    f.seconds(1.0);
+    EXPECT_TRUE(f.ads->rewardedVideoReady());
+    f.ads->presentInterstitial();
+    EXPECT_FALSE(f.ads->rewardedVideoReady()) << "an interstitial covers the game";
+    f.ads->closeAd();
+    EXPECT_TRUE(f.ads->rewardedVideoReady());
+    f.ads->presentRewardedVideo();
+    f.ads->closeAd();
+    EXPECT_FALSE(f.ads->rewardedVideoReady()) << "used up; the next one is loading";
+}
+
 TEST(LocalAdService, ClosingAnInterstitialEarnsNothing) {
     AdsFixture f;
     auto& counter = f.engine.createObject("Listener").addComponent<RewardCounter>();
