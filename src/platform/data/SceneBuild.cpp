@@ -224,6 +224,13 @@ bool SceneBuild::applyOverrides(const json& overrides, GameObject& root, Scope& 
         if (!t) return fail(where + ": overrides name no object " + quoted(target) + " in the prefab");
         if (!comps.is_object()) return fail(where + ": overrides of " + quoted(target) + " must map components to fields");
         for (auto& [type, fields] : comps.items()) {
+            // "active" switches the part itself on or off (a decoration's health bar).
+            if (type == "active") {
+                if (!fields.is_boolean())
+                    return fail(where + ": overrides of " + quoted(target) + ": \"active\" must be true or false");
+                t->gameObject().setActive(fields.get<bool>());
+                continue;
+            }
             Component* c = t->gameObject().getComponent(type);
             if (!c) return fail(where + ": " + quoted(target) + " has no component " + quoted(type));
             if (!fields.is_object()) return fail(where + ": overrides of " + quoted(type) + " must be fields");

@@ -51,6 +51,8 @@ private:
                               int depth);
     bool addComponents(const nlohmann::json& list, GameObject& obj, Scope& scope, const std::string& path);
     bool applyTransform(const nlohmann::json& j, GameObject& obj, Scope& scope, const std::string& where);
+    // {"PATH": {"TYPE": {fields...}, "active": false}}: fields of the components of the prefab's
+    // objects by path ("" or "." the root), and whether the object is switched on.
     bool applyOverrides(const nlohmann::json& overrides, GameObject& root, Scope& scope, const std::string& path);
     bool applyFields();
     bool assign(const FieldRef& f, const nlohmann::json& v, Scope& scope, const std::string& where);

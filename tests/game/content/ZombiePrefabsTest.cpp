@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "app/AppServices.h"
 #include "level/GameManager.h"
@@ -25,18 +27,24 @@
 
 namespace {
 
+// The game's headless services, progress in memory, and the game's scene files.
+void startHeadless(gh::Engine& e, gh::SceneLoader& loader, const char* folder) {
+    e.log().toStderr(false);
+    gh::AppOptions options;
+    options.headless = true;
+    options.dataDir = (std::filesystem::temp_directory_path() / folder).string();
+    ASSERT_TRUE(gh::installServices(e, options));
+    e.install(gh::ServiceSlot::Prefs, std::make_unique<gh::MemoryPrefs>());
+    std::string error;
+    ASSERT_TRUE(loader.attach(e, error)) << error;
+}
+
 // The first level's layout of Theme1 as the game runs it headless, briefing closed, truck 1 parked.
 class ZombiePrefabs : public ::testing::Test {
 protected:
     void SetUp() override {
-        e.log().toStderr(false);
-        gh::AppOptions options;
-        options.headless = true;
-        options.dataDir = (std::filesystem::temp_directory_path() / "grimhaul-zombie-prefabs").string();
-        ASSERT_TRUE(gh::installServices(e, options));
-        e.install(gh::ServiceSlot::Prefs, std::make_unique<gh::MemoryPrefs>());
-        std::string error;
-        ASSERT_TRUE(loader.attach(e, error)) << error;
+        startHeadless(e, loader, "grimhaul-zombie-prefabs");
+        if (HasFatalFailure()) return;
         e.prefs().setInt("selectedLevel", 6);
         e.prefs().setInt("SelectedCar", 1);
         e.prefs().setInt("DiffLevel", 0);
@@ -148,4 +156,32 @@ TEST_F(ZombiePrefabs, ADeformZombieAgainstTheParkedTruckHurtsAndDentsItsBody) {
     EXPECT_NEAR(before - PlayerController::instance->health, 20.0f, 1.0f);
     EXPECT_GT(truck->deepestDent(), 0.1f);
     EXPECT_EQ(z->ZombieAnim->getInteger("Anim"), 1);
+}
+
+// The zombies standing about in the splash and the menu are scenery: no health bar over them.
+TEST(DecorationZombies, ShowNoHealthBar) {
+    struct Case {
+        const char* scene;
+        std::vector<std::string> zombies;
+    };
+    const Case cases[] = {{"Splash", {"ZombieLeft", "ZombieRight"}}, {"Menu", {"MenuCar/Zombie"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        gh::Engine e;
+        gh::SceneLoader loader{GH_ASSETS_DIR};
+        startHeadless(e, loader, "grimhaul-decoration-zombies");
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(e.loadSceneNow(c.scene)) << e.lastLoadError();
+        e.frame(gh::Time::TicksPerSecond / 60);
+        for (const std::string& name : c.zombies) {
+            gh::GameObject* zombie = e.find(name);
+            ASSERT_NE(zombie, nullptr) << name;
+            ASSERT_NE(zombie->getComponent<gh::Model>(), nullptr) << name;
+            const gh::Transform* bar = zombie->transform().find("health");
+            ASSERT_NE(bar, nullptr) << name;
+            EXPECT_FALSE(bar->gameObject().activeInHierarchy()) << name;
+        }
+        for (gh::Component* comp : e.liveComponents())
+            if (auto* bar = dynamic_cast<gh::HealthBar*>(comp)) EXPECT_FALSE(bar->isActiveAndEnabled()) << bar->gameObject().name;
+    }
 }

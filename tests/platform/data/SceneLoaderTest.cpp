@@ -172,6 +172,12 @@ TEST_F(SceneLoaderTest, BadFilesAreRefusedWithFileObjectAndField) {
          "scenes/Bad.json: object \"P/GameObject\": \"name\" must be a string"},
         {R"({"objects": [{"name": "A", "id": "x"}, {"name": "B", "id": "x"}]})",
          "scenes/Bad.json: object \"B\": id \"x\" is used twice"},
+        {R"({"objects": [{"prefab": "ui/Panel", "name": "P", "overrides": {"Title": {"active": "no"}}}]})",
+         "scenes/Bad.json: object \"P\": overrides of \"Title\": \"active\" must be true or false"},
+        {R"({"objects": [{"prefab": "ui/Panel", "name": "P", "overrides": {"Bar": {"active": false}}}]})",
+         "scenes/Bad.json: object \"P\": overrides name no object \"Bar\" in the prefab"},
+        {R"({"objects": [{"prefab": "ui/Panel", "name": "P", "overrides": {"Title": {"Active": false}}}]})",
+         "scenes/Bad.json: object \"P\": \"Title\" has no component \"Active\""},
     };
     for (const Case& c : cases) {
         const std::string err = loadError(c.json);
@@ -230,6 +236,30 @@ TEST_F(SceneLoaderTest, PrefabInsidePrefabTakesOverridesFromTheInnermostOutwards
     EXPECT_EQ(board->title->size, 20);        // the dialog's override stays
     EXPECT_EQ(board->panel.get(), e.find("Quit/Foot"));
     EXPECT_EQ(e.find("Quit/Foot/Title")->getComponent<Label>()->text, "Hello");  // untouched instance
+}
+
+// A scene switches a part of its prefab instance off (or on): that part is never created while
+// off, and other instances of the prefab keep it as the prefab has it.
+TEST_F(SceneLoaderTest, OverridesSwitchAPrefabsPartOffOrOn) {
+    Waker::awakes = 0;
+    write("prefabs/ui/Badge.json", R"({"root": {"name": "Badge", "children": [
+        {"name": "Bar", "components": [{"type": "Waker"}]}, {"name": "Star", "active": false}]}})");
+    write("scenes/Main.json", R"({"objects": [
+      {"prefab": "ui/Badge", "name": "Plain"},
+      {"prefab": "ui/Badge", "name": "Decor", "overrides": {"Bar": {"active": false}, "Star": {"active": true}}}]})");
+    ASSERT_TRUE(e.loadSceneNow("Main")) << e.lastLoadError();
+    struct Case {
+        const char* instance;
+        const char* part;
+        bool active;
+    };
+    for (const Case& c : {Case{"Plain", "Bar", true}, Case{"Plain", "Star", false}, Case{"Decor", "Bar", false},
+                          Case{"Decor", "Star", true}}) {
+        const Transform* t = e.find(c.instance)->transform().find(c.part);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->gameObject().activeSelf(), c.active) << c.instance << "/" << c.part;
+    }
+    EXPECT_EQ(Waker::awakes, 1) << "the switched-off bar is never created";
 }
 
 TEST_F(SceneLoaderTest, WhatTheJsonLibraryRefusesIsTheLoadersOneMessage) {
