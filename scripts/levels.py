@@ -22,8 +22,9 @@ import sys
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 ASSETS = os.path.join(ROOT, "assets")
 
-# Level: theme, layout index, zombies by kind, carriers by kind. The target, countdown and
-# briefing come from the game's level rules; the counts here leave room for misses.
+# Level: zombies by kind, carriers by kind, and "routes" (see ROUTE_DISTANCE). The target, countdown
+# and briefing come from the game's level rules; the counts leave room for misses: mostly walkers,
+# which a better truck takes in fewer hits, one runner and the dangerous kinds as the hard part.
 LEVELS = {
     1: dict(walker=3),
     2: dict(walker=4, carriers=["time"]),
@@ -32,7 +33,7 @@ LEVELS = {
     5: dict(walker=7, runner=1, carriers=["time"]),
     6: dict(walker=9, runner=1, carriers=["health"]),
     7: dict(walker=7, runner=1, fire=1, carriers=["diffuse", "health"]),
-    8: dict(walker=10, runner=1, carriers=["time", "health"]),
+    8: dict(walker=10, runner=1, routes=20.0, carriers=["time", "health"]),
     9: dict(walker=8, runner=1, blaster=1, carriers=["diffuse", "health", "shield"]),
     10: dict(walker=8, runner=1, fire=1, carriers=["time", "diffuse"]),
     11: dict(walker=11, runner=1, deform=1, carriers=["diffuse", "health"]),
@@ -40,16 +41,16 @@ LEVELS = {
     13: dict(walker=8, runner=1, fire=1, carriers=["diffuse", "health"]),
     14: dict(walker=8, runner=3, blaster=1, deform=1, carriers=["diffuse", "health"]),
     15: dict(walker=10, runner=1, carriers=["time"]),
-    16: dict(walker=13, runner=1, blaster=1, fire=1, carriers=["time", "diffuse", "diffuse", "health", "health"]),
+    16: dict(walker=13, runner=1, blaster=1, carriers=["time", "diffuse", "health", "health", "shield"]),
     17: dict(walker=11, runner=1, fire=1, carriers=["diffuse"]),
     18: dict(walker=10, runner=1, carriers=["time", "health"]),
-    19: dict(walker=13, runner=1, deform=1, blaster=1, carriers=["time", "diffuse", "diffuse", "health", "health"]),
+    19: dict(walker=13, runner=1, deform=1, carriers=["time", "diffuse", "health", "health", "shield"]),
     20: dict(walker=12, runner=1, carriers=["time", "health", "shield", "health"]),
     21: dict(walker=10, runner=1, blaster=1, carriers=["diffuse", "health"]),
     22: dict(walker=9, runner=1, blaster=1, deform=1, carriers=["diffuse", "diffuse", "health", "health"]),
     23: dict(walker=3, runner=2, fire=1, carriers=["diffuse", "health"]),
     24: dict(walker=9, runner=1, fire=1, deform=1, carriers=["diffuse", "diffuse", "health", "health"]),
-    25: dict(walker=14, runner=1, blaster=1, carriers=["time", "diffuse", "health", "health", "shield"]),
+    25: dict(walker=14, runner=1, blaster=1, routes=20.0, carriers=["time", "diffuse", "health", "health", "shield"]),
 }
 # The game's level rules as the briefing shows them: target, countdown in seconds (0: none).
 # Only the page below reads them; the level-data check holds the scenes to the game's own table.
@@ -264,14 +265,16 @@ def build_ramps(lay, t, style):
                                   [part(BOX, [5, 0.6, 11], [0, 0.3, 0], t["ramp"])], yaw=yaw, pitch=14))
 
 
-ROUTE_DISTANCE = 28.0  # m from the truck's start to the middle of each zombie route
+# m from the truck's start to the middle of each zombie route; a row's "routes" brings a long
+# level's zombies nearer (a layout shared by levels takes the nearest)
+ROUTE_DISTANCE = 28.0
 
 
-def build_routes(lay, count=3):
+def build_routes(lay, distance, count=3):
     routes = []
     for r in range(count):
         a = 2 * math.pi * r / count + lay.rng.uniform(-0.4, 0.4)
-        centre = (ROUTE_DISTANCE * math.cos(a), ROUTE_DISTANCE * math.sin(a))
+        centre = (distance * math.cos(a), distance * math.sin(a))
         points = [lay.open_spot(1.5, near=centre, spread=16) for _ in range(4)]
         name = "Route%d" % (r + 1)
         rid = "%s%s" % (lay.prefix, name)
@@ -362,7 +365,7 @@ def build_layout(theme, index, levels, missing):
         build_lanes(lay, t)
     build_props(lay, t, style)
     build_ramps(lay, t, style)
-    routes = build_routes(lay)
+    routes = build_routes(lay, min([LEVELS[l].get("routes", ROUTE_DISTANCE) for l in levels], default=ROUTE_DISTANCE))
     build_targets(lay)
     for level in levels:
         build_zombies(lay, level, routes, missing)
