@@ -34,26 +34,43 @@ void Model::setPose(const std::string& pose) {
     state_.sinceChange = 0.0f;
 }
 
-float Model::wheelBase() const {
+namespace {
+
+struct Wheels {
+    float radius = 0.0f;
+    float base = 0.0f;
+};
+
+// Both wheel figures in one walk over the parts: it runs for every model every frame.
+Wheels wheelsOf(const std::vector<ModelPart>& parts) {
+    Wheels w;
+    bool sized = false;
     float steerZ = 0.0f, fixedZ = 0.0f;
     int steer = 0, fixed = 0;
     for (const ModelPart& p : parts) {
-        if (p.role == PartRole::SteerWheel) {
+        const bool steers = p.role == PartRole::SteerWheel;
+        if (!steers && p.role != PartRole::Wheel) continue;
+        if (!sized) {
+            w.radius = 0.5f * std::max(p.size.y, p.size.z);
+            sized = true;
+        }
+        if (steers) {
             steerZ += p.offset.z;
             ++steer;
-        } else if (p.role == PartRole::Wheel) {
+        } else {
             fixedZ += p.offset.z;
             ++fixed;
         }
     }
-    return steer && fixed ? std::abs(steerZ / float(steer) - fixedZ / float(fixed)) : 0.0f;
+    if (steer && fixed) w.base = std::abs(steerZ / float(steer) - fixedZ / float(fixed));
+    return w;
 }
 
-float Model::wheelRadius() const {
-    for (const ModelPart& p : parts)
-        if (p.role == PartRole::Wheel || p.role == PartRole::SteerWheel) return 0.5f * std::max(p.size.y, p.size.z);
-    return 0.0f;
-}
+}  // namespace
+
+float Model::wheelBase() const { return wheelsOf(parts).base; }
+
+float Model::wheelRadius() const { return wheelsOf(parts).radius; }
 
 void Model::advance(float dt) {
     if (dt <= 0.0f) return;
@@ -69,11 +86,12 @@ void Model::advance(float dt) {
     }
     const glm::vec3 moved = position - lastPosition_;
     const float along = glm::dot(moved, forward);  // forward travel this frame, negative reversing
-    const float radius = wheelRadius();
+    const Wheels wheels = wheelsOf(parts);
+    const float radius = wheels.radius;
     if (radius > 0.0f) state_.wheelSpin = std::fmod(state_.wheelSpin + along / radius, 6.2831853f);
 
     // The steering that makes a car of this wheel base turn as the object turned.
-    const float base = wheelBase();
+    const float base = wheels.base;
     if (base > 0.0f) {
         const float turned = std::atan2(glm::dot(glm::cross(lastForward_, forward), t.up()), glm::dot(lastForward_, forward));
         float target = 0.0f;

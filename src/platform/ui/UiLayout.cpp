@@ -14,10 +14,35 @@ namespace gh {
 
 namespace {
 
-template <class T> T* enabledComponent(const GameObject& obj) {
-    T* c = obj.getComponent<T>();
-    return c && c->enabled() ? c : nullptr;
+// The first component of each kind the layout reads, as getComponent finds them, in one walk
+// over the object's components.
+struct Parts {
+    const UiRect* rect = nullptr;
+    Canvas* canvas = nullptr;
+    Image* image = nullptr;
+    Text* text = nullptr;
+    Button* button = nullptr;
+    ScrollView* scrollView = nullptr;
+};
+
+template <class T> void takeFirst(T*& slot, Component* c) {
+    if (!slot) slot = componentCast<T>(c);
 }
+
+Parts partsOf(const GameObject& obj) {
+    Parts p;
+    for (const auto& c : obj.components()) {
+        takeFirst(p.rect, c.get());
+        takeFirst(p.canvas, c.get());
+        takeFirst(p.image, c.get());
+        takeFirst(p.text, c.get());
+        takeFirst(p.button, c.get());
+        takeFirst(p.scrollView, c.get());
+    }
+    return p;
+}
+
+template <class T> T* ifEnabled(T* c) { return c && c->enabled() ? c : nullptr; }
 
 glm::vec2 xy(const glm::vec3& v) { return {v.x, v.y}; }
 
@@ -35,9 +60,13 @@ UiLayout::Frame UiLayout::canvasFrame(const Canvas& canvas, glm::vec2 screen) {
 }
 
 UiLayout::Frame UiLayout::childFrame(const Frame& parent, const GameObject& child) {
+    return childFrame(parent, child, child.getComponent<UiRect>());
+}
+
+UiLayout::Frame UiLayout::childFrame(const Frame& parent, const GameObject& child, const UiRect* r) {
     // Without a UiRect the object fills its parent.
     glm::vec2 anchorMin{0.0f}, anchorMax{1.0f}, pivot{0.5f}, grow{0.0f};
-    if (const UiRect* r = child.getComponent<UiRect>()) {
+    if (r) {
         anchorMin = xy(r->anchorMin);
         anchorMax = xy(r->anchorMax);
         pivot = xy(r->pivot);
@@ -70,9 +99,11 @@ void UiLayout::scroll(Frame& content, const ScrollView& view, const ScreenRect& 
 void UiLayout::visit(const Walk& w, GameObject& obj, const Frame& given, const ScreenRect& clip, int depth,
                      const ScrollView* view, const ScreenRect& viewRect, const Button* owner) {
     if (!obj.activeInHierarchy() || obj.isDestroying()) return;
+    const Parts parts = partsOf(obj);
     // A canvas inside another is a root of its own, drawn in its own turn.
-    if (depth > 0 && enabledComponent<Canvas>(obj)) return;
-    Frame frame = given;
+    if (depth > 0 && ifEnabled(parts.canvas)) return;
+    // A canvas is given its own frame, anything below it its parent's.
+    Frame frame = depth > 0 ? childFrame(given, obj, parts.rect) : given;
     if (view && view->content.get() == &obj) scroll(frame, *view, viewRect);
 
     UiElement e;
@@ -80,11 +111,11 @@ void UiLayout::visit(const Walk& w, GameObject& obj, const Frame& given, const S
     e.canvas = w.canvas;
     e.rect = frame.screenRect();
     e.clip = clip;
-    e.image = enabledComponent<Image>(obj);
-    e.text = enabledComponent<Text>(obj);
-    e.button = enabledComponent<Button>(obj);
+    e.image = ifEnabled(parts.image);
+    e.text = ifEnabled(parts.text);
+    e.button = ifEnabled(parts.button);
     e.owner = e.button ? e.button : owner;
-    e.scrollView = enabledComponent<ScrollView>(obj);
+    e.scrollView = ifEnabled(parts.scrollView);
     w.out->push_back(e);
 
     ScreenRect childClip = clip;
@@ -94,8 +125,7 @@ void UiLayout::visit(const Walk& w, GameObject& obj, const Frame& given, const S
     }
     const ScreenRect innerViewRect = e.scrollView ? e.rect : viewRect;
     for (Transform* t : obj.transform().children())
-        visit(w, t->gameObject(), childFrame(frame, t->gameObject()), childClip, depth + 1, view, innerViewRect,
-              e.owner);
+        visit(w, t->gameObject(), frame, childClip, depth + 1, view, innerViewRect, e.owner);
 }
 
 void UiLayout::build(const std::vector<Canvas*>& canvases, glm::vec2 screen, std::vector<UiElement>& out) {

@@ -11,6 +11,7 @@ namespace gh {
 class Canvas;
 class GameObject;
 class ScrollView;
+class UiRect;
 
 class UiLayout {
 public:
@@ -27,6 +28,7 @@ public:
     };
     static Frame canvasFrame(const Canvas& canvas, glm::vec2 screen);
     static Frame childFrame(const Frame& parent, const GameObject& child);
+    static Frame childFrame(const Frame& parent, const GameObject& child, const UiRect* rect);
     // Moves a scroll view's content frame to the view's normalised position.
     static void scroll(Frame& content, const ScrollView& view, const ScreenRect& viewRect);
 
@@ -35,6 +37,7 @@ private:
         const Canvas* canvas;
         std::vector<UiElement>* out;
     };
+    // `frame` is the canvas's own at depth 0, the parent's below.
     static void visit(const Walk& w, GameObject& obj, const Frame& frame, const ScreenRect& clip, int depth,
                       const ScrollView* view, const ScreenRect& viewRect, const Button* owner);
 };
