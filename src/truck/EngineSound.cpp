@@ -12,6 +12,7 @@ void EngineSound::reflect(gh::Reflect& r) {
     r.field("bands", bands);
     r.field("idleVolume", idleVolume);
     r.field("fullVolume", fullVolume);
+    r.field("bandStep", bandStep);
 }
 
 void EngineSound::lateUpdate() {
@@ -22,7 +23,17 @@ void EngineSound::lateUpdate() {
     const float rpm = std::clamp(vehicle->motor.rpm(), 0.0f, 1.0f);
     const int n = int(bands.size());
     for (int i = 0; i < n; ++i)
-        if (bands[size_t(i)]) bands[size_t(i)]->volume = bandVolume(i, n, rpm);
+        if (gh::AudioSource* band = bands[size_t(i)].get()) {
+            band->volume = bandVolume(i, n, rpm);
+            band->pitch = bandPitch(i, n, rpm);
+        }
+}
+
+float EngineSound::bandPitch(int i, int n, float rpm) const {
+    if (n <= 1) return 1.0f;
+    // A band is heard only within one band of its own note; beyond that it keeps to the edge.
+    const float away = std::clamp(rpm * float(n - 1) - float(i), -1.0f, 1.0f);
+    return std::pow(bandStep, away);
 }
 
 float EngineSound::bandVolume(int i, int n, float rpm) const {

@@ -12,6 +12,8 @@ namespace {
 
 float clampVolume(float v) { return v >= 0.0f ? std::min(v, 1.0f) : 0.0f; }  // NaN reads as silence
 
+float clampPitch(float p) { return p >= Audio::MinPitch ? std::min(p, Audio::MaxPitch) : p > 0.0f ? Audio::MinPitch : 1.0f; }
+
 }  // namespace
 
 Audio::Audio(Engine& engine) : engine_(engine) {}
@@ -55,9 +57,11 @@ Audio::VoiceId Audio::play(std::string_view clip, const VoiceSettings& settings)
     v.clip = c;
     v.settings = settings;
     v.settings.volume = clampVolume(settings.volume);
+    v.settings.pitch = clampPitch(settings.pitch);
     v.startTime = engine_.time().unscaledTime();
     v.gain = gainFor(v.settings);
     if (!startVoice(slot, c, settings.loop, v.gain)) return 0;
+    if (settings.loop && v.settings.pitch != 1.0f) setVoicePitch(slot, v.settings.pitch);
     v.id = nextId_++;
     if (nextId_ == 0) nextId_ = 1;
     *free = v;
@@ -69,10 +73,14 @@ void Audio::update(VoiceId id, const VoiceSettings& settings) {
     Voice* v = findVoice(id);
     if (!v) return;
     const bool loop = v->settings.loop;
+    const float pitch = v->settings.pitch;
     v->settings = settings;
     v->settings.loop = loop;
     v->settings.volume = clampVolume(settings.volume);
-    refreshGain(int(v - voices_.data()));
+    v->settings.pitch = clampPitch(settings.pitch);
+    const int slot = int(v - voices_.data());
+    if (loop && v->settings.pitch != pitch) setVoicePitch(slot, v->settings.pitch);
+    refreshGain(slot);
 }
 
 void Audio::stop(VoiceId id) {
@@ -93,6 +101,11 @@ void Audio::stopAll() {
 float Audio::gainOf(VoiceId id) const {
     const Voice* v = findVoice(id);
     return v ? v->gain : 0.0f;
+}
+
+float Audio::pitchOf(VoiceId id) const {
+    const Voice* v = findVoice(id);
+    return v ? v->settings.pitch : 1.0f;
 }
 
 float Audio::distanceGain(float distance, float minDistance, float maxDistance) {

@@ -27,6 +27,8 @@ public:
     static constexpr float DefaultMaxDistance = 500.0f;
     // Scripts and tests read the latest started sounds; older ones are dropped.
     static constexpr size_t HistoryLimit = 512;
+    static constexpr float MinPitch = 0.25f;
+    static constexpr float MaxPitch = 4.0f;
 
     using VoiceId = uint32_t;  // 0: no voice
 
@@ -37,6 +39,9 @@ public:
         glm::vec3 position{0.0f};
         float minDistance = DefaultMinDistance;
         float maxDistance = DefaultMaxDistance;
+        // Playback speed of a looping voice, 1 as recorded (2 an octave up); one-shots play as
+        // recorded. Kept within MinPitch..MaxPitch.
+        float pitch = 1.0f;
     };
 
     // One started sound.
@@ -79,6 +84,8 @@ public:
     bool isPlaying(VoiceId id) const { return findVoice(id) != nullptr; }
     // What the listener hears of a voice: its volume x distance x the global volume.
     float gainOf(VoiceId id) const;
+    // The playback speed a voice plays at (1 for no voice).
+    float pitchOf(VoiceId id) const;
 
     // 1 up to minDistance, falling linearly to 0 at maxDistance.
     static float distanceGain(float distance, float minDistance, float maxDistance);
@@ -96,6 +103,8 @@ protected:
     // Each voice slot is one channel of the backend.
     virtual bool startVoice(int slot, int clip, bool loop, float gain) = 0;
     virtual void setVoiceGain(int slot, float gain) = 0;
+    // Only for looping voices.
+    virtual void setVoicePitch(int slot, float pitch) = 0;
     virtual void stopVoice(int slot) = 0;
     // For a voice that does not loop; elapsed is unscaled seconds since it started.
     virtual bool voiceEnded(int slot, double elapsed, float clipLength) const = 0;

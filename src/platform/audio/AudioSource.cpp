@@ -9,6 +9,7 @@ void AudioSource::reflect(Reflect& r) {
     r.field("clip", clip);
     r.field("loop", loop);
     r.field("volume", volume);
+    r.field("pitch", pitch);
     r.field("playOnAwake", playOnAwake);
     r.field("mute", mute);
     r.field("spatial", spatial);
@@ -24,6 +25,7 @@ Audio* AudioSource::audio() const { return gameObject().engine().findService<Aud
 Audio::VoiceSettings AudioSource::settings() const {
     Audio::VoiceSettings s;
     s.volume = mute ? 0.0f : volume;
+    s.pitch = pitch;
     s.loop = loop;
     s.spatial = spatial;
     s.position = transform().position();
@@ -57,6 +59,11 @@ bool AudioSource::isPlaying() const {
 float AudioSource::currentGain() const {
     const Audio* a = audio();
     return a ? a->gainOf(voice_) : 0.0f;
+}
+
+float AudioSource::currentPitch() const {
+    const Audio* a = audio();
+    return a ? a->pitchOf(voice_) : 1.0f;
 }
 
 void AudioSource::onEnable() {

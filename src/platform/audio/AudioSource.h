@@ -13,6 +13,8 @@ public:
     std::string clip;
     bool loop = false;
     float volume = 1.0f;
+    // Playback speed of a looping clip (see Audio::VoiceSettings::pitch).
+    float pitch = 1.0f;
     bool playOnAwake = true;
     // Muted sources keep playing, silently, so unmuting picks up where the sound is.
     bool mute = false;
@@ -31,6 +33,7 @@ public:
     bool isPlaying() const;
     // What the listener hears of it now (0 when silent or stopped).
     float currentGain() const;
+    float currentPitch() const;
 
     void onEnable() override;
     void onDisable() override;

@@ -12,6 +12,7 @@ public:
 protected:
     bool startVoice(int, int, bool, float) override { return true; }
     void setVoiceGain(int, float) override {}
+    void setVoicePitch(int, float) override {}
     void stopVoice(int) override {}
     bool voiceEnded(int, double elapsed, float clipLength) const override { return elapsed >= clipLength; }
 };

@@ -16,6 +16,7 @@ namespace gh {
 namespace {
 
 constexpr int OutputRate = 44100;
+constexpr size_t SilenceBytes = 4096 * 4;  // a short stretch of 16-bit stereo frames
 
 // ALSA's own messages while the device opens (a machine without a sound card gets eight of them)
 // go to the game's log instead of the terminal; the game says in one line what it does about it.
@@ -108,6 +109,12 @@ std::unique_ptr<SdlAudio> SdlAudio::open(Engine& engine) {
 SdlAudio::SdlAudio(Engine& engine, std::string driver) : Audio(engine), driver_(std::move(driver)) {
     Mix_AllocateChannels(MaxVoices);
     loadClips();
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) && format == AUDIO_S16SYS && channels == 2) {
+        silenceBytes_.assign(SilenceBytes, 0);
+        silence_ = Mix_QuickLoad_RAW(silenceBytes_.data(), Uint32(silenceBytes_.size()));
+    }
 }
 
 SdlAudio::~SdlAudio() {
@@ -115,6 +122,7 @@ SdlAudio::~SdlAudio() {
     Mix_HaltChannel(-1);
     for (Mix_Chunk* c : chunks_)
         if (c) Mix_FreeChunk(c);
+    if (silence_) Mix_FreeChunk(silence_);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -134,6 +142,8 @@ bool SdlAudio::startVoice(int slot, int clip, bool loop, float gain) {
     Mix_Chunk* chunk = chunks_[size_t(clip)];
     if (!chunk) return false;
     setVoiceGain(slot, gain);
+    Mix_UnregisterAllEffects(slot);
+    if (loop && silence_ && chunk->alen >= 4) return startResampled(slot, *chunk);
     if (Mix_PlayChannel(slot, chunk, loop ? -1 : 0) < 0) {
         engine().log().warning("sound clip \"" + clips().name(clip) + "\" did not play: " + Mix_GetError());
         return false;
@@ -142,6 +152,43 @@ bool SdlAudio::startVoice(int slot, int clip, bool loop, float gain) {
 }
 
 void SdlAudio::setVoiceGain(int slot, float gain) { Mix_Volume(slot, int(std::lround(gain * MIX_MAX_VOLUME))); }
+
+void SdlAudio::setVoicePitch(int slot, float pitch) { resampled_[size_t(slot)].pitch.store(pitch, std::memory_order_relaxed); }
+
+bool SdlAudio::startResampled(int slot, const Mix_Chunk& clip) {
+    // The channel's effects are gone (startVoice took them off under the mixer's lock), so the
+    // mixer thread is not reading this voice; registering the effect hands it over.
+    Resampled& voice = resampled_[size_t(slot)];
+    voice.clip = &clip;
+    voice.frame = 0.0;
+    voice.pitch.store(1.0f, std::memory_order_relaxed);
+    if (!Mix_RegisterEffect(slot, resample, nullptr, &voice) || Mix_PlayChannel(slot, silence_, -1) < 0) {
+        engine().log().warning(std::string("a looping sound did not play: ") + Mix_GetError());
+        Mix_UnregisterAllEffects(slot);
+        return false;
+    }
+    return true;
+}
+
+// On the mixer's thread: the clip read at the voice's speed, between samples by a straight line,
+// round and round.
+void SdlAudio::resample(int, void* stream, int bytes, void* voicePtr) {
+    Resampled& voice = *static_cast<Resampled*>(voicePtr);
+    const auto* in = reinterpret_cast<const int16_t*>(voice.clip->abuf);
+    const size_t inFrames = voice.clip->alen / 4;
+    auto* out = static_cast<int16_t*>(stream);
+    const double step = voice.pitch.load(std::memory_order_relaxed);
+    double at = voice.frame;
+    for (int f = 0; f < bytes / 4; ++f) {
+        const size_t i = size_t(at), j = (i + 1) % inFrames;
+        const float t = float(at - double(i));
+        for (int c = 0; c < 2; ++c)
+            out[2 * f + c] = int16_t(std::lround(float(in[2 * i + c]) * (1.0f - t) + float(in[2 * j + c]) * t));
+        at += step;
+        while (at >= double(inFrames)) at -= double(inFrames);
+    }
+    voice.frame = at;
+}
 
 void SdlAudio::stopVoice(int slot) { Mix_HaltChannel(slot); }
 

@@ -250,7 +250,9 @@ TEST_F(LevelPage, TheMouseWheelRunsTheListSideways) {
         frames(1);
         EXPECT_NEAR(page->scroll->horizontalNormalizedPosition, t.position * notch, 1e-4f);
         const float levelTenIs = e.ui().screenRect(button(10))->min.x;
-        if (t.notches < 0) EXPECT_LT(levelTenIs, levelTenWas) << "later levels come in from the right";
+        if (t.notches < 0) {
+            EXPECT_LT(levelTenIs, levelTenWas) << "later levels come in from the right";
+        }
     }
     gh::PointerEvent far{gh::PointerPhase::Scroll, view.center(), 0};
     far.scroll = {0.0f, -1000.0f};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -87,4 +88,31 @@ TEST_F(EngineSoundTest, AtTheTopOfAGearTheHighestLoopSoundsAtFullVolume) {
         loudest = std::max(loudest, volume(3));
     }
     EXPECT_NEAR(loudest, sound->fullVolume, 0.05f);
+}
+
+// The bands heard together are tuned to one note, the motor's, and it glides up through a gear
+// instead of stepping from loop to loop; each voice plays at the speed its band asks.
+TEST_F(EngineSoundTest, TheBlendedBandsSoundOneNoteThatGlidesUpThroughAGear) {
+    auto note = [&](int band) {
+        return float(band) + std::log(sound->bands[size_t(band)]->pitch) / std::log(sound->bandStep);
+    };
+    hold(1.0f);
+    float last = -1.0f;
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        seconds(1.0f / 60.0f);
+        if (truck.motor.gear() != 1) break;  // the note drops at the change, as the revolutions do
+        float heard = -1.0f;
+        for (int band = 0; band < 4; ++band) {
+            SCOPED_TRACE(band);
+            EXPECT_FLOAT_EQ(sound->bands[size_t(band)]->currentPitch(), sound->bands[size_t(band)]->pitch);
+            if (volume(band) <= 0.0f) continue;
+            if (heard >= 0.0f) {
+                EXPECT_NEAR(note(band), heard, 1e-4f) << "frame " << frame;
+            }
+            heard = note(band);
+        }
+        EXPECT_GE(heard, last - 1e-4f) << "frame " << frame;
+        last = heard;
+    }
+    EXPECT_GT(last, 2.5f) << "the note reached the top loop's";
 }

@@ -148,3 +148,25 @@ TEST(Audio, HistoryKeepsTheLatestSoundsAndCountsAll) {
     EXPECT_EQ(f.audio->history().size(), Audio::HistoryLimit);
     EXPECT_EQ(f.audio->history().back().clip, "crash2");
 }
+
+// A loop's speed comes in as asked within a quarter to four times, and anything that is not a
+// speed plays as recorded; later changes reach the voice too.
+TEST(Audio, ALoopsPitchIsKeptInRange) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        float asked, played;
+    } cases[] = {{1.0f, 1.0f}, {2.0f, 2.0f}, {0.6f, 0.6f}, {10.0f, 4.0f}, {0.1f, 0.25f}, {0.0f, 1.0f}, {-2.0f, 1.0f},
+                 {nan, 1.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asked);
+        AudioFixture f;
+        Audio::VoiceSettings s;
+        s.loop = true;
+        s.pitch = c.asked;
+        const Audio::VoiceId started = f.audio->play("crash1", s);
+        EXPECT_FLOAT_EQ(f.audio->pitchOf(started), c.played);
+        const Audio::VoiceId changed = f.audio->play("crash2", {.loop = true});
+        f.audio->update(changed, s);
+        EXPECT_FLOAT_EQ(f.audio->pitchOf(changed), c.played);
+    }
+}
