@@ -4,6 +4,7 @@
 
 #include "autopilot/ScreenButtons.h"
 #include "level/GameManager.h"
+#include "level/fillingscript.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "truck/PlayerController.h"
@@ -29,7 +30,7 @@ bool Autopilot::inPlay() const {
 
 void Autopilot::newLevel(GameManager& gm) {
     level_ = Ref<GameManager>(&gm);
-    planner_.build(engine_, settings_.truckRadius);
+    planner_.build(engine_, settings_.truckRadius, settings_.propMetres);
     target_.reset();
     steering_.idle();
     sinceScan_ = sincePlan_ = 1e9f;
@@ -54,12 +55,22 @@ void Autopilot::beforeFrame() {
     const TruckView truck{t.position(), t.forward(), t.right(), VehicleController::active->speedKmh};
     if (sinceScan_ >= settings_.scanSeconds) {
         sinceScan_ = 0.0f;
-        chooseTarget(truck.position);
+        chooseTarget(truck);
+        lookAround(truck);
+        useBooster();
     }
     driveAtTarget(truck, dt);
 }
 
-void Autopilot::chooseTarget(const glm::vec3& truck) {
+void Autopilot::useBooster() {
+    // The upgraded truck's booster bar on the HUD: its button is pressed once the bar is full.
+    const fillingscript* bar = fillingscript::instance;
+    const GameManager* gm = GameManager::instance;
+    if (bar && bar->value >= 1.0f && gm && !gm->isPowerEnable)
+        ScreenButtons::press(engine_, {"GameManager.CarPowerEnable"});
+}
+
+void Autopilot::chooseTarget(const TruckView& truck) {
     Enemy* best = picker_.pick(engine_, truck);
     if (best != target_.get()) {
         sincePlan_ = 1e9f;  // a new target needs its route at once
@@ -69,14 +80,34 @@ void Autopilot::chooseTarget(const glm::vec3& truck) {
     target_ = Ref<Enemy>(best);
 }
 
-bool Autopilot::landedHit(const Enemy& e, float distance, float dt) {
+void Autopilot::lookAround(const TruckView& truck) {
+    float harm = 0.0f;  // health a second the zombies in their attack pose take from a slow truck
+    const Enemy* nearest = nullptr;
+    float nearestMetres = settings_.escapeMetres;
+    for (Component* c : engine_.liveComponents()) {
+        auto* e = dynamic_cast<Enemy*>(c);
+        if (!e || !e->Attcking || !TargetPicker::present(*e) || TargetPicker::isCarrier(*e)) continue;
+        harm += TargetPicker::isDangerous(*e) ? settings_.dangerousHarm : settings_.walkerHarm;
+        const float metres = glm::distance(e->transform().position(), truck.position);
+        if (metres < nearestMetres) nearest = e, nearestMetres = metres;
+    }
+    steering_.underAttack(harm >= settings_.attackHarm);
+    if (nearest && truck.speedKmh < settings_.escapeKmh) steering_.getAway(truck, nearest->transform().position());
+}
+
+void Autopilot::watchContact(const TruckView& truck, const Enemy& e, float dt) {
     // A hit shows: the health bar drops. Touching for long without one is pushing it along.
     const bool hurt = e.healthValue < targetHealth_;
     targetHealth_ = e.healthValue;
-    touching_ = distance < ContactMetres ? touching_ + dt : 0.0f;
-    if (!hurt && touching_ < settings_.pushSeconds) return false;
-    touching_ = 0.0f;
-    return true;
+    const glm::vec3 at = e.transform().position();
+    touching_ = glm::distance(truck.position, at) < ContactMetres ? touching_ + dt : 0.0f;
+    if (hurt) {
+        touching_ = 0.0f;
+        steering_.hitTarget();
+    } else if (touching_ >= settings_.pushSeconds) {
+        touching_ = 0.0f;
+        steering_.shakeOff(truck, at);
+    }
 }
 
 void Autopilot::driveAtTarget(const TruckView& truck, float dt) {
@@ -88,7 +119,8 @@ void Autopilot::driveAtTarget(const TruckView& truck, float dt) {
         targetHealth_ = e->healthValue;
         return;
     }
-    if (!e || !TargetPicker::worthHitting(*e, player && player->isDiffuseEnable)) {
+    const bool diffuseOn = player && player->isDiffuseEnable;
+    if (!e || !TargetPicker::worthHitting(*e, diffuseOn, TargetPicker::hitDamage(engine_))) {
         // Nothing to hit right now: keep rolling in a wide circle, never parked where zombies attack.
         target_.reset();
         route_ = {truck.position + truck.forward * 20.0f + truck.right * 8.0f};
@@ -100,10 +132,9 @@ void Autopilot::driveAtTarget(const TruckView& truck, float dt) {
             route_ = planner_.route(truck.position, goal);
         }
         route_.back() = goal;
-        if (landedHit(*e, glm::distance(truck.position, goal), dt)) steering_.hitTarget();
+        watchContact(truck, *e, dt);
     }
-    const DrivingControls c = steering_.drive(truck, route_, dt);
-    engine_.input().scripted().hold(c, 1);
+    engine_.input().scripted().hold(steering_.drive(truck, route_, planner_.props(), dt), 1);
 }
 
 }  // namespace gh

@@ -28,10 +28,15 @@ public:
 private:
     bool inPlay() const;
     void newLevel(GameManager& gm);
-    void chooseTarget(const glm::vec3& truck);
+    void chooseTarget(const TruckView& truck);
+    // Zombies in their attack pose: how much they would take from a slow truck, and the
+    // nearest one, to drive away from.
+    void lookAround(const TruckView& truck);
+    void useBooster();
     void driveAtTarget(const TruckView& truck, float dt);
-    // The truck just hit its target, or has been pushing it along instead of hitting it.
-    bool landedHit(const Enemy& e, float distance, float dt);
+    // The truck just hit its target (it drives on through), or has been pushing it along
+    // instead of hitting it (it swerves off).
+    void watchContact(const TruckView& truck, const Enemy& e, float dt);
 
     Engine& engine_;
     AutopilotSettings settings_;

@@ -11,18 +11,47 @@ struct AutopilotSettings {
     float cornerKmh = 30.0f;        // at most this fast through a sharp turn
     float closeMetres = 25.0f;      // nearer the target than this a sharp turn is taken slower
     float closeCornerKmh = 14.0f;
-    float runPastSeconds = 1.0f;    // straight on from a target too near to turn onto
-    float backOffSeconds = 2.5f;    // at most this long backing off after a hit,
-    float backOffMetres = 10.0f;    // or until this far from the target, for a run-up to the next
+    float runPastSeconds = 1.0f;    // straight on from a target too near to turn onto, or just hit
     float pushSeconds = 0.5f;       // touching the target this long without a hit is pushing it
     float runUpMetres = 8.0f;       // a target this near but off to the side: straight on first
+    float pivotMetres = 16.0f;      // nearer than this and this far off the heading, slowly:
+    float pivotRadians = 1.2f;      // backing round as in a three-point turn
+    float pivotKmh = 20.0f;
+    float pivotSeconds = 1.2f;
     float stuckSeconds = 1.2f;      // pushing this long below stuckKmh means stuck
     float stuckKmh = 3.0f;
+    float attackedStuckSeconds = 0.35f;  // the same while zombies attack: a slow truck is hurt
     float reverseSeconds = 1.2f;    // backing out of a stuck spot
-    float lowHealth = 0.4f;         // below this share of health a health carrier comes first
-    float lyingDownFactor = 5.0f;   // a walker lying down counts as this much farther away
+    float lowHealth = 0.4f;         // below this share of health a health carrier comes first,
+    float worthHealing = 0.75f;     // below this one is worth fetching at all
     float waitMetres = 9.0f;        // waiting for a walker to get up this far off, facing it
     float waitTurnThrottle = 0.4f;  // throttle while coming round to face it
+    float circleMetres = 10.0f;     // circling it at this distance instead while under attack,
+    float circleKmh = 16.0f;        // at about this speed
+    // Zombies in their attack pose take this much health a second from a slow truck (a walker
+    // 1 every 0.5 s, a dangerous one 1 every 0.1 s); from attackHarm on, the truck keeps rolling.
+    float walkerHarm = 2.0f;
+    float dangerousHarm = 10.0f;
+    float attackHarm = 10.0f;
+    // A zombie attacking from this near a truck slower than escapeKmh: drive away from it.
+    float escapeMetres = 3.5f;
+    float escapeKmh = 6.0f;
+    float escapeSeconds = 0.8f;
+    // Choosing targets by the time to reach them.
+    float cruiseMetresPerSecond = 8.0f;
+    float turnSecondsPerRadian = 3.0f;
+    float lyingDownSeconds = 3.0f;  // a walker knocked down is up again about this much later
+    float secondsPerHit = 3.0f;     // each hit still needed after the first
+    // Obstacles narrower than propMetres the truck rides up on: passed this far to the side.
+    float propMetres = 3.0f;
+    float propAheadMetres = 14.0f;
+    float propSideMetres = 2.0f;
+    float propDodgeMetres = 3.0f;
+    float propShortMetres = 5.0f;
+    // The nitro on a long straight stretch.
+    float nitroMetres = 40.0f;
+    float nitroRadians = 0.12f;
+    float nitroFromKmh = 20.0f;
 };
 
 }  // namespace gh

@@ -1,6 +1,10 @@
 #include "autopilot/RoutePlanner.h"
 
 #include "platform/core/Engine.h"
+#include <glm/geometric.hpp>
+#include <glm/mat4x4.hpp>
+
+#include "platform/nav/NavBuildInput.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/Navigation.h"
 
@@ -17,11 +21,16 @@ const glm::vec3 Snap{8.0f, 4.0f, 8.0f};
 RoutePlanner::RoutePlanner() = default;
 RoutePlanner::~RoutePlanner() = default;
 
-bool RoutePlanner::build(Engine& engine, float truckRadius) {
+bool RoutePlanner::build(Engine& engine, float truckRadius, float propMetres) {
     NavSettings settings;
     settings.agentRadius = truckRadius;
     std::string error;
-    mesh_ = NavMesh::build(Navigation::gatherInput(engine), settings, error);
+    const NavBuildInput input = Navigation::gatherInput(engine);
+    props_.clear();
+    for (const glm::mat4& box : input.obstacles())
+        if (glm::length(glm::vec3(box[0])) < propMetres && glm::length(glm::vec3(box[2])) < propMetres)
+            props_.push_back(glm::vec3(box[3]));
+    mesh_ = NavMesh::build(input, settings, error);
     return mesh_ != nullptr;
 }
 

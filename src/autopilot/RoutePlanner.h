@@ -15,13 +15,17 @@ public:
     RoutePlanner();
     ~RoutePlanner();
     // Cuts the mesh from the scene's navmesh surfaces; false (and routes go straight) without any.
-    bool build(Engine& engine, float truckRadius);
+    bool build(Engine& engine, float truckRadius, float propMetres);
     // Corners from `from` to `to`; a straight line when there is no mesh or no way.
     const std::vector<glm::vec3>& route(const glm::vec3& from, const glm::vec3& to);
+    // Where the small obstacles stand (barrels, graves, rocks): the truck rides up on them and
+    // sticks, so the straight last stretch to a target steers round them.
+    const std::vector<glm::vec3>& props() const { return props_; }
 
 private:
     std::unique_ptr<NavMesh> mesh_;
     std::vector<glm::vec3> corners_;
+    std::vector<glm::vec3> props_;
 };
 
 }  // namespace gh

@@ -2,22 +2,24 @@
 
 #include <glm/geometric.hpp>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
+#include "frontend/PrefKeys.h"
+#include "level/GameManager.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
+#include "platform/prefs/Prefs.h"
 #include "truck/PlayerController.h"
 #include "zombies/PowerUpZombie.h"
+#include "zombies/ZombieAnim.h"
 #include "zombies/ZombieMovement.h"
 
 namespace gh {
 
-namespace {
-
-bool present(const Enemy& e) {
+bool TargetPicker::present(const Enemy& e) {
     return e.isActiveAndEnabled() && !e.gameObject().isDestroying() && !e.isdead;
 }
-
-}  // namespace
 
 bool TargetPicker::isDangerous(const Enemy& e) {
     return e.Ztype == ZombieType::BlasterZ || e.Ztype == ZombieType::DeformZ || e.Ztype == ZombieType::FireZ;
@@ -25,7 +27,18 @@ bool TargetPicker::isDangerous(const Enemy& e) {
 
 bool TargetPicker::isCarrier(const Enemy& e) { return int(e.Ztype) <= int(ZombieType::DiffusePZ); }
 
-bool TargetPicker::worthHitting(const Enemy& e, bool diffuseOn) {
+float TargetPicker::hitDamage(Engine& engine) {
+    const PlayerController* player = PlayerController::instance;
+    return float(engine.prefs().getInt(PrefKeys::SelectedCar)) + (player && player->isUpgraded ? 1.0f : 0.0f);
+}
+
+bool TargetPicker::isHazard(const Enemy& e, bool diffuseOn, float damage) {
+    if (!present(e) || !isDangerous(e)) return false;
+    // A deform zombie's hit uses the power up: only a killing one is worth it.
+    return !diffuseOn || (e.Ztype == ZombieType::DeformZ && e.healthValue > damage);
+}
+
+bool TargetPicker::worthHitting(const Enemy& e, bool diffuseOn, float damage) {
     if (!present(e)) return false;
     if (isCarrier(e)) {
         const auto* c = dynamic_cast<const PowerUpZombie*>(&e);
@@ -33,33 +46,63 @@ bool TargetPicker::worthHitting(const Enemy& e, bool diffuseOn) {
     }
     // A walker lying down takes no hit until it is up again.
     if (lyingDown(e)) return false;
-    return !isDangerous(e) || diffuseOn;
+    return !isHazard(e, diffuseOn, damage);
 }
 
 bool TargetPicker::lyingDown(const Enemy& e) {
     const auto* w = dynamic_cast<const ZombieMovement*>(&e);
-    return w && present(e) && w->isinComa;
+    if (!w || !present(e)) return false;
+    // Knocked down again by a touch too slow to hurt, it lies there without the coma flag.
+    const bool showsDown = w->PZombieAnim && w->PZombieAnim->getInteger(ZombieAnim::Param) == ZombieAnim::Down;
+    return w->isinComa || showsDown;
 }
 
-Enemy* TargetPicker::pick(Engine& engine, const glm::vec3& truck) const {
+float TargetPicker::seconds(const Enemy& e, const TruckView& truck, float damage) const {
+    const float metres = glm::distance(e.transform().position(), truck.position);
+    const float turn = std::fabs(Steering::headingError(truck, e.transform().position()));
+    float s = metres / settings_.cruiseMetresPerSecond + turn * settings_.turnSecondsPerRadian;
+    // Up again in a few seconds: the way there counts only past that.
+    if (lyingDown(e)) s = std::max(s, settings_.lyingDownSeconds);
+    // Finishing a zombie off counts: hits still to land each cost a return.
+    if (!isCarrier(e)) s += settings_.secondsPerHit * std::max(0.0f, std::ceil(e.healthValue / damage) - 1.0f);
+    return s;
+}
+
+bool TargetPicker::useful(const Enemy& carrier, bool diffuseNeeded) const {
+    const PlayerController* player = PlayerController::instance;
+    const GameManager* gm = GameManager::instance;
+    switch (carrier.Ztype) {
+        case ZombieType::HealthPZ:
+            return player && player->health < player->maxhealth * settings_.worthHealing;
+        case ZombieType::TimePZ:
+            // More time helps only against a countdown that fails the level.
+            return gm && gm->isTimerMode && !gm->isTragetFreeMode;
+        case ZombieType::DiffusePZ: return diffuseNeeded;
+        default: return true;
+    }
+}
+
+Enemy* TargetPicker::pick(Engine& engine, const TruckView& truck) const {
     const PlayerController* player = PlayerController::instance;
     const bool diffuseOn = player && player->isDiffuseEnable;
     const bool hurt = player && player->maxhealth > 0.0f && player->health < player->maxhealth * settings_.lowHealth;
+    const float damage = std::max(1.0f, hitDamage(engine));
+    // Dangerous zombies the power would open to the truck's hits.
     bool dangerLeft = false;
     for (Component* c : engine.liveComponents())
-        if (auto* e = dynamic_cast<Enemy*>(c); e && present(*e) && isDangerous(*e)) dangerLeft = true;
+        if (auto* e = dynamic_cast<Enemy*>(c); e && present(*e) && isDangerous(*e) && !isHazard(*e, true, damage))
+            dangerLeft = true;
 
     Enemy* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
     for (Component* c : engine.liveComponents()) {
         auto* e = dynamic_cast<Enemy*>(c);
-        const bool down = e && lyingDown(*e) && (!isDangerous(*e) || diffuseOn);
-        if (!e || (!down && !worthHitting(*e, diffuseOn))) continue;
-        // Near, and with few hits left: finishing a zombie off counts, spreading hits does not.
-        float score = glm::distance(e->transform().position(), truck) * (1.0f + std::max(0.0f, e->healthValue));
-        if (down) score *= settings_.lyingDownFactor;
+        const bool down = e && lyingDown(*e);
+        if (!e || (!down && !worthHitting(*e, diffuseOn, damage))) continue;
+        float score = seconds(*e, truck, damage);
         // The diffuse power first when only it opens the dangerous ones, then the dangerous ones
         // while it lasts; health first when low.
+        if (isCarrier(*e) && !useful(*e, dangerLeft && !diffuseOn)) continue;
         if (e->Ztype == ZombieType::DiffusePZ && dangerLeft && !diffuseOn) score *= 0.1f;
         else if (isDangerous(*e)) score *= 0.1f;  // only while the power lasts
         else if (e->Ztype == ZombieType::HealthPZ && hurt) score *= 0.2f;

@@ -1,12 +1,14 @@
 #pragma once
 // What to drive at next, from what a player sees: standing zombies that a hit can hurt (the
-// dangerous kinds only while the diffuse power is on), the power-up carriers, and the diffuse
-// carrier first whenever a dangerous zombie is left and the power is off; a walker lying down
-// only when nothing else stands, to be hit again as it gets up.
+// dangerous kinds only while the diffuse power is on, and a deform zombie only when one hit
+// kills it, since each hit uses the power up), the power-up carriers, and the diffuse carrier
+// first whenever such a dangerous zombie is left and the power is off. Targets are weighed by
+// the time to get there: distance, the turn the heading asks for, and a walker lying down
+// counts the wait until it is up again.
 #include <glm/vec3.hpp>
 
 #include "autopilot/AutopilotSettings.h"
-#include "platform/core/Ref.h"
+#include "autopilot/Steering.h"
 
 class Enemy;
 
@@ -18,16 +20,27 @@ class TargetPicker {
 public:
     explicit TargetPicker(const AutopilotSettings& settings) : settings_(settings) {}
     // The best target seen from `truck`, or null when the level shows none.
-    Enemy* pick(Engine& engine, const glm::vec3& truck) const;
+    Enemy* pick(Engine& engine, const TruckView& truck) const;
 
     // Can the truck's hit hurt it now, or collect it?
-    static bool worthHitting(const Enemy& e, bool diffuseOn);
-    // A walker knocked down by a hit: no hit lands until it is up, so the truck waits near it.
+    static bool worthHitting(const Enemy& e, bool diffuseOn, float damage);
+    // A walker knocked down by a hit: no hit lands until it is up.
     static bool lyingDown(const Enemy& e);
     static bool isDangerous(const Enemy& e);
     static bool isCarrier(const Enemy& e);
+    // A dangerous zombie the truck must keep clear of: its hit cannot hurt it now.
+    static bool isHazard(const Enemy& e, bool diffuseOn, float damage);
+    // The health one hit of the truck the player drives takes.
+    static float hitDamage(Engine& engine);
+    // Not dead, not gone.
+    static bool present(const Enemy& e);
 
 private:
+    // A carrier whose power would change something now: health when hurt, time against a
+    // countdown that fails the level, the diffuse power when a dangerous zombie waits for it.
+    bool useful(const Enemy& carrier, bool diffuseNeeded) const;
+    float seconds(const Enemy& e, const TruckView& truck, float damage) const;
+
     const AutopilotSettings& settings_;
 };
 

@@ -38,14 +38,14 @@ struct Field {
 TEST(TargetPicker, ChoosesWhatAHitCanUse) {
     struct Case {
         const char* what;
-        ZombieType far, near;  // two walkers-or-carriers; the near one is at 10 m, the far at 40 m
+        ZombieType far, near;  // two walkers-or-carriers; the near one is at 10 m, the far at 20 m
         bool diffuse;
         bool nearDown;
         bool wantNear;
     };
     const Case cases[] = {
         {"the nearer walker", ZombieType::NormalEnenmy, ZombieType::NormalEnenmy, false, false, true},
-        {"a walker lying down waits", ZombieType::NormalEnenmy, ZombieType::NormalEnenmy, false, true, false},
+        {"a walker lying down is up too late", ZombieType::NormalEnenmy, ZombieType::NormalEnenmy, false, true, false},
         {"a runner counts like a walker", ZombieType::NormalEnenmy, ZombieType::RunnerZ, false, false, true},
         {"a dangerous one is skipped without the diffuse power", ZombieType::NormalEnenmy, ZombieType::BlasterZ, false,
          false, false},
@@ -55,22 +55,70 @@ TEST(TargetPicker, ChoosesWhatAHitCanUse) {
     for (const Case& c : cases) {
         Field f;
         f.player->isDiffuseEnable = c.diffuse;
-        auto& far = f.zombie<ZombieMovement>(c.far, {0, 0, -40});
+        auto& far = f.zombie<ZombieMovement>(c.far, {0, 0, -20});
         auto& near = f.zombie<ZombieMovement>(c.near, {0, 0, -10});
         near.isinComa = c.nearDown;
-        Enemy* got = TargetPicker(AutopilotSettings{}).pick(f.engine, {0, 0, 0});
+        Enemy* got = TargetPicker(AutopilotSettings{}).pick(f.engine, TruckView{});
         EXPECT_EQ(got, c.wantNear ? static_cast<Enemy*>(&near) : static_cast<Enemy*>(&far)) << c.what;
     }
 }
 
-TEST(TargetPicker, WaitsByAWalkerLyingDownOnlyWhileNothingElseStands) {
-    Field f;
-    auto& down = f.zombie<ZombieMovement>(ZombieType::NormalEnenmy, {0, 0, -10});
-    down.isinComa = true;
+TEST(TargetPicker, WeighsTheTimeToReachATarget) {
+    struct Case {
+        const char* what;
+        glm::vec3 down, standing;  // a walker lying down, another standing
+        bool wantDown;
+    };
+    const Case cases[] = {
+        {"nothing else stands: the one lying down", {0, 0, -10}, {0, 0, 0}, true},
+        {"one standing a little farther: that one", {0, 0, -10}, {0, 0, -20}, false},
+        {"one standing far off: the near one, up again by the time it would be reached", {0, 0, -10}, {0, 0, -60},
+         true},
+        {"one standing behind the truck costs the turn", {0, 0, -10}, {0, 0, 18}, true},
+        {"the same ahead does not", {0, 0, -10}, {0, 0, -18}, false},
+    };
     const AutopilotSettings settings;
-    EXPECT_EQ(TargetPicker(settings).pick(f.engine, {0, 0, 0}), &down);
-    auto& standing = f.zombie<ZombieMovement>(ZombieType::NormalEnenmy, {0, 0, -30});
-    EXPECT_EQ(TargetPicker(settings).pick(f.engine, {0, 0, 0}), &standing);
+    for (const Case& c : cases) {
+        Field f;
+        auto& down = f.zombie<ZombieMovement>(ZombieType::NormalEnenmy, c.down);
+        down.isinComa = true;
+        ZombieMovement* standing = nullptr;
+        if (c.standing != glm::vec3(0.0f)) standing = &f.zombie<ZombieMovement>(ZombieType::NormalEnenmy, c.standing);
+        Enemy* got = TargetPicker(settings).pick(f.engine, TruckView{});
+        EXPECT_EQ(got, c.wantDown ? static_cast<Enemy*>(&down) : static_cast<Enemy*>(standing)) << c.what;
+    }
+}
+
+TEST(TargetPicker, LeavesWhatAHitCannotUse) {
+    struct Case {
+        const char* what;
+        ZombieType near;
+        float nearHealth;
+        float playerHealth;
+        bool wantNear;
+    };
+    // Truck 3: one hit takes 3.
+    const Case cases[] = {
+        {"a deform zombie one hit kills, with the power on", ZombieType::DeformZ, 3, 100, true},
+        {"one that two hits kill: its first hit would use the power up", ZombieType::DeformZ, 5, 100, false},
+        {"a blaster takes several hits: fine, the power lasts", ZombieType::BlasterZ, 10, 100, true},
+        {"a health carrier at full health: no use", ZombieType::HealthPZ, 0, 100, false},
+        {"a health carrier when hurt", ZombieType::HealthPZ, 0, 60, true},
+        {"a time carrier without a countdown: no use", ZombieType::TimePZ, 0, 100, false},
+    };
+    for (const Case& c : cases) {
+        Field f;
+        f.engine.prefs().setInt("SelectedCar", 3);
+        f.player->isDiffuseEnable = true;
+        f.player->health = c.playerHealth;
+        auto& far = f.zombie<ZombieMovement>(ZombieType::NormalEnenmy, {0, 0, -40});
+        Enemy* near = nullptr;
+        if (int(c.near) <= int(ZombieType::DiffusePZ)) near = &f.zombie<PowerUpZombie>(c.near, {0, 0, -10});
+        else near = &f.zombie<ZombieMovement>(c.near, {0, 0, -10});
+        near->healthValue = c.nearHealth;
+        Enemy* got = TargetPicker(AutopilotSettings{}).pick(f.engine, TruckView{});
+        EXPECT_EQ(got, c.wantNear ? near : static_cast<Enemy*>(&far)) << c.what;
+    }
 }
 
 TEST(TargetPicker, FetchesTheDiffuseCarrierBeforeADangerousZombie) {
@@ -79,12 +127,12 @@ TEST(TargetPicker, FetchesTheDiffuseCarrierBeforeADangerousZombie) {
     auto& walker = f.zombie<ZombieMovement>(ZombieType::NormalEnenmy, {0, 0, -20});
     auto& diffuse = f.zombie<PowerUpZombie>(ZombieType::DiffusePZ, {0, 0, -60});
     const AutopilotSettings settings;
-    EXPECT_EQ(TargetPicker(settings).pick(f.engine, {0, 0, 0}), &diffuse);
+    EXPECT_EQ(TargetPicker(settings).pick(f.engine, TruckView{}), &diffuse);
     // Once it is collected the walker is next; the power opens the blaster.
     diffuse.powerUpCollectd = true;
-    EXPECT_EQ(TargetPicker(settings).pick(f.engine, {0, 0, 0}), &walker);
+    EXPECT_EQ(TargetPicker(settings).pick(f.engine, TruckView{}), &walker);
     f.player->isDiffuseEnable = true;
-    EXPECT_NE(TargetPicker(settings).pick(f.engine, {0, 0, 0}), &walker);
+    EXPECT_NE(TargetPicker(settings).pick(f.engine, TruckView{}), &walker);
 }
 
 TEST(TargetPicker, HealthFirstWhenHurtAndNothingWhenAllIsDone) {
@@ -92,13 +140,13 @@ TEST(TargetPicker, HealthFirstWhenHurtAndNothingWhenAllIsDone) {
     f.zombie<ZombieMovement>(ZombieType::NormalEnenmy, {0, 0, -10});
     auto& health = f.zombie<PowerUpZombie>(ZombieType::HealthPZ, {0, 0, -30});
     const AutopilotSettings settings;
-    EXPECT_NE(TargetPicker(settings).pick(f.engine, {0, 0, 0}), &health);
+    EXPECT_NE(TargetPicker(settings).pick(f.engine, TruckView{}), &health);
     f.player->health = 30.0f;
-    EXPECT_EQ(TargetPicker(settings).pick(f.engine, {0, 0, 0}), &health);
+    EXPECT_EQ(TargetPicker(settings).pick(f.engine, TruckView{}), &health);
 
     Field empty;
     auto& dead = empty.zombie<ZombieMovement>(ZombieType::NormalEnenmy, {0, 0, -10});
     dead.isdead = true;
     empty.zombie<PowerUpZombie>(ZombieType::TimePZ, {0, 0, -10}).powerUpCollectd = true;
-    EXPECT_EQ(TargetPicker(settings).pick(empty.engine, {0, 0, 0}), nullptr);
+    EXPECT_EQ(TargetPicker(settings).pick(empty.engine, TruckView{}), nullptr);
 }
