@@ -47,10 +47,10 @@ LEVELS = {
     19: dict(walker=13, runner=1, deform=1, carriers=["time", "diffuse", "health", "health", "shield"]),
     20: dict(walker=12, runner=1, carriers=["time", "health", "shield", "health"]),
     21: dict(walker=10, runner=1, blaster=1, carriers=["diffuse", "health"]),
-    22: dict(walker=9, runner=1, blaster=1, deform=1, carriers=["diffuse", "diffuse", "health", "health"]),
+    22: dict(walker=9, runner=1, blaster=1, carriers=["diffuse", "health", "health", "shield"]),
     23: dict(walker=3, runner=2, fire=1, carriers=["diffuse", "health"]),
     24: dict(walker=9, runner=1, fire=1, deform=1, carriers=["diffuse", "diffuse", "health", "health"]),
-    25: dict(walker=14, runner=1, blaster=1, routes=20.0, carriers=["time", "diffuse", "health", "health", "shield"]),
+    25: dict(walker=18, blaster=1, routes=20.0, carriers=["time", "diffuse", "health", "health", "shield"]),
 }
 # The game's level rules as the briefing shows them: target, countdown in seconds (0: none).
 # Only the page below reads them; the level-data check holds the scenes to the game's own table.
