@@ -85,7 +85,7 @@ void Autopilot::lookAround(const TruckView& truck) {
     const Enemy* nearest = nullptr;
     float nearestMetres = settings_.escapeMetres;
     for (Component* c : engine_.liveComponents()) {
-        auto* e = dynamic_cast<Enemy*>(c);
+        auto* e = componentCast<Enemy>(c);
         if (!e || !e->Attcking || !TargetPicker::present(*e) || TargetPicker::isCarrier(*e)) continue;
         harm += TargetPicker::isDangerous(*e) ? settings_.dangerousHarm : settings_.walkerHarm;
         const float metres = glm::distance(e->transform().position(), truck.position);

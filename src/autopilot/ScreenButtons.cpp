@@ -8,7 +8,7 @@ namespace gh {
 
 Button* ScreenButtons::find(Engine& engine, std::string_view call) {
     for (Component* c : engine.liveComponents()) {
-        auto* b = dynamic_cast<Button*>(c);
+        auto* b = componentCast<Button>(c);
         if (!b || !b->usable()) continue;
         for (const Binding& binding : b->onClick)
             if (binding.call == call) return b;

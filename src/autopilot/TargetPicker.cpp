@@ -41,7 +41,7 @@ bool TargetPicker::isHazard(const Enemy& e, bool diffuseOn, float damage) {
 bool TargetPicker::worthHitting(const Enemy& e, bool diffuseOn, float damage) {
     if (!present(e)) return false;
     if (isCarrier(e)) {
-        const auto* c = dynamic_cast<const PowerUpZombie*>(&e);
+        const auto* c = componentCast<const PowerUpZombie>(&e);
         return c && !c->powerUpCollectd;
     }
     // A walker lying down takes no hit until it is up again.
@@ -50,7 +50,7 @@ bool TargetPicker::worthHitting(const Enemy& e, bool diffuseOn, float damage) {
 }
 
 bool TargetPicker::lyingDown(const Enemy& e) {
-    const auto* w = dynamic_cast<const ZombieMovement*>(&e);
+    const auto* w = componentCast<const ZombieMovement>(&e);
     if (!w || !present(e)) return false;
     // Knocked down again by a touch too slow to hurt, it lies there without the coma flag.
     const bool showsDown = w->PZombieAnim && w->PZombieAnim->getInteger(ZombieAnim::Param) == ZombieAnim::Down;
@@ -90,13 +90,13 @@ Enemy* TargetPicker::pick(Engine& engine, const TruckView& truck) const {
     // Dangerous zombies the power would open to the truck's hits.
     bool dangerLeft = false;
     for (Component* c : engine.liveComponents())
-        if (auto* e = dynamic_cast<Enemy*>(c); e && present(*e) && isDangerous(*e) && !isHazard(*e, true, damage))
+        if (auto* e = componentCast<Enemy>(c); e && present(*e) && isDangerous(*e) && !isHazard(*e, true, damage))
             dangerLeft = true;
 
     Enemy* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
     for (Component* c : engine.liveComponents()) {
-        auto* e = dynamic_cast<Enemy*>(c);
+        auto* e = componentCast<Enemy>(c);
         const bool down = e && lyingDown(*e);
         if (!e || (!down && !worthHitting(*e, diffuseOn, damage))) continue;
         float score = seconds(*e, truck, damage);
