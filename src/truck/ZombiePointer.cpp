@@ -45,7 +45,10 @@ void ZombiePointer::lateUpdate() {
     const VehicleController* truck = VehicleController::active.get();
     const gh::Camera* camera = gh::CameraView::activeCamera(engine());
     const gh::Canvas* canvas = marker ? marker->getComponentInParent<gh::Canvas>() : nullptr;
-    const bool playing = gm && gm->ingameHud && gm->ingameHud->activeInHierarchy() && !gm->islevelCompleted;
+    // The pause panel sits on the HUD; a marker on top would cover its buttons.
+    const bool paused = gm && gm->PausePanel && gm->PausePanel->activeInHierarchy();
+    const bool playing =
+        gm && gm->ingameHud && gm->ingameHud->activeInHierarchy() && !gm->islevelCompleted && !paused;
     Enemy* target = playing && truck ? nearestTo(truck->transform().position()) : nullptr;
     if (!target || !camera || !canvas) return show(false);
 
