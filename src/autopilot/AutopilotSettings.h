@@ -14,10 +14,6 @@ struct AutopilotSettings {
     float runPastSeconds = 1.0f;    // straight on from a target too near to turn onto, or just hit
     float pushSeconds = 0.5f;       // touching the target this long without a hit is pushing it
     float runUpMetres = 8.0f;       // a target this near but off to the side: straight on first
-    float pivotMetres = 16.0f;      // nearer than this and this far off the heading, slowly:
-    float pivotRadians = 1.2f;      // backing round as in a three-point turn
-    float pivotKmh = 20.0f;
-    float pivotSeconds = 1.2f;
     float stuckSeconds = 1.2f;      // pushing this long below stuckKmh means stuck
     float stuckKmh = 3.0f;
     float attackedStuckSeconds = 0.35f;  // the same while zombies attack: a slow truck is hurt

@@ -104,15 +104,6 @@ DrivingControls Steering::drive(const TruckView& truck, const std::vector<glm::v
         carryOn(c, truck, dt);
         return c;
     }
-    if (!underAttack_ && distance < settings_.pivotMetres && std::fabs(error) > settings_.pivotRadians &&
-        truck.speedKmh < settings_.pivotKmh) {
-        // Near but off to the side, inside the turning circle: back round with the wheels the
-        // other way, as in a three-point turn.
-        reverse_ = settings_.pivotSeconds;
-        reverseSteer_ = error > 0.0f ? -1.0f : 1.0f;
-        carryOn(c, truck, dt);
-        return c;
-    }
     c.steer = std::clamp(error * settings_.steerPerRadian, -1.0f, 1.0f);
     // Slow enough through a sharp turn that the circle fits inside the way left to the target.
     const float cornerKmh = distance < settings_.closeMetres ? settings_.closeCornerKmh : settings_.cornerKmh;

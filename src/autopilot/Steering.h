@@ -1,11 +1,10 @@
 #pragma once
 // Turns a route into driving controls: steers at the next corner far enough ahead, charges
-// the last stretch (with the nitro on a long straight one) round the small obstacles, slows for sharp turns (more so
-// near the target), runs on to get room from a target too near to turn onto and after a hit,
-// backs round a target near but off to the side, waits for a walker lying down, and
-// reverses out when pushing gets nowhere. While zombies show their attack (they hurt a truck
-// slower than 5 km/h) it keeps rolling instead: it circles rather than waits or backs round,
-// and gets out of a stall at once.
+// the last stretch (with the nitro on a long straight one) round the small obstacles, slows
+// for sharp turns (more so near the target), runs on to get room from a target too near to
+// turn onto and after a hit, waits for a walker lying down, and reverses out when pushing gets
+// nowhere. While zombies show their attack (they hurt a truck slower than 5 km/h) it keeps
+// rolling instead: it circles rather than waits, and gets out of a stall at once.
 #include <glm/vec3.hpp>
 #include <vector>
 

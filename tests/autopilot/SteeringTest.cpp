@@ -113,31 +113,6 @@ TEST(Steering, DrivesOnThroughAHitThenTurnsBack) {
     EXPECT_GT(s.drive(truckAt(30), behind, {}, Frame).steer, 0.0f) << "the run over, it turns back";
 }
 
-TEST(Steering, OutOfTightSpotsAsAPlayerWould) {
-    struct Case {
-        const char* what;
-        glm::vec3 target;
-        float kmh;
-        bool attacked;
-        float throttle, brake, steerSign;
-    };
-    const Case cases[] = {
-        {"near and off to the right, slowly: backs round, wheels to the left", {10, 0, -1}, 5, false, 0, 1, -1},
-        {"near and off to the left: backs round to the right", {-10, 0, 1}, 5, false, 0, 1, 1},
-        {"the same under attack: drives round instead", {10, 0, -1}, 5, true, 1, 0, 1},
-        {"near and off to the side at speed: drives round", {10, 0, -1}, 25, false, 0, 0.6f, 1},
-    };
-    AutopilotSettings settings;
-    for (const Case& c : cases) {
-        Steering s(settings);
-        s.underAttack(c.attacked);
-        const DrivingControls d = s.drive(truckAt(c.kmh), {c.target}, {}, Frame);
-        EXPECT_FLOAT_EQ(d.throttle, c.throttle) << c.what;
-        EXPECT_FLOAT_EQ(d.brake, c.brake) << c.what;
-        EXPECT_GT(d.steer * c.steerSign, 0.0f) << c.what;
-    }
-}
-
 TEST(Steering, KeepsRollingWhileZombiesAttack) {
     AutopilotSettings settings;
     // Waiting by a walker lying down: backing off slowly, unless zombies attack.
