@@ -33,7 +33,7 @@ LEVELS = {
     5: dict(walker=7, runner=1, carriers=["time"]),
     6: dict(walker=9, runner=1, carriers=["health"]),
     7: dict(walker=7, runner=1, fire=1, carriers=["diffuse", "health"]),
-    8: dict(walker=10, runner=1, routes=20.0, carriers=["time", "health"]),
+    8: dict(walker=12, runner=1, routes=16.0, carriers=["time", "health"]),
     9: dict(walker=8, runner=1, blaster=1, carriers=["diffuse", "health", "shield"]),
     10: dict(walker=8, runner=1, fire=1, carriers=["time", "diffuse"]),
     11: dict(walker=11, runner=1, deform=1, carriers=["diffuse", "health"]),
