@@ -59,7 +59,7 @@ const std::vector<std::pair<std::string, SpriteStyle>>& table() {
         {"heart", {{glyph("\u2665", 1.0f, {0, 0, 1, 1})}}},
         {"time", {{shape(ShapeKind::Circle), glyph("\u25F7")}}},
         {"clock", {{shape(ShapeKind::Circle), glyph("\u25F7")}}},
-        {"shield", {{shape(ShapeKind::Rounded), glyph("\u26E8")}}},
+        {"shield", {{shape(ShapeKind::Rounded), glyph("\u2B1F")}}},
         {"setting", {{shape(ShapeKind::Circle), glyph("\u2699")}}},
         {"settings", {{shape(ShapeKind::Circle), glyph("\u2699")}}},
         {"circle", {{shape(ShapeKind::Circle)}}},
@@ -103,6 +103,14 @@ const SpriteStyle* SpriteShapes::lookup(std::string_view sprite) {
     for (const auto& [key, style] : table())
         if (std::find(w.begin(), w.end(), key) != w.end()) return &style;
     return nullptr;
+}
+
+std::vector<std::string> SpriteShapes::glyphs() {
+    std::vector<std::string> out;
+    for (const auto& [key, style] : table())
+        for (const SpriteLayer& l : style.layers)
+            if (!l.glyph.empty() && std::find(out.begin(), out.end(), l.glyph) == out.end()) out.push_back(l.glyph);
+    return out;
 }
 
 const SpriteStyle& SpriteShapes::styleFor(std::string_view sprite) {

@@ -27,6 +27,8 @@ public:
     static const SpriteStyle& styleFor(std::string_view sprite);
     // The table entry for one of the words of the name, or null.
     static const SpriteStyle* lookup(std::string_view sprite);
+    // Every symbol the table draws from the font, once each.
+    static std::vector<std::string> glyphs();
 };
 
 }  // namespace gh

@@ -90,6 +90,23 @@ const TextTexture* TextCache::get(const std::string& text, int pixelSize, int wr
     return &map.emplace(text, tex).first->second;
 }
 
+std::string TextCache::missingGlyphs(const std::string& text) {
+    TTF_Font* f = isOpen() ? font(16) : nullptr;
+    if (!f) return text;
+    std::string missing;
+    for (size_t i = 0; i < text.size();) {
+        // One UTF-8 sequence: its length from the lead byte, its code point from the rest.
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        Uint32 code = length == 1 ? lead : lead & (0xFFu >> (length + 1));
+        for (size_t k = 1; k < length && i + k < text.size(); ++k)
+            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
+        if (!TTF_GlyphIsProvided32(f, code)) missing += text.substr(i, length);
+        i += length;
+    }
+    return missing;
+}
+
 bool TextCache::measure(const std::string& text, int pixelSize, int& width, int& height) {
     TTF_Font* f = isOpen() ? font(pixelSize) : nullptr;
     return f && TTF_SizeUTF8(f, expandTabs(text).c_str(), &width, &height) == 0;

@@ -32,6 +32,9 @@ public:
     const TextTexture* get(const std::string& text, int pixelSize, int wrapAt = 0);
     // The width and height the text would take.
     bool measure(const std::string& text, int pixelSize, int& width, int& height);
+    // The characters of the text (UTF-8) that the font has no glyph for, in order; empty when
+    // it draws them all.
+    std::string missingGlyphs(const std::string& text);
     // Drops textures not shown for a while; call once a frame.
     void endFrame();
     size_t size() const;
