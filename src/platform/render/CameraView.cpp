@@ -1,5 +1,6 @@
 #include "platform/render/CameraView.h"
 
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/Engine.h"
@@ -8,6 +9,14 @@
 namespace gh {
 
 namespace {
+
+// A camera's field of view is vertical for 16:9 and wider; a narrower window keeps the 16:9
+// horizontal one instead (the UI scales by width there too), so it does not see a thin slice.
+float verticalFieldOfView(float fovDegrees, float aspect) {
+    if (aspect >= CameraView::ReferenceAspect) return fovDegrees;
+    const float halfTan = std::tan(glm::radians(fovDegrees) * 0.5f) * CameraView::ReferenceAspect / aspect;
+    return glm::degrees(2.0f * std::atan(halfTan));
+}
 
 CameraView fromPose(const glm::vec3& position, const glm::quat& rotation, float fovDegrees, float nearPlane,
                     float farPlane, float aspect) {
@@ -18,10 +27,11 @@ CameraView fromPose(const glm::vec3& position, const glm::quat& rotation, float 
     const glm::mat4 world = glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(rotation);
     v.view = glm::inverse(world);
     // Guard against scene data that would give a degenerate projection.
-    const float fov = glm::clamp(fovDegrees, 1.0f, 179.0f);
+    const float shape = aspect > 0.0f ? aspect : 1.0f;
+    const float fov = glm::clamp(verticalFieldOfView(glm::clamp(fovDegrees, 1.0f, 179.0f), shape), 1.0f, 179.0f);
     const float n = nearPlane > 0.0f ? nearPlane : 0.01f;
     const float f = farPlane > n ? farPlane : n + 1.0f;
-    v.projection = glm::perspective(glm::radians(fov), aspect > 0.0f ? aspect : 1.0f, n, f);
+    v.projection = glm::perspective(glm::radians(fov), shape, n, f);
     return v;
 }
 
