@@ -1,9 +1,9 @@
 #include "autopilot/RoutePlanner.h"
 
-#include "platform/core/Engine.h"
 #include <glm/geometric.hpp>
 #include <glm/mat4x4.hpp>
 
+#include "platform/core/Engine.h"
 #include "platform/nav/NavBuildInput.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/Navigation.h"

@@ -99,10 +99,10 @@ Enemy* TargetPicker::pick(Engine& engine, const TruckView& truck) const {
         auto* e = componentCast<Enemy>(c);
         const bool down = e && lyingDown(*e);
         if (!e || (!down && !worthHitting(*e, diffuseOn, damage))) continue;
+        if (isCarrier(*e) && !useful(*e, dangerLeft && !diffuseOn)) continue;
         float score = seconds(*e, truck, damage);
         // The diffuse power first when only it opens the dangerous ones, then the dangerous ones
         // while it lasts; health first when low.
-        if (isCarrier(*e) && !useful(*e, dangerLeft && !diffuseOn)) continue;
         if (e->Ztype == ZombieType::DiffusePZ && dangerLeft && !diffuseOn) score *= 0.1f;
         else if (isDangerous(*e)) score *= 0.1f;  // only while the power lasts
         else if (e->Ztype == ZombieType::HealthPZ && hurt) score *= 0.2f;
