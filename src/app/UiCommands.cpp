@@ -2,6 +2,7 @@
 // labels and bars.
 #include <cmath>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "app/AreaCommands.h"
@@ -55,43 +56,53 @@ ScriptStatus back(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
     return ScriptStatus::Ok;
 }
 
+// An object laid out on a canvas, and the services a pointer event at it goes through.
+struct OnScreen {
+    GameObject* object = nullptr;
+    Ui* ui = nullptr;
+    Input* input = nullptr;
+    ScreenRect rect;
+};
+
+ScriptStatus onScreen(ScriptContext& ctx, const std::string& name, OnScreen& out) {
+    out.object = ctx.object(name);
+    if (!out.object) return ScriptStatus::Error;
+    out.ui = ctx.engine().findService<Ui>();
+    out.input = ctx.engine().findService<Input>();
+    if (!out.ui || !out.input) return ctx.error("no UI or input service");
+    const std::optional<ScreenRect> rect = out.ui->screenRect(*out.object);
+    if (!rect) return ctx.fail(name + " on screen", "not laid out (inactive or on no canvas)");
+    out.rect = *rect;
+    return ScriptStatus::Ok;
+}
+
 // A press and release at the button's centre, through the same hit test a mouse or finger
 // meets: a button under another element, or off the screen, is not reached.
 ScriptStatus tap(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
-    GameObject* o = ctx.object(a[0].text);
-    if (!o) return ScriptStatus::Error;
-    Ui* ui = ctx.engine().findService<Ui>();
-    Input* input = ctx.engine().findService<Input>();
-    if (!ui || !input) return ctx.error("no UI or input service");
-    const std::optional<ScreenRect> rect = ui->screenRect(*o);
-    if (!rect) return ctx.fail(a[0].text + " on screen", "not laid out (inactive or on no canvas)");
-    const glm::vec2 at = rect->center();
-    if (!ScreenRect{{0.0f, 0.0f}, ui->screenSize()}.contains(at)) return ctx.fail(a[0].text + " on screen", "off the screen");
-    Button* reached = ui->hitTest(at);
-    Button* own = o->getComponentInParent<Button>();
+    OnScreen s;
+    if (const ScriptStatus found = onScreen(ctx, a[0].text, s); found != ScriptStatus::Ok) return found;
+    const glm::vec2 at = s.rect.center();
+    if (!ScreenRect{{0.0f, 0.0f}, s.ui->screenSize()}.contains(at)) return ctx.fail(a[0].text + " on screen", "off the screen");
+    Button* reached = s.ui->hitTest(at);
+    Button* own = s.object->getComponentInParent<Button>();
     if (!reached || reached != own)
         return ctx.fail("a tap on " + a[0].text, reached ? "reaches " + reached->gameObject().name : "reaches no button");
-    input->queuePointer(PointerEvent{PointerPhase::Down, at, 0});
+    s.input->queuePointer(PointerEvent{PointerPhase::Down, at, 0});
     ctx.runFrames(1);
-    input->queuePointer(PointerEvent{PointerPhase::Up, at, 0});
+    s.input->queuePointer(PointerEvent{PointerPhase::Up, at, 0});
     ctx.runFrames(1);
     return ScriptStatus::Ok;
 }
 
 // The mouse wheel turned over an object's centre by NOTCHES (positive: away from the player).
 ScriptStatus wheel(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
-    GameObject* o = ctx.object(a[0].text);
-    if (!o) return ScriptStatus::Error;
+    OnScreen s;
+    if (const ScriptStatus found = onScreen(ctx, a[0].text, s); found != ScriptStatus::Ok) return found;
     double notches = 0;
     if (!parseScriptNumber(a[1].text, notches)) return ctx.error("bad notches \"" + a[1].text + "\"");
-    Ui* ui = ctx.engine().findService<Ui>();
-    Input* input = ctx.engine().findService<Input>();
-    if (!ui || !input) return ctx.error("no UI or input service");
-    const std::optional<ScreenRect> rect = ui->screenRect(*o);
-    if (!rect) return ctx.fail(a[0].text + " on screen", "not laid out (inactive or on no canvas)");
-    PointerEvent e{PointerPhase::Scroll, rect->center(), 0};
+    PointerEvent e{PointerPhase::Scroll, s.rect.center(), 0};
     e.scroll = {0.0f, float(notches)};
-    input->queuePointer(e);
+    s.input->queuePointer(e);
     ctx.runFrames(1);
     return ScriptStatus::Ok;
 }
