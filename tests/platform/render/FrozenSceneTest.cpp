@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "OffscreenEngineTest.h"
 #include "OffscreenRender.h"
 #include "RenderTestScene.h"
 #include "platform/core/Engine.h"
@@ -21,13 +22,10 @@ namespace {
 
 constexpr int W = 480, H = 270;
 
-class FrozenSceneTest : public ::testing::Test {
+class FrozenSceneTest : public OffscreenEngineTest<W, H> {
 protected:
     void SetUp() override {
-        engine.install(ServiceSlot::Ui, std::make_unique<Ui>());
-        std::string error;
-        renderer = installOffscreenRenderer(engine, W, H, error);
-        ASSERT_NE(renderer, nullptr) << error;
+        ASSERT_NO_FATAL_FAILURE(OffscreenEngineTest::SetUp());
         scene = RenderTestScene::build(engine);
     }
     // A frame with time frozen, as behind the pause panel.
@@ -44,8 +42,6 @@ protected:
         engine.time().setTimeScale(0.0f);
         return image;
     }
-    Engine engine;
-    Renderer* renderer = nullptr;
     RenderTestScene scene;
 };
 

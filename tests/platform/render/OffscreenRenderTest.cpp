@@ -1,6 +1,7 @@
 // Renders under SDL's offscreen driver and checks the pictures are not blank.
 #include <gtest/gtest.h>
 
+#include "OffscreenEngineTest.h"
 #include "OffscreenRender.h"
 #include "RenderTestScene.h"
 #include "platform/core/Engine.h"
@@ -24,14 +25,8 @@ namespace {
 
 constexpr int W = 640, H = 360;
 
-class OffscreenRenderTest : public ::testing::Test {
+class OffscreenRenderTest : public OffscreenEngineTest<W, H> {
 protected:
-    void SetUp() override {
-        engine.install(ServiceSlot::Ui, std::make_unique<Ui>());
-        std::string error;
-        renderer = installOffscreenRenderer(engine, W, H, error);
-        ASSERT_NE(renderer, nullptr) << error;
-    }
     RgbaImage frame(const std::string& name) {
         engine.frameSeconds(1.0 / 60.0);
         RgbaImage image = renderer->readFrame();
@@ -41,8 +36,6 @@ protected:
         std::printf("picture: %s\n", path.c_str());
         return image;
     }
-    Engine engine;
-    Renderer* renderer = nullptr;
 };
 
 TEST_F(OffscreenRenderTest, LevelViewShowsTheTruckAgainstTheGroundAndTheHudText) {
