@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -35,7 +36,7 @@ struct Level {
 bool start(benchmark::State& state, Level& l, int level) {
     AppOptions options;
     options.assetsDir = GH_ASSETS_DIR;
-    options.dataDir = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/gh_level_bench";
+    options.dataDir = (std::filesystem::temp_directory_path() / "gh_level_bench").string();
     options.headless = true;
     l.engine.log().toStderr(false);
     if (!installServices(l.engine, options)) return state.SkipWithError("services did not start"), false;
