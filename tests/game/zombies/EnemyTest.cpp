@@ -164,9 +164,7 @@ TEST_F(SharedRules, TheChaseTakesTheNearerOfTheFirstTwoTargetPoints) {
 
 TEST_F(SharedRules, WithFewerThanTwoTargetPointsTheChaseEndsForGood) {
     z.play(1, 3, {{5, 0, 0}});
-    ZombieMovement& w = z.walker({0, 0, 0});
-    z.frame();
-    w.agent->speed = 0.0f;
+    ZombieMovement& w = z.standingWalker({0, 0, 0});
     z.seconds(3.0);
     EXPECT_FALSE(w.isfollowpath);  // the only point is near: it chases
     // ...but one point is not enough to steer by: the agent keeps its route point.

@@ -31,9 +31,7 @@ protected:
 }  // namespace
 
 TEST_F(TruckRules, DrivingIntoAWalkerPushesAndHitsIt) {
-    ZombieMovement& w = z.walker({0, 0, 0}, 6.0f);
-    z.frame();
-    w.agent->speed = 0.0f;
+    ZombieMovement& w = z.standingWalker({0, 0, 0});
     z.runInto(w.transform().position());
     EXPECT_TRUE(z.s.logged("collision"));
     EXPECT_TRUE(z.s.logged("healthreduce False"));
@@ -45,9 +43,7 @@ TEST_F(TruckRules, DrivingIntoAWalkerPushesAndHitsIt) {
 }
 
 TEST_F(TruckRules, AWalkerMetByAStandingTruckIsPushedWith1800AlongItsRight) {
-    ZombieMovement& w = z.walker({20, 0, 0}, 6.0f);
-    z.frame();
-    w.agent->speed = 0.0f;
+    ZombieMovement& w = z.standingWalker({20, 0, 0});
     gh::RigidBody& body = *ZombieScene::colliderOf(w).getComponent<gh::RigidBody>();
     body.drag = 0.0f;
     z.truckBody().transform().setRotation(gh::eulerDegrees({0, 30, 0}));

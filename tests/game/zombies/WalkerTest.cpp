@@ -24,9 +24,7 @@ protected:
 }  // namespace
 
 TEST_F(Walker, TruckTwoTakesSixHealthToFourTwoAndZeroOverThreeHitsThenItDies) {
-    ZombieMovement& w = z.walker({0, 0, 0}, 6.0f);
-    z.frame();
-    w.agent->speed = 0.0f;
+    ZombieMovement& w = z.standingWalker({0, 0, 0});
     for (float after : {4.0f, 2.0f, 0.0f}) {
         z.runInto(w.transform().position());
         EXPECT_EQ(w.healthValue, after);
@@ -142,9 +140,7 @@ TEST_F(Walker, AttacksTakeOneHealthEveryHalfSecondFromASlowUnshieldedTruck) {
 }
 
 TEST_F(Walker, AttacksWearTheTruckDownAndTheLevelFailsAtZero) {
-    ZombieMovement& w = z.walker({0, 0, 0});
-    z.frame();
-    w.agent->speed = 0.0f;
+    z.standingWalker({0, 0, 0});
     z.truck().health = 2.0f;
     parkBeside({0, 0, 0});
     z.seconds(1.2);
@@ -174,9 +170,7 @@ TEST_F(Walker, ItLeavesItsRouteForATargetPointNearerThanTenAndComesBackBeyondTwe
     for (const Case& c : cases) {
         ZombieScene scene;
         scene.play(1, 3, {{50, 0, 50}, {-50, 0, 50}});
-        ZombieMovement& w = scene.walker({0, 0, 0});
-        scene.frame();
-        w.agent->speed = 0.0f;
+        ZombieMovement& w = scene.standingWalker({0, 0, 0});
         scene.frame();
         const glm::vec3 here = w.transform().position();
         w.Player->transform().setPosition(here + glm::vec3(c.distance, 0.0f, 0.0f));

@@ -39,6 +39,13 @@ void ZombieScene::placeTruck(const glm::vec3& at, const glm::vec3& velocity) {
     body.setVelocity(velocity);
 }
 
+ZombieMovement& ZombieScene::standingWalker(const glm::vec3& at, float maxHealth) {
+    ZombieMovement& w = walker(at, maxHealth);
+    frame();
+    w.agent->speed = 0.0f;
+    return w;
+}
+
 void ZombieScene::runInto(const glm::vec3& at, double seconds) {
     placeTruck(at + glm::vec3(-8.0f, 1.0f, 0.0f), {15.0f, 0.0f, 0.0f});
     s.seconds(seconds);

@@ -28,6 +28,8 @@ public:
 
     // A walker standing at `at` with route points (children of its path parent) where given.
     ZombieMovement& walker(const glm::vec3& at, float maxHealth = 6.0f, std::vector<glm::vec3> route = {});
+    // A walker at `at` held still after its first frame, for the truck to meet where it stands.
+    ZombieMovement& standingWalker(const glm::vec3& at, float maxHealth = 6.0f);
     PowerUpZombie& carrier(ZombieType kind, const glm::vec3& at, std::vector<glm::vec3> route = {});
     // A blaster, deform or fire zombie; it stands where it is put unless it `chases`.
     EnemyZombie& attacker(ZombieType kind, const glm::vec3& at, float maxHealth = 6.0f, bool chases = false);
