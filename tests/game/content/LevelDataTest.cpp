@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <unistd.h>
 
+#include "HeadlessGame.h"
 #include "LevelData.h"
-#include "app/AppServices.h"
 #include "frontend/LevelTable.h"
 #include "platform/core/Engine.h"
 #include "platform/data/SceneLoader.h"
-#include "platform/prefs/MemoryPrefs.h"
 
 namespace {
 
@@ -18,16 +15,8 @@ namespace {
 class LevelDataCheck : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        e.log().toStderr(false);
-        gh::AppOptions options;
-        options.headless = true;
         // One folder a process: the levels run as separate processes side by side.
-        options.dataDir =
-            (std::filesystem::temp_directory_path() / ("grimhaul-level-data-" + std::to_string(getpid()))).string();
-        ASSERT_TRUE(gh::installServices(e, options));
-        e.install(gh::ServiceSlot::Prefs, std::make_unique<gh::MemoryPrefs>());
-        std::string error;
-        ASSERT_TRUE(loader.attach(e, error)) << error;
+        startHeadless(e, loader, "grimhaul-level-data-" + std::to_string(getpid()));
     }
     gh::Engine e;
     gh::SceneLoader loader{GH_ASSETS_DIR};

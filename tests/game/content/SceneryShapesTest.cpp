@@ -4,18 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <glm/geometric.hpp>
-#include <memory>
 #include <string>
 #include <unistd.h>
 
-#include "app/AppServices.h"
+#include "HeadlessGame.h"
 #include "platform/core/Engine.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/prefs/MemoryPrefs.h"
 #include "platform/render/Model.h"
 #include "platform/render/ModelPose.h"
 #include "platform/vehicle/FollowCamera.h"
@@ -37,17 +34,7 @@ float overhang(const gh::ModelPart& part, const gh::BoxCollider& box) {
 
 class SceneryShapes : public ::testing::Test {
 protected:
-    void SetUp() override {
-        e.log().toStderr(false);
-        gh::AppOptions options;
-        options.headless = true;
-        options.dataDir =
-            (std::filesystem::temp_directory_path() / ("grimhaul-scenery-" + std::to_string(getpid()))).string();
-        ASSERT_TRUE(gh::installServices(e, options));
-        e.install(gh::ServiceSlot::Prefs, std::make_unique<gh::MemoryPrefs>());
-        std::string error;
-        ASSERT_TRUE(loader.attach(e, error)) << error;
-    }
+    void SetUp() override { startHeadless(e, loader, "grimhaul-scenery-" + std::to_string(getpid())); }
     gh::Engine e;
     gh::SceneLoader loader{GH_ASSETS_DIR};
 };

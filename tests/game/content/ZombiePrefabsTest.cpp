@@ -1,20 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "app/AppServices.h"
+#include "HeadlessGame.h"
 #include "level/GameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/nav/NavMeshAgent.h"
-#include "platform/prefs/MemoryPrefs.h"
 #include "platform/render/HealthBar.h"
 #include "platform/render/Model.h"
 #include "truck/PlayerController.h"
@@ -26,18 +23,6 @@
 #include "zombies/colliderScript.h"
 
 namespace {
-
-// The game's headless services, progress in memory, and the game's scene files.
-void startHeadless(gh::Engine& e, gh::SceneLoader& loader, const char* folder) {
-    e.log().toStderr(false);
-    gh::AppOptions options;
-    options.headless = true;
-    options.dataDir = (std::filesystem::temp_directory_path() / folder).string();
-    ASSERT_TRUE(gh::installServices(e, options));
-    e.install(gh::ServiceSlot::Prefs, std::make_unique<gh::MemoryPrefs>());
-    std::string error;
-    ASSERT_TRUE(loader.attach(e, error)) << error;
-}
 
 // The first level's layout of Theme1 as the game runs it headless, briefing closed, truck 1 parked.
 class ZombiePrefabs : public ::testing::Test {
