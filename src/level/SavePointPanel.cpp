@@ -31,13 +31,13 @@ void SavePointPanel::onEnable() {
     shownInFrame_ = engine().time().frameCount();
     videoWanted_ = false;
     if (fillBar) fillBar->fillAmount = countTimer;
-    showReadiness();
+    showReadiness(engine().findService<gh::AdService>());
 }
 
 void SavePointPanel::update() {
     const gh::AdService* ads = engine().findService<gh::AdService>();
     const bool ready = ads && ads->rewardedVideoReady();
-    showReadiness();
+    showReadiness(ads);
     if (videoWanted_ && ready) {
         videoWanted_ = false;
         showVideo();
@@ -56,8 +56,7 @@ void SavePointPanel::update() {
 
 void SavePointPanel::onDisable() { videoWanted_ = false; }
 
-void SavePointPanel::showReadiness() {
-    const gh::AdService* ads = engine().findService<gh::AdService>();
+void SavePointPanel::showReadiness(const gh::AdService* ads) {
     const bool loading = ads && !ads->rewardedVideoReady() && !ads->isShowing();
     if (continueLabel) continueLabel->text = loading ? loadingText : readyText;
 }

@@ -10,6 +10,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+namespace gh {
+class AdService;
+}
+
 class SavePointPanel : public gh::Component {
     GH_COMPONENT(SavePointPanel)
 public:
@@ -36,5 +40,5 @@ private:
     bool videoWanted_ = false;  // pressed while its video loaded
 
     void showVideo();
-    void showReadiness();
+    void showReadiness(const gh::AdService* ads);
 };
