@@ -14,6 +14,9 @@ namespace {
 
 // Bullet keeps points a little apart as well; only these count as touching.
 constexpr float TouchSlop = 0.005f;
+// Room made up front, so a steady level's frames do not allocate.
+constexpr size_t PairsAtOnce = 256;
+constexpr size_t PairPoints = 8;
 
 Collider* colliderOf(const btCollisionObject* obj, int childIndex) {
     if (obj->getUserIndex() == BulletTags::ColliderObject) return static_cast<Collider*>(obj->getUserPointer());
@@ -26,11 +29,6 @@ Collider* colliderOf(const btCollisionObject* obj, int childIndex) {
 // A body of several colliders: each contact point says which one it touched.
 bool isSplit(const btCollisionObject* obj) { return obj->getUserIndex2() == BulletTags::SplitObject; }
 
-}  // namespace
-
-namespace {
-constexpr size_t PairsAtOnce = 256;
-constexpr size_t PairPoints = 8;
 }  // namespace
 
 ContactTracker::ContactTracker() {
