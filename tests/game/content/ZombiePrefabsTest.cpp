@@ -166,7 +166,8 @@ TEST(DecorationZombies, ShowNoHealthBar) {
             ASSERT_NE(bar, nullptr) << name;
             EXPECT_FALSE(bar->gameObject().activeInHierarchy()) << name;
         }
-        for (gh::Component* comp : e.liveComponents())
-            if (auto* bar = dynamic_cast<gh::HealthBar*>(comp)) EXPECT_FALSE(bar->isActiveAndEnabled()) << bar->gameObject().name;
+        for (gh::HealthBar* bar : e.liveComponentsOf<gh::HealthBar>()) {
+            EXPECT_FALSE(bar->isActiveAndEnabled()) << bar->gameObject().name;
+        }
     }
 }
