@@ -5,28 +5,44 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+
+namespace {
+constexpr const char* TruckTag = "Player";
+}  // namespace
 
 void colliderScript::reflect(gh::Reflect& r) {
     r.field("parent", parent);
     r.field("enemy", enemy);
 }
 
-// Room for a crowd around the zombie, so a first contact in play allocates nothing.
+// Room for a truck of several colliders, so a first contact in play allocates nothing.
 void colliderScript::awake() { inside_.reserve(4); }
 
 void colliderScript::start() {
     if (parent) enemy = parent->getComponent<Enemy>();
 }
 
+// Only the truck's own colliders count, as if the trigger met nothing but the truck's layer: other
+// zombies, carriers and props in reach make no attack.
+bool colliderScript::isTruck(const gh::Collider& c) {
+    if (c.gameObject().tag == TruckTag) return true;
+    const gh::RigidBody* body = c.attachedRigidbody();
+    return body && body->gameObject().tag == TruckTag;
+}
+
 void colliderScript::onTriggerEnter(gh::Collider& other) {
+    if (!isTruck(other)) return;
     engine().log().info("tigr");
     if (std::find(inside_.begin(), inside_.end(), &other) == inside_.end()) inside_.emplace_back(other);
     refreshFlag();
 }
 
 void colliderScript::onTriggerExit(gh::Collider& other) {
+    const auto it = std::find(inside_.begin(), inside_.end(), &other);
+    if (it == inside_.end()) return;
     engine().log().info("tigr");
-    std::erase_if(inside_, [&](const gh::Ref<gh::Collider>& c) { return !c || c.get() == &other; });
+    inside_.erase(it);
     refreshFlag();
 }
 

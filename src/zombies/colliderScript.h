@@ -1,6 +1,6 @@
 #pragma once
 // The hit relay on a zombie's collider object: the truck reaches the zombie's Enemy through it,
-// and its trigger tells the zombie that something stands against it (`Attcking`).
+// and its trigger tells the zombie that the truck stands against it (`Attcking`).
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -24,13 +24,14 @@ public:
     void onTriggerEnter(gh::Collider& other) override;
     void onTriggerExit(gh::Collider& other) override;
 
-    // Colliders inside the trigger now.
+    // The truck's colliders inside the trigger now.
     int insideCount() const { return int(inside_.size()); }
 
 private:
+    static bool isTruck(const gh::Collider& c);
     bool forgetGone();
     void refreshFlag();
 
-    // Counted rather than flagged: the first of two leaving must not clear `Attcking`.
+    // Counted rather than flagged: the first of the truck's colliders leaving must not clear `Attcking`.
     std::vector<gh::Ref<gh::Collider>> inside_;
 };

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <glm/geometric.hpp>
 
 #include "ZombieScene.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
 
@@ -64,37 +66,61 @@ TEST_F(SharedRules, HitDamageComparesHealthWithTheTruckNumberNotTheDamage) {
     }
 }
 
-TEST_F(SharedRules, TheRelayCountsWhatIsInsideTheTrigger) {
+TEST_F(SharedRules, NothingButTheTruckInTheTriggerMakesAnAttack) {
+    // Two walkers touching far from the parked truck used to take its health.
+    struct Case {
+        const char* name;
+        std::function<void(ZombieScene&)> intrude;
+    };
+    const Case cases[] = {
+        {"a loose prop", [](ZombieScene& s) { ball(s.engine(), "Ball", {0.9f, 1, 0}); }},
+        {"another walker", [](ZombieScene& s) { s.standingWalker({0.8f, 0, 0}); }},
+        {"a carrier", [](ZombieScene& s) { s.carrier(ZombieType::HealthPZ, {0.8f, 0, 0}); }},
+        {"a dangerous zombie", [](ZombieScene& s) { s.attacker(ZombieType::BlasterZ, {0.8f, 0, 0}); }},
+    };
+    for (const Case& c : cases) {
+        ZombieScene scene;
+        scene.play();
+        ZombieMovement& w = scene.standingWalker({0, 0, 0});
+        c.intrude(scene);
+        scene.seconds(1.5);
+        EXPECT_FALSE(w.Attcking) << c.name;
+        EXPECT_EQ(ZombieScene::colliderOf(w).getComponent<colliderScript>()->insideCount(), 0) << c.name;
+        EXPECT_NE(ZombieScene::anim(w), 1) << c.name;
+        EXPECT_EQ(scene.truck().health, 100.0f) << c.name;
+        EXPECT_EQ(scene.s.countLogged("NormalCollided"), 0) << c.name;
+    }
+}
+
+TEST_F(SharedRules, TheRelayCountsEachOfTheTrucksCollidersInTheTrigger) {
     z.play();
-    ZombieMovement& w = z.walker({0, 0, 0});
-    gh::RigidBody& a = ball(z.engine(), "BallA", {0, 1, 8});
-    gh::RigidBody& b = ball(z.engine(), "BallB", {0, 1, -8});
-    z.frames(2);
-    EXPECT_FALSE(w.Attcking);
-    // Anything at all, not only the truck, sets the flag.
-    a.transform().setPosition({0.9f, 1, 0});
-    z.frames(2);
-    EXPECT_TRUE(w.Attcking);
-    b.transform().setPosition({-0.9f, 1, 0});
-    z.frames(2);
-    EXPECT_EQ(ZombieScene::colliderOf(w).getComponent<colliderScript>()->insideCount(), 2);
-    // The first one leaving leaves the other inside.
-    a.transform().setPosition({0, 1, 8});
-    z.frames(2);
-    EXPECT_TRUE(w.Attcking);
-    b.transform().setPosition({0, 1, -8});
-    z.frames(2);
-    EXPECT_FALSE(w.Attcking);
+    ZombieMovement& w = z.standingWalker({0, 0, 0});
+    // A tail 2 m behind the truck's own box, on the truck's body.
+    gh::GameObject& tail = z.engine().createObject("Tail", &z.truckBody().transform());
+    tail.transform().localPosition = {0, 0, 2};
+    tail.addComponent<gh::SphereCollider>().radius = 0.3f;
+    const colliderScript& relay = *ZombieScene::colliderOf(w).getComponent<colliderScript>();
+    struct Step {
+        float truckZ;
+        int inside;
+    };
+    // The tail comes in, then the box; the tail leaves first, then the box.
+    for (Step step : {Step{-2.0f, 1}, Step{-1.0f, 2}, Step{1.0f, 1}, Step{8.0f, 0}}) {
+        z.placeTruck({0, 1, step.truckZ});
+        z.frames(2);
+        EXPECT_EQ(relay.insideCount(), step.inside) << "truck at z " << step.truckZ;
+        EXPECT_EQ(w.Attcking, step.inside > 0) << "truck at z " << step.truckZ;
+    }
     EXPECT_EQ(z.s.countLogged("tigr"), 4);
 }
 
-TEST_F(SharedRules, SomethingRemovedInsideTheTriggerNoLongerCounts) {
+TEST_F(SharedRules, TheTrucksColliderSwitchedOffInsideTheTriggerNoLongerCounts) {
     z.play();
-    ZombieMovement& w = z.walker({0, 0, 0});
-    gh::RigidBody& a = ball(z.engine(), "BallA", {0.9f, 1, 0});
+    ZombieMovement& w = z.standingWalker({0, 0, 0});
+    z.placeTruck({1.6f, 1, 0});
     z.frames(2);
     ASSERT_TRUE(w.Attcking);
-    z.engine().destroy(a.gameObject());
+    z.truckBody().getComponent<gh::BoxCollider>()->setEnabled(false);
     z.frames(2);
     EXPECT_FALSE(w.Attcking);
 }
