@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Checking runs no command, so one engine and runner serve every input.
     static gh::Engine engine;
     static gh::ScriptRunner runner(engine, 1.0 / 60.0, [] {});
-    static const bool commandsAdded = (gh::addAllCommands(runner), true);
+    static const bool commandsAdded = (gh::addAllCommands(runner, gh::DefaultGlApi), true);
     (void)commandsAdded;
     runner.check(std::string(reinterpret_cast<const char*>(data), size), "fuzz.script");
     return 0;

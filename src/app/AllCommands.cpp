@@ -3,13 +3,13 @@
 
 namespace gh {
 
-void addAllCommands(ScriptRunner& runner) {
+void addAllCommands(ScriptRunner& runner, GlApi screenshots) {
     addCoreCommands(runner);
     addPrefsCommands(runner);
     addAudioCommands(runner);
     addDeviceCommands(runner);
     addAdsCommands(runner);
-    addRenderCommands(runner);
+    addRenderCommands(runner, screenshots);
     addUiCommands(runner);
     addVehicleCommands(runner);
     addSceneCommands(runner);

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/render/GlApi.h"
+
 namespace gh {
 
 struct AppOptions {
@@ -17,6 +19,7 @@ struct AppOptions {
     std::optional<int64_t> frames;
     int windowWidth = 1280;   // --window: the window, or a headless screenshot, in pixels
     int windowHeight = 720;
+    GlApi glApi = DefaultGlApi;  // --gles: the window, and headless screenshots, on OpenGL ES 3.0
     std::string assetsDir;
     std::string recordPath;   // --record: what the player does goes here
     std::string replayPath;   // --replay: plays a recording back, on progress kept in memory only

@@ -1,12 +1,14 @@
 #pragma once
 // Each area of the engine adds its script commands.
+#include "platform/render/GlApi.h"
 
 namespace gh {
 
 class ScriptRunner;
 
-// Every area's commands, for the headless and the windowed loop.
-void addAllCommands(ScriptRunner& runner);
+// Every area's commands, for the headless and the windowed loop; a headless run's screenshots are
+// drawn on the GL given.
+void addAllCommands(ScriptRunner& runner, GlApi screenshots);
 
 void addCoreCommands(ScriptRunner& runner);
 void addPrefsCommands(ScriptRunner& runner);

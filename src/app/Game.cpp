@@ -77,7 +77,7 @@ int Game::runHeadlessFrames() {
     auto step = [&driver, frameTicks] { driver.frame(frameTicks); };
     if (!options_.scriptPath.empty()) {
         ScriptRunner runner(e, HeadlessFrameSeconds, step);
-        addAllCommands(runner);
+        addAllCommands(runner, options_.glApi);
         driver.watchScript(runner);
         return runner.run(options_.scriptPath);
     }
@@ -85,7 +85,7 @@ int Game::runHeadlessFrames() {
         step();
     // Headless screenshots draw through an offscreen renderer; no display needed.
     std::string error;
-    if (!options_.screenshotPath.empty() && !saveScreenshot(e, options_.screenshotPath, error)) {
+    if (!options_.screenshotPath.empty() && !saveScreenshot(e, options_.screenshotPath, options_.glApi, error)) {
         e.log().error(error);
         return 2;
     }

@@ -9,7 +9,7 @@ namespace gh {
 
 namespace {
 
-std::unique_ptr<Renderer> offscreenRenderer(Engine& engine, std::string& error) {
+std::unique_ptr<Renderer> offscreenRenderer(Engine& engine, GlApi api, std::string& error) {
     // Headless stays headless: no window appears even where a display exists.
     GlContextOptions options;
     // The picture has the size the UI is laid out for (--window).
@@ -21,32 +21,34 @@ std::unique_ptr<Renderer> offscreenRenderer(Engine& engine, std::string& error) 
     options.vsync = false;
     options.resizable = false;
     options.offscreen = true;
+    options.api = api;
     auto renderer = Renderer::create(options, error);
     if (!renderer) error = "no offscreen renderer: " + error;
+    else engine.log().info("picture drawn offscreen on " + renderer->context().version());
     return renderer;
 }
 
 }  // namespace
 
-bool saveScreenshot(Engine& engine, const std::string& path, std::string& error) {
+bool saveScreenshot(Engine& engine, const std::string& path, GlApi headlessApi, std::string& error) {
     if (Renderer* window = engine.findService<Renderer>()) {
         // The last frame is already on screen; draw the same state again to read it back.
         window->drawNow(engine);
         return window->saveScreenshot(path, error);
     }
-    std::unique_ptr<Renderer> renderer = offscreenRenderer(engine, error);
+    std::unique_ptr<Renderer> renderer = offscreenRenderer(engine, headlessApi, error);
     if (!renderer) return false;
     renderer->drawNow(engine);
     return renderer->saveScreenshot(path, error);
 }
 
-void addRenderCommands(ScriptRunner& runner) {
+void addRenderCommands(ScriptRunner& runner, GlApi headlessApi) {
     // A screenshot is a record, not a check: one that cannot be taken is a warning, and the
     // script goes on.
-    runner.add("screenshot", {"screenshot FILE", argCount(1), [](ScriptContext& ctx, const ScriptArgs& args) {
+    runner.add("screenshot", {"screenshot FILE", argCount(1), [headlessApi](ScriptContext& ctx, const ScriptArgs& args) {
         std::string error;
         Engine& engine = ctx.engine();
-        if (saveScreenshot(engine, args[0].text, error)) engine.log().info("screenshot " + args[0].text);
+        if (saveScreenshot(engine, args[0].text, headlessApi, error)) engine.log().info("screenshot " + args[0].text);
         else engine.log().warning("screenshot not taken: " + error);
         return ScriptStatus::Ok;
     }});

@@ -12,7 +12,7 @@ namespace gh {
 
 ReplayPlayer::ReplayPlayer(Engine& engine, ReplayTape tape)
     : engine_(engine), tape_(std::move(tape)), script_(engine, 1.0 / 60.0, [] {}) {
-    addAllCommands(script_);
+    addAllCommands(script_, DefaultGlApi);  // recorded lines take no screenshots
 }
 
 ReplayPlayer::~ReplayPlayer() { engine_.input().forceControls(nullptr); }

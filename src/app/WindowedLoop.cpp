@@ -277,9 +277,9 @@ void addWindowCommands(ScriptRunner& runner, WindowedLoop& loop) {
                           }});
 }
 
-int runScript(Engine& engine, WindowedLoop& loop, FrameDriver& driver, const std::string& path) {
+int runScript(Engine& engine, WindowedLoop& loop, FrameDriver& driver, const std::string& path, GlApi api) {
     ScriptRunner runner(engine, FixedFrameSeconds, [&loop] { loop.step(FixedFrameSeconds); });
-    addAllCommands(runner);
+    addAllCommands(runner, api);
     addWindowCommands(runner, loop);
     driver.watchScript(runner);
     return runner.run(path);
@@ -313,6 +313,7 @@ bool installWindowedRenderer(Engine& engine, const AppOptions& options) {
         GlContextOptions window;
         window.width = options.windowWidth;
         window.height = options.windowHeight;
+        window.api = options.glApi;
         renderer = Renderer::create(window, error);
     }
     // SDL falls back to its offscreen driver when the display cannot be reached; a player
@@ -326,6 +327,7 @@ bool installWindowedRenderer(Engine& engine, const AppOptions& options) {
         engine.log().error(noWindowAdvice(error));
         return false;
     }
+    engine.log().info("drawing on " + renderer->context().version());
     if (!renderer->fontError().empty()) engine.log().warning(renderer->fontError());
     engine.install(ServiceSlot::Render, std::move(renderer));
     return true;
@@ -338,7 +340,7 @@ int runWindowed(Engine& engine, const AppOptions& options, FrameDriver& driver) 
         return 2;
     }
     WindowedLoop loop(engine, *renderer, driver);
-    if (!options.scriptPath.empty()) return runScript(engine, loop, driver, options.scriptPath);
+    if (!options.scriptPath.empty()) return runScript(engine, loop, driver, options.scriptPath, options.glApi);
     const int64_t frames = options.frames.value_or(-1);
     for (int64_t n = 0; loop.running() && (frames < 0 || n < frames);) {
         // With a frame count the run is reproducible: fixed frames, like headless, never idle.

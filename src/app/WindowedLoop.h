@@ -14,7 +14,7 @@ class Engine;
 class FrameDriver;
 
 // Opens the game window with its renderer; false, with the reason and the way to run
-// headless logged, when there is no display or no GL 3.3.
+// headless logged, when there is no display or no OpenGL 3.3 (OpenGL ES 3.0 with --gles).
 bool installWindowedRenderer(Engine& engine, const AppOptions& options = {});
 
 // Runs until the window closes, the game quits, or --frames are done; --screenshot saves the

@@ -28,6 +28,7 @@ void printHelp() {
         "  --frames N         stop after N frames\n"
         "  --screenshot FILE  save the last frame as PNG (no display needed with SDL_VIDEODRIVER=offscreen)\n"
         "  --window WxH       the window's size in pixels, also of headless screenshots (default 1280x720)\n"
+        "  --gles             draw on OpenGL ES 3.0, as phones and browsers do, instead of OpenGL 3.3\n"
         "  --log FILE         write every log line to FILE (the terminal shows warnings and errors)\n"
         "  --autopilot        the autopilot plays: it drives, hits zombies and closes pop-ups\n"
         "  --campaign [LAST]  play levels 1 to LAST (25) through the front end from fresh progress, one\n"
@@ -47,7 +48,7 @@ void printScriptHelp() {
         "OBJECT is a name or a path of names (HUD/Timer), or COMPONENT.FIELD holding an object.\n");
     Engine engine;
     ScriptRunner runner(engine, 1.0, [] {});
-    addAllCommands(runner);
+    addAllCommands(runner, DefaultGlApi);
     for (const auto& [name, command] : runner.commands()) std::printf("  %s\n", command.usage.c_str());
     for (const std::string& usage : windowScriptUsages()) std::printf("  %s\n", usage.c_str());
 }
@@ -100,6 +101,8 @@ int parseArgs(int argc, char** argv, AppOptions& o) {
         } else if (a == "--log" && value(o.logPath)) {
         } else if (a == "--screenshot" && value(o.screenshotPath)) {
         } else if (a == "--window" && value(v) && parseWindowSize(v, o)) {
+        } else if (a == "--gles") {
+            o.glApi = GlApi::Es;
         } else if (a == "--assets" && value(o.assetsDir)) {
         } else if (a == "--autopilot") {
             o.autopilot = true;

@@ -1,6 +1,6 @@
 #include "platform/render/BillboardPass.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/Gl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +16,7 @@ namespace gh {
 
 namespace {
 
-const char* VertexSource = R"(#version 330 core
+const char* VertexSource = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColour;
@@ -33,7 +33,7 @@ void main() {
 }
 )";
 
-const char* FragmentSource = R"(#version 330 core
+const char* FragmentSource = R"(
 in vec2 vUv;
 in vec4 vColour;
 in float vRound;
@@ -52,8 +52,8 @@ BillboardPass::~BillboardPass() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
-bool BillboardPass::init(std::string& error) {
-    if (!shader_.build(VertexSource, FragmentSource, error)) return false;
+bool BillboardPass::init(GlApi api, std::string& error) {
+    if (!shader_.build(api, VertexSource, FragmentSource, error)) return false;
     uViewProj_ = shader_.uniform("uViewProj");
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);

@@ -21,7 +21,7 @@ struct CameraView;
 class BillboardPass {
 public:
     ~BillboardPass();
-    bool init(std::string& error);
+    bool init(GlApi api, std::string& error);
     // Lays out this frame's quads and returns a hash of them; submit() then draws them.
     uint64_t gather(const Engine& engine, const CameraView& view);
     void submit(const CameraView& view);

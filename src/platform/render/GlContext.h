@@ -1,9 +1,11 @@
 #pragma once
-// An SDL window with an OpenGL 3.3 core context, the surface the renderer draws on.
+// An SDL window with an OpenGL 3.3 core or an OpenGL ES 3.0 context, the surface the renderer draws on.
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <memory>
 #include <string>
+
+#include "platform/render/GlApi.h"
 
 struct SDL_Window;
 
@@ -19,6 +21,7 @@ struct GlContextOptions {
     // SDL's offscreen driver whatever the display: pictures with no window (unless
     // SDL_VIDEODRIVER names another driver).
     bool offscreen = false;
+    GlApi api = DefaultGlApi;
 };
 
 class GlContext {
@@ -35,6 +38,12 @@ public:
     glm::ivec2 drawableSize() const;
     SDL_Window* window() const { return window_; }
     uint32_t windowId() const;
+    GlApi api() const { return api_; }
+    // What the driver says it is (GL_VERSION), for the log.
+    const std::string& version() const { return version_; }
+    // The GL errors raised since the last call, by name ("GL_INVALID_ENUM"), or empty: a call the
+    // context's API lacks fails this way at run time, drawing nothing.
+    std::string takeErrors() const;
     // The active video driver ("x11", "wayland", "offscreen"...).
     std::string videoDriver() const;
 
@@ -45,6 +54,8 @@ private:
     GlContext() = default;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    GlApi api_ = DefaultGlApi;
+    std::string version_;
     bool vsync_ = false;
     bool presents_ = false;  // a display shows the swapped frame
 };

@@ -1,6 +1,6 @@
 #include "platform/render/GpuMesh.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/Gl.h"
 
 #include "platform/render/Mesh.h"
 

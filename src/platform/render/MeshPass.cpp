@@ -1,6 +1,6 @@
 #include "platform/render/MeshPass.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/Gl.h"
 
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -22,7 +22,7 @@ namespace {
 // Lit at the vertices: the shapes are low-poly and mostly flat, so the picture is the same, and a
 // software renderer spends its time per pixel. Fog stays per pixel, as distance across a large
 // ground triangle does not interpolate.
-const char* VertexSource = R"(#version 330 core
+const char* VertexSource = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 uniform mat4 uViewProj;
@@ -46,7 +46,7 @@ void main() {
 }
 )";
 
-const char* FragmentSource = R"(#version 330 core
+const char* FragmentSource = R"(
 in vec3 vLit;
 in vec3 vWorld;
 uniform vec4 uColour;
@@ -73,8 +73,8 @@ const std::shared_ptr<Mesh> NoMesh;
 
 }  // namespace
 
-bool MeshPass::init(std::string& error) {
-    if (!shader_.build(VertexSource, FragmentSource, error)) return false;
+bool MeshPass::init(GlApi api, std::string& error) {
+    if (!shader_.build(api, VertexSource, FragmentSource, error)) return false;
     uViewProj_ = shader_.uniform("uViewProj");
     uModel_ = shader_.uniform("uModel");
     uNormal_ = shader_.uniform("uNormal");

@@ -21,7 +21,7 @@ struct CameraView;
 
 class MeshPass {
 public:
-    bool init(std::string& error);
+    bool init(GlApi api, std::string& error);
     void draw(const Engine& engine, const CameraView& view, const SceneLighting& light);
     int lastDrawCount() const { return drawCount_; }
     // A hash of everything draw() would draw, but the camera and light: equal while the scene stands still.

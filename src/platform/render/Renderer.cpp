@@ -1,6 +1,6 @@
 #include "platform/render/Renderer.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/Gl.h"
 
 #include "platform/core/Engine.h"
 #include "platform/render/ByteHash.h"
@@ -15,7 +15,8 @@ std::unique_ptr<Renderer> Renderer::create(const GlContextOptions& options, std:
     std::unique_ptr<Renderer> r(new Renderer());
     r->context_ = GlContext::create(options, error);
     if (!r->context_) return nullptr;
-    if (!r->meshes_.init(error) || !r->billboards_.init(error) || !r->ui_.init(error)) return nullptr;
+    const GlApi api = r->context_->api();
+    if (!r->meshes_.init(api, error) || !r->billboards_.init(api, error) || !r->ui_.init(api, error)) return nullptr;
     return r;
 }
 

@@ -1,6 +1,6 @@
 #include "platform/render/ShaderProgram.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/Gl.h"
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -8,9 +8,10 @@ namespace gh {
 
 namespace {
 
-GLuint compile(GLenum type, const char* source, std::string& error) {
+GLuint compile(GlApi api, GLenum type, const char* source, std::string& error) {
     GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[] = {ShaderProgram::versionHeader(api), source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -24,14 +25,22 @@ GLuint compile(GLenum type, const char* source, std::string& error) {
 
 }  // namespace
 
+const char* ShaderProgram::versionHeader(GlApi api) {
+    if (api == GlApi::Desktop) return "#version 330 core\n";
+    return "#version 300 es\n"
+           "precision highp float;\n"
+           "precision highp int;\n"
+           "precision highp sampler2D;\n";
+}
+
 ShaderProgram::~ShaderProgram() {
     if (program_) glDeleteProgram(program_);
 }
 
-bool ShaderProgram::build(const char* vertexSource, const char* fragmentSource, std::string& error) {
-    GLuint vs = compile(GL_VERTEX_SHADER, vertexSource, error);
+bool ShaderProgram::build(GlApi api, const char* vertexSource, const char* fragmentSource, std::string& error) {
+    GLuint vs = compile(api, GL_VERTEX_SHADER, vertexSource, error);
     if (!vs) return false;
-    GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource, error);
+    GLuint fs = compile(api, GL_FRAGMENT_SHADER, fragmentSource, error);
     if (!fs) {
         glDeleteShader(vs);
         return false;

@@ -1,10 +1,13 @@
 #pragma once
-// A linked GLSL program with cached uniform locations.
+// A linked GLSL program with cached uniform locations. Its sources are written once, without a
+// version line: the one for the context's API is put in front when they are compiled.
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <string>
+
+#include "platform/render/GlApi.h"
 
 namespace gh {
 
@@ -16,7 +19,10 @@ public:
     ShaderProgram& operator=(const ShaderProgram&) = delete;
 
     // False with the compiler's message in error.
-    bool build(const char* vertexSource, const char* fragmentSource, std::string& error);
+    bool build(GlApi api, const char* vertexSource, const char* fragmentSource, std::string& error);
+    // What goes before a source: "#version 330 core", or for ES "#version 300 es" and the
+    // precision every stage uses (a uniform both stages declare must agree in both).
+    static const char* versionHeader(GlApi api);
     void use() const;
     int uniform(const char* name) const;
     unsigned id() const { return program_; }

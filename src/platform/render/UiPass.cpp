@@ -1,6 +1,6 @@
 #include "platform/render/UiPass.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/Gl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +19,7 @@ namespace gh {
 
 namespace {
 
-const char* VertexSource = R"(#version 330 core
+const char* VertexSource = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aLocal;
 layout(location = 2) in vec2 aHalf;
@@ -42,7 +42,7 @@ void main() {
 }
 )";
 
-const char* FragmentSource = R"(#version 330 core
+const char* FragmentSource = R"(
 in vec2 vLocal;
 in vec2 vHalf;
 in vec4 vColour;
@@ -77,13 +77,13 @@ void main() {
 )";
 
 // Square-cornered fills: the colour as it is, the rectangle's edges are the pixels'.
-const char* FillFragmentSource = R"(#version 330 core
+const char* FillFragmentSource = R"(
 in vec4 vColour;
 out vec4 fragColour;
 void main() { fragColour = vColour; }
 )";
 
-const char* TextureFragmentSource = R"(#version 330 core
+const char* TextureFragmentSource = R"(
 in vec4 vColour;
 in vec2 vUv;
 uniform sampler2D uTexture;
@@ -139,10 +139,10 @@ UiPass::~UiPass() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
-bool UiPass::init(std::string& error) {
+bool UiPass::init(GlApi api, std::string& error) {
     const char* fragments[ProgramCount] = {FragmentSource, FillFragmentSource, TextureFragmentSource};
     for (int p = 0; p < ProgramCount; ++p) {
-        if (!programs_[p].build(VertexSource, fragments[p], error)) return false;
+        if (!programs_[p].build(api, VertexSource, fragments[p], error)) return false;
         uScreen_[p] = programs_[p].uniform("uScreen");
         uTexture_[p] = programs_[p].uniform("uTexture");
     }

@@ -25,7 +25,7 @@ class UiPass {
 public:
     ~UiPass();
     // A missing font is not fatal: text is skipped and the reason kept in fontError().
-    bool init(std::string& error);
+    bool init(GlApi api, std::string& error);
     // Lays this frame's UI out. The elements before the first button are its backdrop: nothing
     // presses them, so a frozen scene's kept picture can take them in.
     void layout(Ui& ui, glm::ivec2 screen);

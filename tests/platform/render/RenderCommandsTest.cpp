@@ -22,7 +22,7 @@ TEST(RenderCommands, AScriptTakesAHeadlessScreenshotOfTheCurrentFrame) {
     RenderTestScene::build(engine);  // a truck on the ground, seen by the scene's camera
     ScriptRunner runner(engine, 1.0 / 60.0, [&engine] { engine.frameSeconds(1.0 / 60.0); });
     addCoreCommands(runner);
-    addRenderCommands(runner);
+    addRenderCommands(runner, DefaultGlApi);
     const std::string shot = ::testing::TempDir() + "script_shot.png";
     std::filesystem::remove(shot);
     ASSERT_EQ(runner.runText("wait 0.1\nscreenshot \"" + shot + "\"\n", "shot.txt"), 0);
@@ -40,7 +40,7 @@ TEST(RenderCommands, AScriptTakesAHeadlessScreenshotOfTheCurrentFrame) {
 TEST(RenderCommands, AScreenshotLineWithoutOneFileIsABadScript) {
     Engine engine;
     ScriptRunner runner(engine, 1.0 / 60.0, [&engine] { engine.frameSeconds(1.0 / 60.0); });
-    addRenderCommands(runner);
+    addRenderCommands(runner, DefaultGlApi);
     EXPECT_EQ(runner.runText("screenshot\n", "bad.txt"), 2);
     EXPECT_EQ(runner.runText("screenshot a.png b.png\n", "bad.txt"), 2);
 }
@@ -48,7 +48,7 @@ TEST(RenderCommands, AScreenshotLineWithoutOneFileIsABadScript) {
 TEST(RenderCommands, AShotThatCannotBeWrittenIsAWarningAndTheScriptGoesOn) {
     Engine engine;
     ScriptRunner runner(engine, 1.0 / 60.0, [&engine] { engine.frameSeconds(1.0 / 60.0); });
-    addRenderCommands(runner);
+    addRenderCommands(runner, DefaultGlApi);
     EXPECT_EQ(runner.runText("screenshot /no/such/folder/x.png\n", "warn.txt"), 0);
     bool warned = false;
     for (const LogLine& l : engine.log().lines())

@@ -43,7 +43,7 @@ protected:
     RgbaImage shoot(const std::string& name) {
         const std::string path = ::testing::TempDir() + name + ".png";
         std::string error;
-        EXPECT_TRUE(saveScreenshot(engine, path, error)) << error;
+        EXPECT_TRUE(saveScreenshot(engine, path, DefaultGlApi, error)) << error;
         RgbaImage image;
         EXPECT_TRUE(PngFile::read(path, image, error)) << error;
         std::printf("picture: %s\n", path.c_str());

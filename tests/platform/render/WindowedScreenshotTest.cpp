@@ -49,6 +49,28 @@ TEST(WindowedScreenshot, TheLastFrameOfALevelIsSaved) {
     EXPECT_GT(differing, 500);
 }
 
+// --gles: the window, and a headless run's screenshot, on an OpenGL ES context, saying so in the log.
+TEST(WindowedScreenshot, GlesDrawsWindowedAndHeadlessOnOpenGlEs) {
+    const struct {
+        const char* name;
+        const char* env;
+        const char* args;
+    } cases[] = {{"windowed", "SDL_VIDEODRIVER=offscreen", ""}, {"headless", "-u SDL_VIDEODRIVER", "--headless "}};
+    for (const auto& c : cases) {
+        const std::string base = ::testing::TempDir() + "gles_" + c.name;
+        std::filesystem::remove(base + ".png");
+        const std::string args = std::string(c.args) + "--gles --scene Theme1 --frames 20 --screenshot \"" + base +
+                                 ".png\" --log \"" + base + ".game.log\"";
+        ASSERT_EQ(run(c.env, args, base + ".log"), 0) << c.name << ": " << slurp(base + ".log");
+        EXPECT_NE(slurp(base + ".game.log").find(" on OpenGL ES 3."), std::string::npos) << c.name;
+        RgbaImage image;
+        std::string error;
+        ASSERT_TRUE(PngFile::read(base + ".png", image, error)) << c.name << ": " << error;
+        EXPECT_EQ(image.width, 1280) << c.name;
+        EXPECT_GT(brightPixels(image, {0, 0}, {image.width, image.height}), 200) << c.name << ": no text drawn";
+    }
+}
+
 TEST(WindowedScreenshot, WithoutADisplayTheGameSaysHowToRunHeadless) {
     // No display at all, and a display that cannot be reached (SDL would quietly fall back to
     // drawing offscreen, where no one sees the game).
