@@ -1,14 +1,15 @@
 // Frame time at 1280x720 under whatever GL the machine has (Mesa's software renderer on a machine
-// without a GPU): the goal is 60 frames per second or better on every screen, with one thread.
+// without a GPU), on OpenGL 3.3 and on OpenGL ES 3.0: the goal is 60 frames per second or better on
+// every screen, with one thread.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
-#include <iterator>
-#include <string>
 #include <memory>
+#include <string>
 
+#include "GameScreen.h"
 #include "RenderTestScene.h"
 #include "app/AppOptions.h"
 #include "app/AppServices.h"
@@ -23,11 +24,17 @@
 namespace gh {
 namespace {
 
-std::unique_ptr<Renderer> openRenderer(benchmark::State& state) {
+// The last argument of every benchmark: 0 OpenGL 3.3, 1 OpenGL ES 3.0.
+GlApi apiArg(const benchmark::State& state, int index) { return state.range(index) ? GlApi::Es : GlApi::Desktop; }
+
+const char* apiName(GlApi api) { return api == GlApi::Es ? "OpenGL ES 3.0" : "OpenGL 3.3"; }
+
+std::unique_ptr<Renderer> openRenderer(benchmark::State& state, GlApi api) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     GlContextOptions options;
     options.hidden = true;
     options.vsync = false;
+    options.api = api;
     std::string error;
     auto renderer = Renderer::create(options, error);
     if (!renderer) state.SkipWithError(error.c_str());
@@ -41,12 +48,18 @@ double processCpuSeconds() {
 }
 
 // Besides the wall time, the CPU time of the whole process (the driver's threads too) per frame:
-// on a busy machine that one still says what a frame costs.
-void runFrames(benchmark::State& state, Engine& engine, Renderer& renderer) {
+// on a busy machine that one still says what a frame costs. A screen that moves on by itself (the
+// loading screen, after two seconds) is brought up again, untimed.
+void runFrames(benchmark::State& state, Engine& engine, Renderer& renderer, const GameScreen* screen = nullptr) {
     const double cpuStart = processCpuSeconds();
     for (auto _ : state) {
         engine.frameSeconds(1.0 / 60.0);
         renderer.finish();
+        if (!screen || engine.scenes().activeScene() == screen->scene) continue;
+        state.PauseTiming();
+        std::string error;
+        if (!screen->show(engine, error)) state.SkipWithError(error.c_str());
+        state.ResumeTiming();
     }
     const double frames = double(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.counters["cpu_ms"] = (processCpuSeconds() - cpuStart) * 1000.0 / frames;
@@ -58,7 +71,9 @@ void runFrames(benchmark::State& state, Engine& engine, Renderer& renderer) {
 void BM_LevelView1280x720(benchmark::State& state) {
     Engine engine;
     engine.install(ServiceSlot::Ui, std::make_unique<Ui>());
-    auto owned = openRenderer(state);
+    const GlApi api = apiArg(state, 1);
+    state.SetLabel(apiName(api));
+    auto owned = openRenderer(state, api);
     if (!owned) return;
     Renderer& renderer = *owned;
     engine.install(ServiceSlot::Render, std::move(owned));
@@ -76,37 +91,18 @@ void BM_LevelView1280x720(benchmark::State& state) {
     sparks.transform().localPosition = {-2.0f, 1.0f, -2.0f};
     runFrames(state, engine, renderer);
 }
-BENCHMARK(BM_LevelView1280x720)->Arg(6)->Arg(40)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_LevelView1280x720)->ArgsProduct({{6, 40}, {0, 1}})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 // Every screen of the game as a player meets it, the whole game running, at 1280x720. Mesa's
 // software renderer draws with as many threads as LP_NUM_THREADS says (all cores when unset); each
-// screen is timed with one thread and with all of them.
-struct Screen {
-    const char* name;
-    const char* scene;
-    bool closeBriefing;  // the level behind its briefing panel, or in play with its HUD
-};
-const Screen screens[] = {
-    {"splash", "Splash", false},       {"menu", "Menu", false},
-    {"loading", "Loading", false},     {"level_briefing", "Theme1", false},
-    {"level_hud", "Theme1", true},     {"level_complete", "LevelComplete", false},
-    {"level_fail", "LevelFail", false},
-};
-
-void callEverywhere(Engine& engine, const char* op) {
-    for (Component* c : engine.liveComponents()) {
-        OpFinder f(op);
-        c->reflect(f);
-        if (f.found()) f.found()->call(*c, Arg{});
-    }
-}
-
+// screen is timed with one thread and with all of them, on each GL.
 void BM_Screen1280x720(benchmark::State& state) {
-    const Screen& screen = screens[state.range(0)];
+    const GameScreen& screen = GameScreen::all()[size_t(state.range(0))];
     const int threads = int(state.range(1));
+    const GlApi api = apiArg(state, 2);
     if (threads > 0) setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 1);
     else unsetenv("LP_NUM_THREADS");
-    state.SetLabel(std::string(screen.name) + (threads > 0 ? ", 1 thread" : ", all threads"));
+    state.SetLabel(std::string(screen.name) + (threads > 0 ? ", 1 thread, " : ", all threads, ") + apiName(api));
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     AppOptions options;
     options.assetsDir = GH_ASSETS_DIR;
@@ -118,23 +114,18 @@ void BM_Screen1280x720(benchmark::State& state) {
     SceneLoader loader(options.assetsDir);
     std::string error;
     if (!loader.attach(engine, error)) return state.SkipWithError(error.c_str());
-    engine.prefs().setInt("SelectedCar", 1);
-    engine.prefs().setInt("selectedLevel", 3);
-    engine.prefs().setInt("selectedTheme", 1);
-    auto owned = openRenderer(state);
+    // The way to the screen runs before the renderer opens: it would only be drawn to be thrown away.
+    if (!screen.show(engine, error)) return state.SkipWithError(error.c_str());
+    auto owned = openRenderer(state, api);
     if (!owned) return;
     Renderer& renderer = *owned;
     engine.install(ServiceSlot::Render, std::move(owned));
-    if (!engine.loadSceneNow(screen.scene)) return state.SkipWithError("the scene did not load");
-    engine.frameSeconds(1.0 / 60.0);
-    if (screen.closeBriefing) callEverywhere(engine, "CloseTargetPanel");
-    // Entry animations land and the level's opening camera settles.
-    for (int i = 0; i < 90 && engine.scenes().activeScene() == screen.scene; ++i) engine.frameSeconds(1.0 / 60.0);
+    renderer.drawNow(engine);
     renderer.finish();
-    runFrames(state, engine, renderer);
+    runFrames(state, engine, renderer, &screen);
 }
 BENCHMARK(BM_Screen1280x720)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, int(std::size(screens)) - 1, 1), {1, 0}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, int(GameScreen::all().size()) - 1, 1), {1, 0}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0)
     ->UseRealTime();

@@ -10,18 +10,13 @@ namespace gh {
 namespace {
 
 std::unique_ptr<Renderer> offscreenRenderer(Engine& engine, GlApi api, std::string& error) {
-    // Headless stays headless: no window appears even where a display exists.
-    GlContextOptions options;
-    // The picture has the size the UI is laid out for (--window).
-    if (const Ui* ui = engine.findService<Ui>()) {
-        options.width = int(ui->screenSize().x);
-        options.height = int(ui->screenSize().y);
-    }
-    options.hidden = true;
-    options.vsync = false;
-    options.resizable = false;
-    options.offscreen = true;
-    options.api = api;
+    // Headless stays headless: no window appears even where a display exists. The picture has the
+    // size the UI is laid out for (--window).
+    const Ui* ui = engine.findService<Ui>();
+    const GlContextOptions defaults;
+    const GlContextOptions options =
+        GlContextOptions::offscreenPicture(ui ? int(ui->screenSize().x) : defaults.width,
+                                           ui ? int(ui->screenSize().y) : defaults.height, api);
     auto renderer = Renderer::create(options, error);
     if (!renderer) error = "no offscreen renderer: " + error;
     else engine.log().info("picture drawn offscreen on " + renderer->context().version());

@@ -9,7 +9,7 @@
 
 namespace gh::test {
 
-bool RealLevel::start(int level, int truck) {
+bool RealLevel::startServices() {
     engine.log().toStderr(false);
     dataDir_ = std::filesystem::temp_directory_path() / ("gh_real_level_" + std::to_string(::getpid()));
     AppOptions options;
@@ -17,7 +17,11 @@ bool RealLevel::start(int level, int truck) {
     options.dataDir = dataDir_.string();
     if (!installServices(engine, options)) return error_ = "services did not start", false;
     loader_ = std::make_unique<SceneLoader>(GH_ASSETS_DIR);
-    if (!loader_->attach(engine, error_)) return false;
+    return loader_->attach(engine, error_);
+}
+
+bool RealLevel::start(int level, int truck) {
+    if (!startServices()) return false;
     engine.prefs().setInt("selectedLevel", level);
     engine.prefs().setInt("SelectedCar", truck);
     if (!engine.loadSceneNow("Theme1")) return error_ = engine.lastLoadError(), false;

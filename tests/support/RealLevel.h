@@ -17,6 +17,9 @@ class RealLevel {
 public:
     // Starts the level with its briefing closed; false with the reason in error().
     bool start(int level, int truck = 1);
+    // Only the services and the scene loader, on a data folder of its own, for a test to load
+    // the scene it wants; false with the reason in error().
+    bool startServices();
     void frames(int n);
     RealLevel();
     ~RealLevel();

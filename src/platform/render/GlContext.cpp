@@ -49,6 +49,18 @@ const char* errorName(GLenum e) {
 
 }  // namespace
 
+GlContextOptions GlContextOptions::offscreenPicture(int width, int height, GlApi api) {
+    GlContextOptions o;
+    o.width = width;
+    o.height = height;
+    o.hidden = true;
+    o.resizable = false;
+    o.vsync = false;
+    o.offscreen = true;
+    o.api = api;
+    return o;
+}
+
 bool GlContext::displayAvailable() {
     return envSet("DISPLAY") || envSet("WAYLAND_DISPLAY") || envSet("SDL_VIDEODRIVER");
 }

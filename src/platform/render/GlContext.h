@@ -22,6 +22,9 @@ struct GlContextOptions {
     // SDL_VIDEODRIVER names another driver).
     bool offscreen = false;
     GlApi api = DefaultGlApi;
+
+    // A hidden, fixed-size window on the offscreen driver that never waits for a display: pictures.
+    static GlContextOptions offscreenPicture(int width, int height, GlApi api);
 };
 
 class GlContext {

@@ -5,48 +5,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
+#include "GameScreen.h"
 #include "OffscreenRender.h"
-#include "app/AppOptions.h"
-#include "app/AppServices.h"
-#include "app/AreaCommands.h"
-#include "app/ScriptRunner.h"
 #include "platform/core/Engine.h"
-#include "platform/data/SceneLoader.h"
-#include "platform/prefs/Prefs.h"
-#include "platform/ui/Ui.h"
+#include "support/RealLevel.h"
 
 namespace gh {
 namespace {
 
 constexpr int W = 1280, H = 720;
-
-struct Screen {
-    const char* name;
-    const char* scene;
-    const char* script;  // from the scene's load to the moment drawn
-    bool frozen;         // time stands still: the second draw is the kept picture's copy
-};
-
-void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
-
-const Screen Screens[] = {
-    {"splash", "Splash", "wait 1\n", false},
-    {"menu", "Menu", "wait 4.5\n", false},
-    {"garage", "Menu", "frames 1\nclick MainPage/PlayButton\nwait 1.5\n", false},
-    {"level_selection", "Menu",
-     "frames 1\nclick MainPage/PlayButton\nframes 1\nclick GaragePage/SelectButton\nwait 1.5\n", false},
-    {"loading", "Loading", "frames 20\n", false},
-    {"level_briefing", "Theme1", "wait 1.2\n", true},
-    // The HUD comes in once the opening camera has flown round the level.
-    {"level_hud", "Theme1", "wait 1.2\nclick GameManager/TargetPanel/CloseButton\nwait 6\ndrive 1 0.3 1.5\n", false},
-    {"level_paused", "Theme1",
-     "wait 1.2\nclick GameManager/TargetPanel/CloseButton\nwait 6\ndrive 1 0.3 1.5\nclick GameManager/ingameHud/PauseButton\nwait 1\n",
-     true},
-    {"level_complete", "LevelComplete", "wait 1.5\n", false},
-    {"level_fail", "LevelFail", "wait 1.5\n", false},
-};
 
 // Both paths run on Mesa's one rasteriser with the same 32-bit floats (highp is what desktop GLSL
 // has), so the pictures come out the same to the bit. The tolerance leaves a driver room to round
@@ -80,42 +48,18 @@ int drawnPoints(const RgbaImage& image) {
     return n;
 }
 
-class GlApiPictures : public ::testing::TestWithParam<Screen> {
+class GlApiPictures : public ::testing::TestWithParam<GameScreen> {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        options.headless = true;
-        engine.log().toStderr(false);
-        options.assetsDir = GH_ASSETS_DIR;
-        options.dataDir = ::testing::TempDir() + "gl_api_pictures_" + GetParam().name;
-        std::filesystem::remove_all(options.dataDir);
-        std::filesystem::create_directories(options.dataDir);
-        ASSERT_TRUE(installServices(engine, options));
-        loader = std::make_unique<SceneLoader>(options.assetsDir);
-        std::string error;
-        ASSERT_TRUE(loader->attach(engine, error)) << error;
-        Prefs& prefs = engine.prefs();
-        prefs.setInt("SelectedCar", 1);
-        prefs.setInt("selectedTheme", 1);
-        prefs.setInt("selectedLevel", 3);
-        prefs.setInt("LevelsUnlocked", 3);
-        prefs.setInt("totalcoins", 2350);
-        prefs.setInt("coins", 600);
+        ASSERT_TRUE(game.startServices()) << game.error();
     }
 
     // Drawn twice from the state as it is, without a frame run: the second draw is the one a
     // frozen scene copies from its kept picture.
     RgbaImage draw(GlApi api, const std::string& file) {
-        GlContextOptions window;
-        window.width = W;
-        window.height = H;
-        window.hidden = true;
-        window.vsync = false;
-        window.resizable = false;
-        window.offscreen = true;
-        window.api = api;
         std::string error;
-        std::unique_ptr<Renderer> renderer = Renderer::create(window, error);
+        std::unique_ptr<Renderer> renderer = Renderer::create(GlContextOptions::offscreenPicture(W, H, api), error);
         if (!renderer) {
             ADD_FAILURE() << file << ": " << error;
             return {};
@@ -131,17 +75,14 @@ protected:
         return image;
     }
 
-    AppOptions options;
-    Engine engine;
-    std::unique_ptr<SceneLoader> loader;
+    test::RealLevel game;
+    Engine& engine = game.engine;
 };
 
 TEST_P(GlApiPictures, TheEsPathDrawsTheDesktopPicture) {
-    const Screen& screen = GetParam();
-    ASSERT_TRUE(engine.loadSceneNow(screen.scene)) << engine.lastLoadError();
-    ScriptRunner runner(engine, 1.0 / 60.0, [this] { engine.frameSeconds(1.0 / 60.0); });
-    addAllCommands(runner, DefaultGlApi);
-    ASSERT_EQ(runner.runText(screen.script, std::string(screen.name) + ".script"), 0);
+    const GameScreen& screen = GetParam();
+    std::string error;
+    ASSERT_TRUE(screen.show(engine, error)) << error;
 
     const RgbaImage desktop = draw(GlApi::Desktop, std::string("gl33-") + screen.name + ".png");
     const RgbaImage es = draw(GlApi::Es, std::string("gles30-") + screen.name + ".png");
@@ -156,8 +97,8 @@ TEST_P(GlApiPictures, TheEsPathDrawsTheDesktopPicture) {
     EXPECT_LE(double(d.differing), RoundingShare * W * H) << screen.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScreen, GlApiPictures, ::testing::ValuesIn(Screens),
-                         [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryScreen, GlApiPictures, ::testing::ValuesIn(GameScreen::all()),
+                         [](const ::testing::TestParamInfo<GameScreen>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace gh
