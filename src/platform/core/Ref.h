@@ -1,6 +1,7 @@
 #pragma once
 // Handles to scene objects and components that read as empty once their target is removed.
 #include <memory>
+#include <type_traits>
 
 namespace gh {
 
@@ -33,7 +34,9 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* p) : ptr_(p), life_(p ? p->life() : nullptr) {}
     Ref(T& p) : ptr_(&p), life_(p.life()) {}
+    // Only up the class tree: a handle to a base never silently becomes one to a derived class.
     template <class U>
+        requires std::is_convertible_v<U*, T*>
     Ref(const Ref<U>& o) : Ref(static_cast<T*>(o.get())) {}
 
     T* get() const { return life_ && life_->alive ? ptr_ : nullptr; }
