@@ -13,13 +13,6 @@
 
 namespace gh {
 
-namespace {
-
-// Closer than this (m, centre to centre) the truck touches its target.
-constexpr float ContactMetres = 3.5f;
-
-}  // namespace
-
 Autopilot::Autopilot(Engine& engine, AutopilotSettings settings) : engine_(engine), settings_(settings) {}
 
 bool Autopilot::inPlay() const {
@@ -100,7 +93,7 @@ void Autopilot::watchContact(const TruckView& truck, const Enemy& e, float dt) {
     const bool hurt = e.healthValue < targetHealth_;
     targetHealth_ = e.healthValue;
     const glm::vec3 at = e.transform().position();
-    touching_ = glm::distance(truck.position, at) < ContactMetres ? touching_ + dt : 0.0f;
+    touching_ = glm::distance(truck.position, at) < settings_.contactMetres ? touching_ + dt : 0.0f;
     if (hurt) {
         touching_ = 0.0f;
         steering_.hitTarget();

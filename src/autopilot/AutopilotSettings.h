@@ -8,12 +8,16 @@ struct AutopilotSettings {
     float scanSeconds = 0.25f;      // how often the level is looked over (targets, pop-ups)
     float lookAhead = 3.0f;         // m: a route corner nearer than this counts as passed
     float steerPerRadian = 2.0f;    // steering held per radian of heading error
-    float cornerKmh = 30.0f;        // at most this fast through a sharp turn
+    float sharpTurnRadians = 3.14159265f / 5.0f;  // a heading error past this is a sharp turn,
+    float cornerKmh = 30.0f;        // taken at most this fast,
+    float cornerBrake = 0.6f;       // braking this hard above it
     float closeMetres = 25.0f;      // nearer the target than this a sharp turn is taken slower
     float closeCornerKmh = 14.0f;
     float runPastSeconds = 1.0f;    // straight on from a target too near to turn onto, or just hit
+    float contactMetres = 3.5f;     // closer than this, centre to centre, the truck touches its target
     float pushSeconds = 0.5f;       // touching the target this long without a hit is pushing it
     float runUpMetres = 8.0f;       // a target this near but off to the side: straight on first
+    float runUpRadians = 3.14159265f / 3.0f;  // off to the side: a heading error past this
     float stuckSeconds = 1.2f;      // pushing this long below stuckKmh means stuck
     float stuckKmh = 3.0f;
     float attackedStuckSeconds = 0.35f;  // the same while zombies attack: a slow truck is hurt
@@ -22,6 +26,7 @@ struct AutopilotSettings {
     float worthHealing = 0.75f;     // below this one is worth fetching at all
     float waitMetres = 9.0f;        // waiting for a walker to get up this far off, facing it
     float waitTurnThrottle = 0.4f;  // throttle while coming round to face it
+    float waitFacingRadians = 3.14159265f / 6.0f;  // facing it: a heading error within this
     float circleMetres = 10.0f;     // circling it at this distance instead while under attack,
     float circleKmh = 16.0f;        // at about this speed
     // Zombies in their attack pose take this much health a second from a slow truck (a walker
@@ -38,6 +43,11 @@ struct AutopilotSettings {
     float turnSecondsPerRadian = 3.0f;
     float lyingDownSeconds = 3.0f;  // a walker knocked down is up again about this much later
     float secondsPerHit = 3.0f;     // each hit still needed after the first
+    // The seconds to reach a target, weighed: a smaller weight puts it first.
+    float diffuseWeight = 0.1f;     // the diffuse power while only it opens the dangerous ones,
+    float dangerousWeight = 0.1f;   // the dangerous ones while the power lasts,
+    float healthWeight = 0.2f;      // a health carrier while health is low,
+    float carrierWeight = 0.7f;     // any other useful carrier (walkers weigh 1)
     // Obstacles narrower than propMetres the truck rides up on: passed this far to the side.
     float propMetres = 3.0f;
     float propAheadMetres = 14.0f;

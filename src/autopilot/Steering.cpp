@@ -9,8 +9,6 @@ namespace gh {
 
 namespace {
 
-constexpr float HalfTurn = 3.14159265f;
-
 float flatDistance(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
 
 }  // namespace
@@ -97,7 +95,7 @@ DrivingControls Steering::drive(const TruckView& truck, const std::vector<glm::v
     const glm::vec3 aim = dodge(truck, corner, props);
     const float error = headingError(truck, aim);
     const float distance = flatDistance(truck.position, route.back());
-    if (distance < settings_.runUpMetres && std::fabs(error) > HalfTurn / 3.0f) {
+    if (distance < settings_.runUpMetres && std::fabs(error) > settings_.runUpRadians) {
         // Too close to turn onto it: straight on first, for room to come round at hitting speed.
         runPast_ = settings_.runPastSeconds;
         runPastSteer_ = 0.0f;
@@ -107,7 +105,7 @@ DrivingControls Steering::drive(const TruckView& truck, const std::vector<glm::v
     c.steer = std::clamp(error * settings_.steerPerRadian, -1.0f, 1.0f);
     // Slow enough through a sharp turn that the circle fits inside the way left to the target.
     const float cornerKmh = distance < settings_.closeMetres ? settings_.closeCornerKmh : settings_.cornerKmh;
-    if (std::fabs(error) > HalfTurn / 5.0f && truck.speedKmh > cornerKmh) c.brake = 0.6f;
+    if (std::fabs(error) > settings_.sharpTurnRadians && truck.speedKmh > cornerKmh) c.brake = settings_.cornerBrake;
     else c.throttle = 1.0f;
     // A long straight stretch: the nitro.
     c.nitro = aim == corner && std::fabs(error) < settings_.nitroRadians && truck.speedKmh > settings_.nitroFromKmh &&
@@ -128,7 +126,7 @@ DrivingControls Steering::waitFor(const TruckView& truck, const glm::vec3& targe
     const float error = headingError(truck, target);
     if (flatDistance(truck.position, target) < settings_.waitMetres) {
         c.brake = 1.0f;  // straight back, still facing it
-    } else if (std::fabs(error) > HalfTurn / 6.0f) {
+    } else if (std::fabs(error) > settings_.waitFacingRadians) {
         c.throttle = settings_.waitTurnThrottle;  // come round slowly to face it
         c.steer = error > 0.0f ? 1.0f : -1.0f;
     }

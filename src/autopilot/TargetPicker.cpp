@@ -21,11 +21,9 @@ bool TargetPicker::present(const Enemy& e) {
     return e.isActiveAndEnabled() && !e.gameObject().isDestroying() && !e.isdead;
 }
 
-bool TargetPicker::isDangerous(const Enemy& e) {
-    return e.Ztype == ZombieType::BlasterZ || e.Ztype == ZombieType::DeformZ || e.Ztype == ZombieType::FireZ;
-}
+bool TargetPicker::isDangerous(const Enemy& e) { return isDangerousKind(e.Ztype); }
 
-bool TargetPicker::isCarrier(const Enemy& e) { return int(e.Ztype) <= int(ZombieType::DiffusePZ); }
+bool TargetPicker::isCarrier(const Enemy& e) { return carriesPowerUp(e.Ztype); }
 
 float TargetPicker::hitDamage(Engine& engine) {
     const PlayerController* player = PlayerController::instance;
@@ -103,10 +101,10 @@ Enemy* TargetPicker::pick(Engine& engine, const TruckView& truck) const {
         float score = seconds(*e, truck, damage);
         // The diffuse power first when only it opens the dangerous ones, then the dangerous ones
         // while it lasts; health first when low.
-        if (e->Ztype == ZombieType::DiffusePZ && dangerLeft && !diffuseOn) score *= 0.1f;
-        else if (isDangerous(*e)) score *= 0.1f;  // only while the power lasts
-        else if (e->Ztype == ZombieType::HealthPZ && hurt) score *= 0.2f;
-        else if (isCarrier(*e)) score *= 0.7f;
+        if (e->Ztype == ZombieType::DiffusePZ && dangerLeft && !diffuseOn) score *= settings_.diffuseWeight;
+        else if (isDangerous(*e)) score *= settings_.dangerousWeight;  // only while the power lasts
+        else if (e->Ztype == ZombieType::HealthPZ && hurt) score *= settings_.healthWeight;
+        else if (isCarrier(*e)) score *= settings_.carrierWeight;
         if (score < bestScore) bestScore = score, best = e;
     }
     return best;

@@ -14,3 +14,20 @@ enum class ZombieType : int32_t {
     RunnerZ = 8,
     FireZ = 9,
 };
+
+// The five kinds that carry a power-up for the truck to collect.
+constexpr bool carriesPowerUp(ZombieType t) {
+    switch (t) {
+        case ZombieType::NitroPZ:
+        case ZombieType::HealthPZ:
+        case ZombieType::TimePZ:
+        case ZombieType::ShieldPZ:
+        case ZombieType::DiffusePZ: return true;
+        default: return false;
+    }
+}
+
+// The kinds only the diffuse power opens to the truck's hits.
+constexpr bool isDangerousKind(ZombieType t) {
+    return t == ZombieType::BlasterZ || t == ZombieType::DeformZ || t == ZombieType::FireZ;
+}
