@@ -111,16 +111,13 @@ void Menu::Gosettings() {
 
 void Menu::SettingClose() { showMenu(); }
 
-void Menu::rateUs() {
-    engine().log().info("rateUs");
-    gh::setActive(menuPage, false);
-    gh::setActive(rateUsPage, true);
-}
+void Menu::rateUs() { showRateUs(true); }
+void Menu::rateUsNo() { showRateUs(false); }
 
-void Menu::rateUsNo() {
+void Menu::showRateUs(bool open) {
     engine().log().info("rateUs");
-    gh::setActive(menuPage, true);
-    gh::setActive(rateUsPage, false);
+    gh::setActive(menuPage, !open);
+    gh::setActive(rateUsPage, open);
 }
 
 void Menu::GoMoreGames() {

@@ -61,6 +61,8 @@ public:
     void reflect(gh::Reflect& r) override;
 
 private:
+    // The rate-us page in place of the main page, or the main page back.
+    void showRateUs(bool open);
     void showSelectedCar();
     void showLabels();
     void playMenuMusic();
