@@ -10,7 +10,8 @@
 
 #include "app/AppOptions.h"
 #include "app/AppServices.h"
-#include "frontend/LevelTable.h"
+#include "common/LevelTable.h"
+#include "common/VehicleController.h"
 #include "level/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/data/SceneLoader.h"
@@ -18,7 +19,6 @@
 #include "platform/render/Renderer.h"
 #include "platform/vehicle/Vehicle.h"
 #include "truck/PlayerController.h"
-#include "truck/VehicleController.h"
 #include "zombies/Enemy.h"
 
 namespace gh {

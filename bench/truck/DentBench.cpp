@@ -67,7 +67,7 @@ void BM_FrameWithFiveDeformZombies(benchmark::State& state) {
     const int64_t frame = gh::Time::TicksPerSecond / 60;
     for (int i = 0; i < 360; ++i) e.frame(frame);
     VehicleController* truck = VehicleController::active.get();
-    PlayerController* player = PlayerController::instance;
+    TruckStatus* player = TruckStatus::instance;
     if (!truck || !player) return state.SkipWithError("no truck in play");
     truck->dentEnabled = state.range(0) != 0;
     player->health = player->maxhealth = 1e6f;  // it must outlast the run

@@ -7,10 +7,10 @@
 
 #include "app/AreaCommands.h"
 #include "app/ScriptRunner.h"
+#include "common/VehicleController.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/vehicle/Vehicle.h"
-#include "truck/VehicleController.h"
 
 namespace gh {
 

@@ -3,12 +3,12 @@
 #include <glm/geometric.hpp>
 
 #include "autopilot/ScreenButtons.h"
+#include "common/TruckStatus.h"
+#include "common/VehicleController.h"
 #include "level/GameManager.h"
 #include "level/fillingscript.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
-#include "truck/PlayerController.h"
-#include "truck/VehicleController.h"
 #include "zombies/Enemy.h"
 
 namespace gh {
@@ -105,7 +105,7 @@ void Autopilot::watchContact(const TruckView& truck, const Enemy& e, float dt) {
 
 void Autopilot::driveAtTarget(const TruckView& truck, float dt) {
     Enemy* e = target_.get();
-    const PlayerController* player = PlayerController::instance;
+    const TruckStatus* player = TruckStatus::instance;
     const bool down = e && TargetPicker::lyingDown(*e);
     if (down) {
         engine_.input().scripted().hold(steering_.waitFor(truck, e->transform().position(), dt), 1);

@@ -5,7 +5,7 @@
 
 #include "autopilot/ScreenButtons.h"
 #include "autopilot/ShoppingList.h"
-#include "frontend/PrefKeys.h"
+#include "common/PrefKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/Prefs.h"
 

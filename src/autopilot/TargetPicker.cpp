@@ -5,12 +5,12 @@
 #include <cmath>
 #include <limits>
 
-#include "frontend/PrefKeys.h"
+#include "common/PrefKeys.h"
+#include "common/TruckStatus.h"
 #include "level/GameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/Prefs.h"
-#include "truck/PlayerController.h"
 #include "zombies/PowerUpZombie.h"
 #include "zombies/ZombieAnim.h"
 #include "zombies/ZombieMovement.h"
@@ -26,7 +26,7 @@ bool TargetPicker::isDangerous(const Enemy& e) { return isDangerousKind(e.Ztype)
 bool TargetPicker::isCarrier(const Enemy& e) { return carriesPowerUp(e.Ztype); }
 
 float TargetPicker::hitDamage(Engine& engine) {
-    const PlayerController* player = PlayerController::instance;
+    const TruckStatus* player = TruckStatus::instance;
     return float(engine.prefs().getInt(PrefKeys::SelectedCar)) + (player && player->isUpgraded ? 1.0f : 0.0f);
 }
 
@@ -67,7 +67,7 @@ float TargetPicker::seconds(const Enemy& e, const TruckView& truck, float damage
 }
 
 bool TargetPicker::useful(const Enemy& carrier, bool diffuseNeeded) const {
-    const PlayerController* player = PlayerController::instance;
+    const TruckStatus* player = TruckStatus::instance;
     const GameManager* gm = GameManager::instance;
     switch (carrier.Ztype) {
         case ZombieType::HealthPZ:
@@ -81,7 +81,7 @@ bool TargetPicker::useful(const Enemy& carrier, bool diffuseNeeded) const {
 }
 
 Enemy* TargetPicker::pick(Engine& engine, const TruckView& truck) const {
-    const PlayerController* player = PlayerController::instance;
+    const TruckStatus* player = TruckStatus::instance;
     const bool diffuseOn = player && player->isDiffuseEnable;
     const bool hurt = player && player->maxhealth > 0.0f && player->health < player->maxhealth * settings_.lowHealth;
     const float damage = std::max(1.0f, hitDamage(engine));

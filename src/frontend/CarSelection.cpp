@@ -1,9 +1,9 @@
 #include "frontend/CarSelection.h"
 
-#include "level/LevelComplete.h"
-#include "frontend/LevelStart.h"
+#include "common/LevelHandOff.h"
+#include "common/LevelStart.h"
+#include "common/PrefKeys.h"
 #include "frontend/Menu.h"
-#include "frontend/PrefKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/prefs/Prefs.h"
@@ -220,8 +220,8 @@ void CarSelection::selectCar() {
     engine().log().info("selectcar");
     if (!owned()) return;
     engine().prefs().setInt(PrefKeys::SelectedCar, index);
-    engine().log().info("LevelComplete.Gonextlevel", LevelComplete::Gonextlevel);
-    if (!LevelComplete::Gonextlevel) {
+    engine().log().info("LevelComplete.Gonextlevel", LevelHandOff::Gonextlevel);
+    if (!LevelHandOff::Gonextlevel) {
         engine().log().info("formhereeeeeeeeeeeeee");
         if (Menu::instance) Menu::instance->showLevelsection();
         return;
@@ -233,7 +233,7 @@ void CarSelection::continueWithNextLevel() {
     // With every level done there is no next level: the player picks one instead.
     const int level = engine().prefs().getInt(PrefKeys::LevelsUnlocked);
     if (!LevelStart::start(engine(), level) && Menu::instance) Menu::instance->showLevelsection();
-    LevelComplete::Gonextlevel = false;
+    LevelHandOff::Gonextlevel = false;
 }
 
 void CarSelection::reflect(gh::Reflect& r) {

@@ -1,6 +1,7 @@
 #include "frontend/Loading.h"
 
-#include "frontend/PrefKeys.h"
+#include "common/LevelHandOff.h"
+#include "common/PrefKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/device/Device.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-std::string Loading::LevelToGo;
 
 namespace {
 // Where a visit with nothing (or nothing loadable) to open goes, so the player is never stuck.
@@ -50,12 +50,12 @@ void Loading::FillBar(float Fillvalue) {
 }
 
 void Loading::GoToLevel() {
-    if (LevelToGo.empty()) {
+    if (LevelHandOff::LevelToGo.empty()) {
         engine().log().warning("Loading: no scene to open, going to", FallbackScene);
         engine().scenes().load(FallbackScene);
         return;
     }
-    if (!engine().scenes().load(LevelToGo)) engine().scenes().load(FallbackScene);
+    if (!engine().scenes().load(LevelHandOff::LevelToGo)) engine().scenes().load(FallbackScene);
 }
 
 void Loading::reflect(gh::Reflect& r) {

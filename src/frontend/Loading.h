@@ -1,6 +1,6 @@
 #pragma once
 // The loading screen: fills its bar in two seconds, shows a tip and a sliding picture, then
-// opens the scene named by LevelToGo.
+// opens the scene the level hand-off names.
 #include <string>
 
 #include "platform/core/Component.h"
@@ -26,8 +26,6 @@ public:
     gh::Ref<gh::Image> fillngBar;
     gh::Ref<gh::Text> LoadPer;
     gh::Ref<gh::Text> randomText;
-    // The scene opened when the bar is full; empty at launch.
-    static std::string LevelToGo;
     gh::Ref<gh::GameObject> LoadingImage;
 
     // The tip for a draw of 0 to 3; the gun tip waits until level 3 is open.

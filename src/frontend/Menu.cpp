@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "level/LevelComplete.h"
-#include "frontend/LevelTable.h"
-#include "frontend/PrefKeys.h"
+#include "common/LevelHandOff.h"
+#include "common/LevelTable.h"
+#include "common/PrefKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/device/Device.h"
@@ -142,7 +142,7 @@ void Menu::BackBtn() {
         gh::setActive(settingPanel, false);
         gh::setActive(menuPage, true);
     } else if (open(carselectionPage)) {
-        LevelComplete::Gonextlevel = false;
+        LevelHandOff::Gonextlevel = false;
         gh::setActive(carselectionPage, false);
         gh::setActive(menuPage, true);
         gh::setActive(MenuCar, true);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "frontend/LevelStart.h"
-#include "frontend/LevelTable.h"
-#include "frontend/PrefKeys.h"
+#include "common/LevelStart.h"
+#include "common/LevelTable.h"
+#include "common/PrefKeys.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"

@@ -1,10 +1,12 @@
 #include "level/GameManager.h"
 
-#include "frontend/LevelTable.h"
-#include "frontend/PrefKeys.h"
+#include "common/LevelRules.h"
+#include "common/LevelTable.h"
+#include "common/PrefKeys.h"
+#include "common/TruckStatus.h"
+#include "common/VehicleController.h"
 #include "level/BriefingTexts.h"
 #include "level/CountdownLabel.h"
-#include "level/LevelRules.h"
 #include "level/fillingscript.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
@@ -13,8 +15,6 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/tween/Tweens.h"
 #include "services/SoundManager.h"
-#include "truck/PlayerController.h"
-#include "truck/VehicleController.h"
 
 GameManager* GameManager::instance = nullptr;
 
@@ -294,7 +294,7 @@ void GameManager::ContinueAfterVideo() {
     islevelFail = false;
     setActive(VideoPanel, false);
     ShowHud();
-    if (PlayerController* truck = PlayerController::instance) truck->health = truck->maxhealth;
+    if (TruckStatus* truck = TruckStatus::instance) truck->health = truck->maxhealth;
     if (isTimerMode) time_to_complete += 50.0f;
 }
 

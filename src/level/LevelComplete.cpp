@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "frontend/Loading.h"
-#include "frontend/PrefKeys.h"
+#include "common/LevelHandOff.h"
+#include "common/PrefKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/prefs/Prefs.h"
@@ -12,7 +12,6 @@
 #include "services/SoundManager.h"
 
 LevelComplete* LevelComplete::instance = nullptr;
-bool LevelComplete::Gonextlevel = false;
 
 namespace {
 constexpr int CompleteTrack = 2;
@@ -50,7 +49,7 @@ void LevelComplete::reflect(gh::Reflect& r) {
 
 void LevelComplete::start() {
     instance = this;
-    Gonextlevel = false;
+    LevelHandOff::Gonextlevel = false;
     // Opened on its own (a test, a picture) the screen has no music manager: it stays silent.
     if (SoundManager::instance) SoundManager::instance->ChangeBGMusic(CompleteTrack, false);
     showResult();
@@ -100,8 +99,8 @@ void LevelComplete::GoRetry() {
 void LevelComplete::GoNext() {
     engine().log().info("Gonext");
     engine().prefs().setString(PrefKeys::GoTOMenu, "carselection");
-    Gonextlevel = true;
-    Loading::LevelToGo = "Menu";
+    LevelHandOff::Gonextlevel = true;
+    LevelHandOff::LevelToGo = "Menu";
     leave("Loading");
 }
 

@@ -15,8 +15,6 @@ public:
     static constexpr int VideoReward = 100;
 
     static LevelComplete* instance;
-    // True from the screen's next button until the garage has started the next level.
-    static bool Gonextlevel;
 
     gh::Ref<gh::Text> CoinsText;       // coins earned in the level
     gh::Ref<gh::Text> TotalCoinsText;  // the balance after the payment

@@ -1,8 +1,8 @@
 #include "level/LevelFail.h"
 
-#include "frontend/LevelTable.h"
-#include "frontend/Loading.h"
-#include "frontend/PrefKeys.h"
+#include "common/LevelHandOff.h"
+#include "common/LevelTable.h"
+#include "common/PrefKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/prefs/Prefs.h"
@@ -47,7 +47,7 @@ void LevelFail::Gohome() {
 
 void LevelFail::Retry() {
     showInterstitial();
-    Loading::LevelToGo = LevelTable::themeScene(engine().prefs().getInt(PrefKeys::selectedTheme));
+    LevelHandOff::LevelToGo = LevelTable::themeScene(engine().prefs().getInt(PrefKeys::selectedTheme));
     engine().scenes().load("Loading");
 }
 

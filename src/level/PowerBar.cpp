@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "common/TruckStatus.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
-#include "truck/PlayerController.h"
 
 void PowerBar::reflect(gh::Reflect& r) {
     r.field("fillBar", fillBar);
@@ -17,7 +17,7 @@ void PowerBar::start() {
 }
 
 void PowerBar::update() {
-    PlayerController* truck = PlayerController::instance;
+    TruckStatus* truck = TruckStatus::instance;
     if (!truck || !fillingSetUp) return;
     const Power& p = power_;
     bool& on = truck->*p.flag;

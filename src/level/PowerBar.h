@@ -5,7 +5,7 @@
 #include "platform/core/Ref.h"
 #include "platform/ui/Image.h"
 
-class PlayerController;
+class TruckStatus;
 
 class PowerBar : public gh::Component {
 public:
@@ -19,7 +19,7 @@ public:
 
 protected:
     struct Power {
-        bool PlayerController::*flag;
+        bool TruckStatus::*flag;
         float drainPerSecond;
         bool hideWhenEmpty;  // else the bar stays shown, empty
         const char* logWord;  // the flag is logged under this word every frame; null for none

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "common/TruckStatus.h"
 #include "level/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
-#include "truck/PlayerController.h"
 
 fillingscript* fillingscript::instance = nullptr;
 
@@ -25,7 +25,7 @@ void fillingscript::reflect(gh::Reflect& r) {
 void fillingscript::start() {
     instance = this;
     // The truck's own start shows the bar too: whichever starts last, the bar follows the truck in play.
-    const PlayerController* truck = PlayerController::instance;
+    const TruckStatus* truck = TruckStatus::instance;
     setActive(fillsetup, truck && truck->isUpgraded);
 }
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "frontend/PrefKeys.h"
+#include "common/PrefKeys.h"
 #include "platform/ads/AdService.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"

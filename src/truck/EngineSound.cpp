@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/VehicleController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/vehicle/Vehicle.h"
-#include "truck/VehicleController.h"
 
 void EngineSound::reflect(gh::Reflect& r) {
     r.field("bands", bands);

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
-#include "frontend/PrefKeys.h"
+#include "common/PrefKeys.h"
+#include "common/VehicleController.h"
 #include "level/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
@@ -12,11 +13,8 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/prefs/Prefs.h"
 #include "truck/Allparticles.h"
-#include "truck/VehicleController.h"
 #include "zombies/Enemy.h"
 #include "zombies/colliderScript.h"
-
-PlayerController* PlayerController::instance = nullptr;
 
 namespace {
 constexpr int UpgradedPart = 2;

@@ -1,25 +1,18 @@
 #pragma once
 // The game's component on each truck: health, power flags, the garage upgrade and the health bar.
-#include "platform/core/Component.h"
+#include "common/TruckStatus.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Reflect.h"
 #include "platform/ui/Image.h"
 
 class Enemy;
 
-class PlayerController : public gh::Component {
+// Its health and power flags are the TruckStatus the level and the zombies read (`instance`).
+class PlayerController : public TruckStatus {
     GH_COMPONENT(PlayerController)
 public:
-    static PlayerController* instance;
-
-    float health = 0.0f;
-    float maxhealth = 0.0f;
-    bool isShieldEnabled = false;
-    bool isDiffuseEnable = false;
-    bool isNitroEnabled = false;
     gh::Ref<gh::GameObject> FrontBfrUpgrade;
     gh::Ref<gh::GameObject> AfterUpgrade;
-    bool isUpgraded = false;
 
     void reflect(gh::Reflect& r) override;
     void start() override;

@@ -1,6 +1,6 @@
 #include "truck/SelectedTruck.h"
 
-#include "frontend/PrefKeys.h"
+#include "common/PrefKeys.h"
 #include "level/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/Prefs.h"

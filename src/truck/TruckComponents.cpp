@@ -1,5 +1,6 @@
 #include "truck/TruckComponents.h"
 
+#include "common/VehicleController.h"
 #include "platform/core/ComponentRegistry.h"
 #include "truck/Allparticles.h"
 #include "truck/CollisionManager.h"
@@ -10,7 +11,6 @@
 #include "truck/PlayerController.h"
 #include "truck/RotateAround.h"
 #include "truck/RotateCam.h"
-#include "truck/VehicleController.h"
 #include "truck/ZombiePointer.h"
 #include "truck/orbitCam.h"
 #include "truck/rotatearoundother.h"

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <glm/mat4x4.hpp>
 
+#include "common/VehicleController.h"
 #include "level/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
@@ -12,7 +13,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/CameraView.h"
 #include "platform/ui/Canvas.h"
-#include "truck/VehicleController.h"
 
 void ZombiePointer::reflect(gh::Reflect& r) {
     r.field("marker", marker);

@@ -2,15 +2,15 @@
 
 #include <glm/geometric.hpp>
 
-#include "frontend/PrefKeys.h"
+#include "common/PrefKeys.h"
+#include "common/TruckStatus.h"
+#include "common/VehicleController.h"
 #include "level/GameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/prefs/Prefs.h"
-#include "truck/PlayerController.h"
-#include "truck/VehicleController.h"
 #include "zombies/ZombieAnim.h"
 
 namespace {
@@ -119,7 +119,7 @@ void Enemy::showMoving(gh::Animator* a, bool evenWhenDown) {
 }
 
 bool Enemy::attackHurts() {
-    const PlayerController* truck = PlayerController::instance;
+    const TruckStatus* truck = TruckStatus::instance;
     const GameManager* gm = GameManager::instance;
     return truck && gm && truck->health > 0.0f && truckSpeed() < AttackBelowKmh && !truck->isShieldEnabled &&
            !gm->popUpEnabled;

@@ -12,9 +12,9 @@
 //   setAnim(...), truckSpeed(), truckNumber()
 #include <vector>
 
+#include "common/ZombieType.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "zombies/ZombieType.h"
 
 namespace gh {
 class Animator;

@@ -2,12 +2,12 @@
 
 #include <glm/vec3.hpp>
 
+#include "common/TruckStatus.h"
+#include "common/VehicleController.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/nav/NavMeshAgent.h"
-#include "truck/PlayerController.h"
-#include "truck/VehicleController.h"
 #include "zombies/ZombieAnim.h"
 
 namespace {
@@ -68,7 +68,7 @@ gh::Sequence EnemyZombie::checkAttack() {
 }
 
 void EnemyZombie::attackTruck() {
-    PlayerController::instance->health -= 1.0f;
+    TruckStatus::instance->health -= 1.0f;
     if (Ztype != ZombieType::DeformZ) return;
     if (VehicleController* truck = VehicleController::active.get())
         truck->DeformtEST(transform().position() + DentAbove, transform());
@@ -78,7 +78,7 @@ void EnemyZombie::HealthReduce() {
     engine().log().info("collision");
     putDown(agent.get(), ZombieAnim.get());
     if (healthValue > 0.0f && truckSpeed() > HitAboveKmh) {
-        const PlayerController* truck = PlayerController::instance;
+        const TruckStatus* truck = TruckStatus::instance;
         takeHit(truck && truck->isUpgraded ? 1 : 0, health);
     }
     // No coma: every hit fast enough deals damage, and each surviving one schedules a rise.
@@ -93,7 +93,7 @@ void EnemyZombie::Rebirth() {
 void EnemyZombie::EnemyDead() {
     isdead = true;
     putDown(agent.get(), ZombieAnim.get());
-    if (PlayerController* truck = PlayerController::instance) truck->isDiffuseEnable = false;
+    if (TruckStatus* truck = TruckStatus::instance) truck->isDiffuseEnable = false;
     payReward(KillReward, ReplayReward);
     countKill();
     removeLater();

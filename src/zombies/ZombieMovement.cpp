@@ -2,13 +2,13 @@
 
 #include <glm/geometric.hpp>
 
+#include "common/TruckStatus.h"
 #include "level/GameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/Collider.h"
-#include "truck/PlayerController.h"
 #include "zombies/ZombieAnim.h"
 
 namespace {
@@ -76,7 +76,7 @@ gh::Sequence ZombieMovement::checkAttack() {
                 showAttack(PZombieAnim.get(), false);
                 if (attackHurts()) {
                     engine().log().info("NormalCollided");
-                    PlayerController::instance->health -= 1.0f;
+                    TruckStatus::instance->health -= 1.0f;
                 }
             } else {
                 showMoving(PZombieAnim.get(), false);
@@ -92,7 +92,7 @@ void ZombieMovement::HealthReduce() {
     setOwnCollider(false);
     if (healthValue > 0.0f && truckSpeed() > HitAboveKmh && !isinComa) {
         isinComa = true;
-        const PlayerController* truck = PlayerController::instance;
+        const TruckStatus* truck = TruckStatus::instance;
         const bool upgraded = truck && truck->isUpgraded;
         const bool boosted = upgraded && GameManager::instance && GameManager::instance->isPowerEnable;
         if (healthValue > float(truckNumber()) && !upgraded) engine().log().info("health reducing");

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
-#include "frontend/LevelTable.h"
+#include "common/LevelTable.h"
 #include "level/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"

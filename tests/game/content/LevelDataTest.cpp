@@ -5,7 +5,7 @@
 
 #include "HeadlessGame.h"
 #include "LevelData.h"
-#include "frontend/LevelTable.h"
+#include "common/LevelTable.h"
 #include "platform/core/Engine.h"
 #include "platform/data/SceneLoader.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "HeadlessGame.h"
+#include "common/VehicleController.h"
 #include "level/GameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
@@ -15,7 +16,6 @@
 #include "platform/render/HealthBar.h"
 #include "platform/render/Model.h"
 #include "truck/PlayerController.h"
-#include "truck/VehicleController.h"
 #include "zombies/EnemyZombie.h"
 #include "zombies/PowerUpZombie.h"
 #include "zombies/RunnerZombie.h"

@@ -1,3 +1,4 @@
+#include "common/LevelHandOff.h"
 #include "MenuScene.h"
 
 #include <glm/common.hpp>
@@ -254,13 +255,13 @@ TEST_F(Garage, SelectingAfterNextStartsTheNewestLevel) {
         e.prefs().setInt("selectedLevel", 0);
         open();
         frames(1);
-        LevelComplete::Gonextlevel = true;
+        LevelHandOff::Gonextlevel = true;
         click("GaragePage/SelectButton");
-        EXPECT_FALSE(LevelComplete::Gonextlevel) << c.levelsUnlocked;
+        EXPECT_FALSE(LevelHandOff::Gonextlevel) << c.levelsUnlocked;
         EXPECT_EQ(pref("selectedLevel"), c.starts ? c.levelsUnlocked : 0);
         if (c.starts) {
             EXPECT_EQ(pref("selectedTheme"), c.theme);
-            EXPECT_EQ(Loading::LevelToGo, "Theme" + std::to_string(c.theme));
+            EXPECT_EQ(LevelHandOff::LevelToGo, "Theme" + std::to_string(c.theme));
             frames(1);
             EXPECT_EQ(e.scenes().activeScene(), "Loading");
         } else {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "frontend/LevelStart.h"
-#include "frontend/Loading.h"
+#include "common/LevelHandOff.h"
+#include "common/LevelStart.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/MemoryPrefs.h"
 
@@ -15,7 +15,7 @@ protected:
         engine.log().toStderr(false);
         engine.install(gh::ServiceSlot::Prefs, std::make_unique<gh::MemoryPrefs>());
         engine.scenes().setBuildList({"Splash", "Menu", "Loading", "Theme6"});
-        Loading::LevelToGo.clear();
+        LevelHandOff::LevelToGo.clear();
     }
     gh::Engine engine;
 };
@@ -28,14 +28,14 @@ TEST_F(LevelStartTest, WritesTheSelectionAndOpensTheLoadingScreen) {
     EXPECT_EQ(prefs.getInt("selectedLevel"), 3);
     EXPECT_EQ(prefs.getInt("selectedTheme"), 6);
     EXPECT_EQ(prefs.getInt("DiffLevel"), 0);
-    EXPECT_EQ(Loading::LevelToGo, "Theme6");
+    EXPECT_EQ(LevelHandOff::LevelToGo, "Theme6");
     EXPECT_EQ(engine.scenes().takePending(), std::optional<std::string>("Loading"));
 }
 
 TEST_F(LevelStartTest, LevelFiveIsHardest) {
     ASSERT_TRUE(LevelStart::start(engine, 5));
     EXPECT_EQ(engine.prefs().getInt("DiffLevel"), 4);
-    EXPECT_EQ(Loading::LevelToGo, "Theme4");
+    EXPECT_EQ(LevelHandOff::LevelToGo, "Theme4");
 }
 
 TEST_F(LevelStartTest, ALevelWithoutThemeStartsNothing) {
@@ -43,6 +43,6 @@ TEST_F(LevelStartTest, ALevelWithoutThemeStartsNothing) {
     EXPECT_FALSE(LevelStart::start(engine, 26));
     EXPECT_EQ(engine.prefs().getInt("selectedLevel"), 25);
     EXPECT_FALSE(engine.prefs().hasKey("selectedTheme"));
-    EXPECT_TRUE(Loading::LevelToGo.empty());
+    EXPECT_TRUE(LevelHandOff::LevelToGo.empty());
     EXPECT_FALSE(engine.scenes().takePending().has_value());
 }

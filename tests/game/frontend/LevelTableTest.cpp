@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "frontend/LevelTable.h"
-#include "frontend/PrefKeys.h"
+#include "common/LevelTable.h"
+#include "common/PrefKeys.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "FrontScene.h"
+#include "common/LevelHandOff.h"
 #include "frontend/Loading.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -14,8 +15,8 @@ namespace {
 // the picture that slides.
 class LoadingTest : public ::testing::Test {
 protected:
-    void SetUp() override { Loading::LevelToGo = "Theme1"; }
-    void TearDown() override { Loading::LevelToGo.clear(); }
+    void SetUp() override { LevelHandOff::LevelToGo = "Theme1"; }
+    void TearDown() override { LevelHandOff::LevelToGo.clear(); }
 
     void build() {
         gh::Engine& e = scene.engine;
@@ -147,12 +148,12 @@ TEST(LoadingTarget, NothingToOpenGoesBackToTheMenu) {
     const Case cases[] = {{"", "Menu"}, {"Theme9", "Menu"}, {"Menu", "Menu"}, {"LevelFail", "LevelFail"}};
     for (const Case& c : cases) {
         FrontScene scene;
-        Loading::LevelToGo = c.levelToGo;
+        LevelHandOff::LevelToGo = c.levelToGo;
         scene.engine.createObject("LoadingScreen").addComponent<Loading>().FillBar(1.0f);
         scene.frames(1);
         EXPECT_EQ(scene.loaded, c.opened) << "LevelToGo \"" << c.levelToGo << "\"";
     }
-    Loading::LevelToGo.clear();
+    LevelHandOff::LevelToGo.clear();
 }
 
 TEST_F(LoadingTest, MissingReferencesStopQuietly) {

@@ -6,10 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "common/LevelHandOff.h"
 #include "frontend/CarSelection.h"
 #include "frontend/FrontendComponents.h"
-#include "level/LevelComplete.h"
-#include "frontend/Loading.h"
 #include "frontend/Menu.h"
 #include "frontend/levelselection.h"
 #include "platform/anim/AnimComponents.h"
@@ -51,13 +50,13 @@ public:
         gh::registerAnimComponents(r);
         std::string error;
         ASSERT_TRUE(loader.attach(e, error)) << error;
-        LevelComplete::Gonextlevel = false;
-        Loading::LevelToGo.clear();
+        LevelHandOff::Gonextlevel = false;
+        LevelHandOff::LevelToGo.clear();
     }
     void TearDown() override {
         SoundManager::instance = nullptr;
-        LevelComplete::Gonextlevel = false;
-        Loading::LevelToGo.clear();
+        LevelHandOff::Gonextlevel = false;
+        LevelHandOff::LevelToGo.clear();
     }
 
     void open() {

@@ -1,3 +1,4 @@
+#include "common/LevelHandOff.h"
 #include "MenuScene.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
@@ -105,17 +106,17 @@ TEST_F(MenuScene, TheBackKeyClosesOnePageAtATime) {
 TEST_F(MenuScene, BackFromTheGarageCancelsTheContinueToTheNextLevel) {
     open();
     click("MainPage/PlayButton");
-    LevelComplete::Gonextlevel = true;
+    LevelHandOff::Gonextlevel = true;
     back();
-    EXPECT_FALSE(LevelComplete::Gonextlevel);
+    EXPECT_FALSE(LevelHandOff::Gonextlevel);
     // Back from the level selection does not touch it.
     click("MainPage/PlayButton");
     frames(1);
     click("GaragePage/SelectButton");
-    LevelComplete::Gonextlevel = true;
+    LevelHandOff::Gonextlevel = true;
     back();
     EXPECT_EQ(openPage(), "garage");
-    EXPECT_TRUE(LevelComplete::Gonextlevel);
+    EXPECT_TRUE(LevelHandOff::Gonextlevel);
 }
 
 TEST_F(MenuScene, PagesOpenAndCloseFromTheirButtons) {

@@ -1,3 +1,4 @@
+#include "common/LevelHandOff.h"
 #include "MenuScene.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Camera.h"
@@ -157,7 +158,7 @@ TEST_F(LevelPage, AnOpenLevelStartsWithItsThemeAndDifficulty) {
         EXPECT_EQ(pref("selectedLevel"), c.level);
         EXPECT_EQ(pref("selectedTheme"), c.theme);
         EXPECT_EQ(pref("DiffLevel"), c.difficulty);
-        EXPECT_EQ(Loading::LevelToGo, "Theme" + std::to_string(c.theme));
+        EXPECT_EQ(LevelHandOff::LevelToGo, "Theme" + std::to_string(c.theme));
         EXPECT_TRUE(logged("index " + std::to_string(c.theme)));
         EXPECT_TRUE(logged("index11111111 " + std::to_string(c.theme)));
         // The click sounds at the main camera.

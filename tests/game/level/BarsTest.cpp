@@ -14,7 +14,7 @@ protected:
         s.gm->CloseTargetPanel();
         s.gm->ShowHud();  // the bars only run down while shown
     }
-    PlayerController& truck() { return *PlayerController::instance; }
+    TruckStatus& truck() { return *TruckStatus::instance; }
     LevelScene s;
 };
 

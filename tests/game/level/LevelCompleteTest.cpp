@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ResultScreen.h"
-#include "frontend/Loading.h"
-#include "frontend/PrefKeys.h"
+#include "common/LevelHandOff.h"
+#include "common/PrefKeys.h"
 #include "level/LevelComplete.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/core/Reflect.h"
@@ -53,10 +53,10 @@ TEST(LevelCompleteScreen, PaysTheRunsCoinsShowsTheResultAndOpensTheNextLevelOnly
 
 TEST(LevelCompleteScreen, PublishesItselfClearsThePendingNextLevelAndPlaysItsTrackOnce) {
     ResultScreen s;
-    LevelComplete::Gonextlevel = true;
+    LevelHandOff::Gonextlevel = true;
     completed(s, 4, 4, 100, 0);
     ASSERT_NE(LevelComplete::instance, nullptr);
-    EXPECT_FALSE(LevelComplete::Gonextlevel);
+    EXPECT_FALSE(LevelHandOff::Gonextlevel);
     ASSERT_NE(SoundManager::instance, nullptr);
     const auto& started = s.audio().history().back();
     EXPECT_EQ(started.clip, gh::ClipLibrary::CompleteMusic);
@@ -110,8 +110,8 @@ TEST(LevelCompleteScreen, EveryWayOutShowsAnInterstitialThenLoadsItsScene) {
         if (c.button == std::string("RetryButton")) {
             EXPECT_NE(r.engine.find("GaragePage"), nullptr);
         }
-        EXPECT_EQ(LevelComplete::Gonextlevel, c.gonext) << c.button;
-        EXPECT_EQ(Loading::LevelToGo, c.levelToGo) << c.button;
+        EXPECT_EQ(LevelHandOff::Gonextlevel, c.gonext) << c.button;
+        EXPECT_EQ(LevelHandOff::LevelToGo, c.levelToGo) << c.button;
         if (*c.line) {
             EXPECT_TRUE(r.logged(c.line)) << c.button;
         }

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ResultScreen.h"
-#include "frontend/PrefKeys.h"
+#include "common/LevelHandOff.h"
+#include "common/PrefKeys.h"
 #include "level/LevelFail.h"
 #include "platform/audio/ClipLibrary.h"
 
@@ -51,7 +52,7 @@ TEST(LevelFailScreen, HomeAndRetryShowAnInterstitialAndLeave) {
         s.click(c.button);
         EXPECT_EQ(s.ads->interstitials, std::vector<int64_t>{frame}) << c.button;
         EXPECT_EQ(s.scene(), c.scene) << c.button;
-        EXPECT_EQ(Loading::LevelToGo, c.levelToGo) << c.button;
+        EXPECT_EQ(LevelHandOff::LevelToGo, c.levelToGo) << c.button;
         EXPECT_EQ(s.engine.prefs().getString(PrefKeys::GoTOMenu), c.goToMenu) << c.button;
         if (c.scene == std::string("Menu")) {
             EXPECT_NE(s.engine.find("GaragePage"), nullptr) << c.button;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "common/LevelRules.h"
 #include "level/BriefingTexts.h"
 #include "level/CountdownLabel.h"
-#include "level/LevelRules.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ResultScreen.h"
-#include "frontend/PrefKeys.h"
+#include "common/PrefKeys.h"
 #include "platform/core/Reflect.h"
 #include "platform/ui/Binding.h"
 #include "platform/ui/Image.h"

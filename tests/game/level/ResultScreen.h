@@ -6,9 +6,8 @@
 #include <string>
 
 #include "../services/ServiceScene.h"
+#include "common/LevelHandOff.h"
 #include "frontend/FrontendComponents.h"
-#include "frontend/Loading.h"
-#include "level/LevelComplete.h"
 #include "level/LevelComponents.h"
 #include "platform/ads/AdsComponents.h"
 #include "platform/audio/AudioComponents.h"
@@ -42,8 +41,8 @@ public:
 
     // The hand-over values live until the game ends: each test starts from a fresh launch.
     ~ResultScreen() {
-        Loading::LevelToGo.clear();
-        LevelComplete::Gonextlevel = false;
+        LevelHandOff::LevelToGo.clear();
+        LevelHandOff::Gonextlevel = false;
     }
 
     void open(const std::string& scene) { ASSERT_TRUE(engine.loadSceneNow(scene)) << engine.lastLoadError(); }

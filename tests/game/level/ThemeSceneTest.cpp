@@ -4,16 +4,19 @@
 #include <memory>
 #include <set>
 
+#include "common/VehicleController.h"
 #include "frontend/FrontendComponents.h"
 #include "level/GameManager.h"
 #include "level/LevelComponents.h"
+#include "platform/ads/AdsComponents.h"
+#include "platform/anim/AnimComponents.h"
 #include "platform/audio/AudioComponents.h"
 #include "platform/core/Engine.h"
 #include "platform/data/SceneLoader.h"
-#include "platform/ads/AdsComponents.h"
-#include "platform/audio/AudioComponents.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputComponents.h"
+#include "platform/nav/NavComponents.h"
+#include "platform/nav/Navigation.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/prefs/MemoryPrefs.h"
@@ -27,10 +30,6 @@
 #include "services/ServicesComponents.h"
 #include "truck/PlayerController.h"
 #include "truck/TruckComponents.h"
-#include "truck/VehicleController.h"
-#include "platform/anim/AnimComponents.h"
-#include "platform/nav/NavComponents.h"
-#include "platform/nav/Navigation.h"
 #include "zombies/ZombieComponents.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "../../platform/prefs/TempFolder.h"
 #include "ServiceScene.h"
-#include "frontend/PrefKeys.h"
+#include "common/PrefKeys.h"
 #include "platform/ads/AdRewardListener.h"
 #include "platform/prefs/SqlitePrefs.h"
 #include "services/AdManager.h"

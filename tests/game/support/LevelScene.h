@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/VehicleController.h"
 #include "level/GameManager.h"
 #include "level/NitroScript.h"
 #include "level/SavePointPanel.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "truck/PlayerController.h"
-#include "truck/VehicleController.h"
 
 class LevelScene {
 public:

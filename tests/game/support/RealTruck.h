@@ -6,22 +6,22 @@
 #include <memory>
 #include <string>
 
+#include "common/VehicleController.h"
 #include "level/LevelComponents.h"
 #include "platform/audio/AudioComponents.h"
 #include "platform/audio/HeadlessAudio.h"
 #include "platform/core/Engine.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/physics/PlaneCollider.h"
-#include "platform/physics/Physics.h"
 #include "platform/prefs/MemoryPrefs.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/vehicle/Vehicle.h"
 #include "platform/vehicle/VehicleComponents.h"
 #include "truck/PlayerController.h"
 #include "truck/TruckComponents.h"
-#include "truck/VehicleController.h"
 
 struct TruckWorld {
     static constexpr int64_t FrameTicks = gh::Time::TicksPerSecond / 60;

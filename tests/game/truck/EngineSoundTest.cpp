@@ -5,10 +5,10 @@
 #include <string>
 
 #include "../../platform/vehicle/TruckFixture.h"
+#include "common/VehicleController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/HeadlessAudio.h"
 #include "truck/EngineSound.h"
-#include "truck/VehicleController.h"
 
 namespace {
 

@@ -89,7 +89,7 @@ TEST_F(TruckRules, EachCarrierGivesItsPowerOnceAndCountsForNothing) {
         scene.placeTruck({-8.0f, 1.0f, 0.0f}, {15.0f, 0.0f, 0.0f});
         scene.seconds(1.0);
         EXPECT_EQ(scene.s.countLogged(c.line), 1);
-        PlayerController& t = scene.truck();
+        TruckStatus& t = scene.truck();
         EXPECT_EQ(t.health, c.kind == ZombieType::HealthPZ ? 150.0f : 100.0f);
         EXPECT_EQ(scene.s.gm->time_to_complete, c.kind == ZombieType::TimePZ ? 150.0f : 90.0f);
         EXPECT_EQ(t.isShieldEnabled, c.kind == ZombieType::ShieldPZ);

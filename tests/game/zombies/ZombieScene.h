@@ -35,7 +35,7 @@ public:
     EnemyZombie& attacker(ZombieType kind, const glm::vec3& at, float maxHealth = 6.0f, bool chases = false);
     RunnerZombie& runner(const glm::vec3& at, float maxHealth = 6.0f, std::vector<glm::vec3> route = {});
 
-    PlayerController& truck() { return *PlayerController::instance; }
+    TruckStatus& truck() { return *TruckStatus::instance; }
     gh::RigidBody& truckBody() { return *s.bodies[size_t(car_ - 1)]; }
     // Puts the truck at `at` (just above the ground) moving at `velocity`.
     void placeTruck(const glm::vec3& at, const glm::vec3& velocity = glm::vec3(0.0f));

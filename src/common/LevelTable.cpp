@@ -1,4 +1,4 @@
-#include "frontend/LevelTable.h"
+#include "common/LevelTable.h"
 
 #include <array>
 

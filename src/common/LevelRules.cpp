@@ -1,4 +1,4 @@
-#include "level/LevelRules.h"
+#include "common/LevelRules.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
-#include "frontend/LevelStart.h"
+#include "common/LevelStart.h"
 
-#include "frontend/LevelTable.h"
-#include "frontend/Loading.h"
-#include "frontend/PrefKeys.h"
+#include "common/LevelHandOff.h"
+#include "common/LevelTable.h"
+#include "common/PrefKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/Prefs.h"
 
@@ -15,7 +15,7 @@ bool LevelStart::start(gh::Engine& engine, int level) {
     gh::Prefs& prefs = engine.prefs();
     prefs.setInt(PrefKeys::selectedLevel, level);
     prefs.setInt(PrefKeys::selectedTheme, theme);
-    Loading::LevelToGo = LevelTable::themeScene(theme);
+    LevelHandOff::LevelToGo = LevelTable::themeScene(theme);
     engine.scenes().load("Loading");
     // The load happens after this frame, so the difficulty is still written here.
     prefs.setInt(PrefKeys::DiffLevel, LevelTable::difficultyOf(level));

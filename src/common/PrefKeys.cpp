@@ -1,4 +1,4 @@
-#include "frontend/PrefKeys.h"
+#include "common/PrefKeys.h"
 
 std::string PrefKeys::CarStatus(int truck) { return "CarStatus" + std::to_string(truck); }
 

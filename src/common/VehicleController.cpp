@@ -1,4 +1,4 @@
-#include "truck/VehicleController.h"
+#include "common/VehicleController.h"
 
 #include <algorithm>
 #include <cmath>

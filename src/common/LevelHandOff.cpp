@@ -1,0 +1,4 @@
+#include "common/LevelHandOff.h"
+
+std::string LevelHandOff::LevelToGo;
+bool LevelHandOff::Gonextlevel = false;

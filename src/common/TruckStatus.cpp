@@ -1,0 +1,3 @@
+#include "common/TruckStatus.h"
+
+TruckStatus* TruckStatus::instance = nullptr;
