@@ -52,15 +52,12 @@ LEVELS = {
     24: dict(walker=9, runner=1, fire=1, deform=1, carriers=["diffuse", "diffuse", "health", "health"]),
     25: dict(walker=18, blaster=1, routes=20.0, carriers=["time", "diffuse", "health", "health", "shield"]),
 }
-# The game's level rules as the briefing shows them: target, countdown in seconds (0: none).
-# Only the page below reads them; the level-data check holds the scenes to the game's own table.
-RULES = {1: (1, 0), 2: (2, 100), 3: (4, 0), 4: (4, 0), 5: (5, 450), 6: (7, 0), 7: (6, 0), 8: (15, 400),
-         9: (7, 0), 10: (6, 350), 11: (9, 0), 12: (9, 0), 13: (10, 0), 14: (10, 0), 15: (8, 420),
-         16: (11, 320), 17: (8, 0), 18: (11, 300), 19: (11, 320), 20: (13, 320), 21: (9, 0), 22: (9, 0),
-         23: (10, 0), 24: (10, 0), 25: (18, 420)}
-THEME_OF = {1: 1, 2: 4, 3: 6, 4: 5, 5: 4, 6: 5, 7: 2, 8: 3, 9: 6, 10: 6, 11: 4, 12: 5, 13: 2, 14: 1, 15: 5,
-            16: 8, 17: 6, 18: 4, 19: 8, 20: 7, 21: 3, 22: 7, 23: 1, 24: 7, 25: 8}
-TARGET_FREE = {8, 13, 18, 20, 23, 25}
+# The game's level table (assets/levels.json, built into the game): theme, target, countdown, mode.
+with open(os.path.join(ASSETS, "levels.json")) as _f:
+    TABLE = {row["level"]: row for row in json.load(_f)["levels"]}
+RULES = {l: (row["target"], row.get("countdown", 0)) for l, row in TABLE.items()}
+THEME_OF = {l: row["theme"] for l, row in TABLE.items()}
+TARGET_FREE = {l for l, row in TABLE.items() if row.get("targetFree")}
 
 # Zombie prefabs by kind, and the number each kind has in the scene data.
 ZOMBIE_PREFABS = {"walker": "zombies/Walker", "runner": "zombies/Runner", "blaster": "zombies/Blaster",
@@ -444,7 +441,7 @@ def skeleton():
 
 def powerups_as_built(theme):
     # The briefing count of the levels whose rules leave it as the scene has it.
-    fixed = {1: 0, 2: 1, 4: 1, 5: 1, 6: 1, 7: 2, 9: 3, 10: 2}
+    fixed = {l: row["powerUps"] for l, row in TABLE.items() if "powerUps" in row}
     counts = {len(LEVELS[l].get("carriers", [])) for l, th in THEME_OF.items() if th == theme and l not in fixed}
     if len(counts) > 1:
         raise SystemExit("Theme%d: levels that take the scene's power-up count differ: %s" % (theme, counts))
@@ -549,7 +546,7 @@ def page():
     out += ["## The levels", "",
             "| Level | Theme | Layout | Target | Countdown | Zombies | Carriers |",
             "|---|---|---|---|---|---|---|"]
-    for level in range(1, 26):
+    for level in sorted(TABLE):
         counts, spawner = counted(level)
         target, countdown = RULES[level]
         zombies = listed(counts, ZOMBIE_PREFABS, lambda n: "s" if n > 1 else "")

@@ -1,14 +1,6 @@
 #pragma once
 // The fixed per-level rules: kill target, announced power-ups, countdown and target-free mode.
-#include <optional>
-
-struct LevelRule {
-    int levelTarget;
-    std::optional<int> LPowerUpCount;        // empty: the scene's value stays
-    bool isTimerMode;
-    std::optional<float> time_to_complete;   // empty: the scene's value stays
-    bool isTragetFreeMode;                   // only ever switches the mode on
-};
+#include "common/LevelRow.h"
 
 class LevelRules {
 public:

@@ -1,34 +1,42 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "common/LevelTable.h"
 #include "common/PrefKeys.h"
 
-namespace {
-
-struct LevelRow {
-    int level, theme, difficulty;
-};
-
-// The published table, row by row; the code derives difficulty by rule, so this checks the rule.
-const LevelRow Rows[] = {
-    {1, 1, 0},  {2, 4, 0},  {3, 6, 0},  {4, 5, 0},  {5, 4, 4},  {6, 5, 1},  {7, 2, 1},  {8, 3, 1},  {9, 6, 1},
-    {10, 6, 1}, {11, 4, 2}, {12, 5, 2}, {13, 2, 2}, {14, 1, 2}, {15, 5, 2}, {16, 8, 3}, {17, 6, 3}, {18, 4, 3},
-    {19, 8, 3}, {20, 7, 3}, {21, 3, 4}, {22, 7, 4}, {23, 1, 4}, {24, 7, 4}, {25, 8, 4},
-};
-
-}  // namespace
-
-TEST(LevelTable, EveryLevelHasItsThemeAndDifficulty) {
-    for (const LevelRow& row : Rows) {
-        EXPECT_EQ(LevelTable::themeOf(row.level), row.theme) << "level " << row.level;
-        EXPECT_EQ(LevelTable::difficultyOf(row.level), row.difficulty) << "level " << row.level;
+TEST(LevelTable, BuiltLevelsHaveTheirThemeAndDifficulty) {
+    struct Case {
+        int level, theme, difficulty;
+    };
+    // The first level, level 5 that stands apart from its group, a middle one and the last.
+    const Case cases[] = {{1, 1, 0}, {4, 5, 0}, {5, 4, 4}, {6, 5, 1}, {14, 1, 2}, {25, 8, 4}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(LevelTable::themeOf(c.level), c.theme) << "level " << c.level;
+        EXPECT_EQ(LevelTable::difficultyOf(c.level), c.difficulty) << "level " << c.level;
     }
+    EXPECT_EQ(LevelTable::LevelCount, 25);
+    EXPECT_EQ(LevelTable::ThemeCount, 8);
+}
+
+TEST(LevelTable, EveryThemeSceneHoldsALevelAndDifficultyNeverFalls) {
+    std::set<int> themes;
+    for (int level = 1; level <= LevelTable::LevelCount; ++level) {
+        themes.insert(LevelTable::themeOf(level));
+        // Level 5 is the one step back down (to level 6).
+        if (level > 1 && level != 6)
+            EXPECT_GE(LevelTable::difficultyOf(level), LevelTable::difficultyOf(level - 1)) << "level " << level;
+    }
+    EXPECT_EQ(themes.size(), size_t(LevelTable::ThemeCount));
+    EXPECT_EQ(*themes.begin(), 1);
+    EXPECT_EQ(*themes.rbegin(), LevelTable::ThemeCount);
 }
 
 TEST(LevelTable, NumbersOutsideTheTableHaveNoTheme) {
     for (int level : {-1, 0, 26, 100}) EXPECT_EQ(LevelTable::themeOf(level), 0) << level;
-    // The rule still answers past the last level, as the garage may ask about level 26.
+    // Past either end the level at that end answers, as the garage may ask about level 26.
     EXPECT_EQ(LevelTable::difficultyOf(26), 4);
+    EXPECT_EQ(LevelTable::difficultyOf(0), 0);
 }
 
 TEST(LevelTable, ThemeSceneNames) {

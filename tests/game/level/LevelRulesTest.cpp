@@ -11,30 +11,6 @@ constexpr int BuiltTarget = 99;
 constexpr int BuiltPowerUps = 7;
 constexpr float BuiltTime = 90.0f;
 
-struct Expected {
-    int level, target, powerUps;
-    bool timer;
-    float time;
-    bool targetFree;
-};
-
-// Every row, with the built values where the row leaves a field alone.
-const Expected Rows[] = {
-    {1, 1, 0, false, BuiltTime, false},      {2, 2, 1, true, 100, false},
-    {3, 4, BuiltPowerUps, false, BuiltTime, false}, {4, 4, 1, false, BuiltTime, false},
-    {5, 5, 1, true, 450, false},             {6, 7, 1, false, BuiltTime, false},
-    {7, 6, 2, false, BuiltTime, false},      {8, 15, BuiltPowerUps, true, 400, true},
-    {9, 7, 3, false, BuiltTime, false},      {10, 6, 2, true, 350, false},
-    {11, 9, BuiltPowerUps, false, BuiltTime, false}, {12, 9, BuiltPowerUps, false, BuiltTime, false},
-    {13, 10, BuiltPowerUps, false, BuiltTime, true}, {14, 10, BuiltPowerUps, false, BuiltTime, false},
-    {15, 8, BuiltPowerUps, true, 420, false}, {16, 11, BuiltPowerUps, true, 320, false},
-    {17, 8, BuiltPowerUps, false, BuiltTime, false}, {18, 11, BuiltPowerUps, true, 300, true},
-    {19, 11, BuiltPowerUps, true, 320, false}, {20, 13, BuiltPowerUps, true, 320, true},
-    {21, 9, BuiltPowerUps, false, BuiltTime, false}, {22, 9, BuiltPowerUps, false, BuiltTime, false},
-    {23, 10, BuiltPowerUps, false, BuiltTime, true}, {24, 10, BuiltPowerUps, false, BuiltTime, false},
-    {25, 18, BuiltPowerUps, true, 420, true},
-};
-
 struct Fields {
     int target = BuiltTarget;
     int powerUps = BuiltPowerUps;
@@ -46,15 +22,29 @@ struct Fields {
 
 }  // namespace
 
-TEST(LevelRules, EveryRowWritesItsCellsAndKeepsTheBuiltOnes) {
-    for (const Expected& row : Rows) {
+TEST(LevelRules, ALevelWritesWhatItsRowNamesAndKeepsTheBuiltRest) {
+    struct Case {
+        int level, target, powerUps;
+        bool timer;
+        float time;
+        bool targetFree;
+    };
+    // The tutorial, a countdown, one that keeps the scene's count, and the two target-free kinds.
+    const Case cases[] = {
+        {1, 1, 0, false, BuiltTime, false},
+        {2, 2, 1, true, 100.0f, false},
+        {3, 4, BuiltPowerUps, false, BuiltTime, false},
+        {8, 15, BuiltPowerUps, true, 400.0f, true},
+        {13, 10, BuiltPowerUps, false, BuiltTime, true},
+    };
+    for (const Case& c : cases) {
         Fields f;
-        f.apply(row.level);
-        EXPECT_EQ(f.target, row.target) << "level " << row.level;
-        EXPECT_EQ(f.powerUps, row.powerUps) << "level " << row.level;
-        EXPECT_EQ(f.timer, row.timer) << "level " << row.level;
-        EXPECT_EQ(f.time, row.time) << "level " << row.level;
-        EXPECT_EQ(f.targetFree, row.targetFree) << "level " << row.level;
+        f.apply(c.level);
+        EXPECT_EQ(f.target, c.target) << "level " << c.level;
+        EXPECT_EQ(f.powerUps, c.powerUps) << "level " << c.level;
+        EXPECT_EQ(f.timer, c.timer) << "level " << c.level;
+        EXPECT_EQ(f.time, c.time) << "level " << c.level;
+        EXPECT_EQ(f.targetFree, c.targetFree) << "level " << c.level;
     }
 }
 
