@@ -9,8 +9,8 @@
 #include "platform/core/Ref.h"
 #include "platform/physics/PhysicsStepListener.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/render/VertexGrid.h"
-#include "platform/render/VertexTriangles.h"
+#include "platform/mesh/VertexGrid.h"
+#include "platform/mesh/VertexTriangles.h"
 #include "platform/vehicle/BodyMesh.h"
 
 namespace gh {

@@ -4,7 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
-#include "platform/render/MeshPrimitives.h"
+#include "platform/mesh/MeshPrimitives.h"
 
 namespace gh {
 

@@ -10,7 +10,7 @@
 #include "platform/render/CameraView.h"
 #include "platform/render/HealthBar.h"
 #include "platform/render/ParticleEffect.h"
-#include "platform/vehicle/Vehicle.h"
+#include "platform/render/SparkEmitter.h"
 
 namespace gh {
 
@@ -103,11 +103,11 @@ void BillboardPass::addParticles(const ParticleEffect& effect, const CameraView&
     }
 }
 
-void BillboardPass::addCrashSparks(const Vehicle& vehicle, const CameraView& view, double now) {
+void BillboardPass::addCrashSparks(const SparkEmitter& emitter, const CameraView& view, double now) {
     constexpr float Life = 0.45f, Gravity = 9.81f;
-    const size_t count = std::min(vehicle.sparkCount(), vehicle.sparks().size());
+    const size_t count = std::min(emitter.sparkCount(), emitter.sparks().size());
     for (size_t b = 0; b < count; ++b) {
-        const SparkBurst& burst = vehicle.sparks()[b];
+        const SparkBurst& burst = emitter.sparks()[b];
         const auto age = float(now - burst.time);
         if (age < 0.0f || age > Life) continue;
         // Each burst fans out the same way every frame: the directions come from its index.
@@ -133,7 +133,7 @@ uint64_t BillboardPass::gather(const Engine& engine, const CameraView& view) {
         if (!c->isActiveAndEnabled()) continue;
         if (auto* bar = componentCast<HealthBar>(c)) addHealthBar(*bar, view);
         else if (auto* fx = componentCast<ParticleEffect>(c)) addParticles(*fx, view);
-        else if (auto* v = componentCast<Vehicle>(c)) addCrashSparks(*v, view, now);
+        else if (auto* sparks = componentCast<SparkEmitter>(c)) addCrashSparks(*sparks, view, now);
     }
     ByteHash hash;
     hash.addBytes(vertices_.data(), vertices_.size() * sizeof(Vertex));

@@ -15,7 +15,7 @@ namespace gh {
 class Engine;
 class HealthBar;
 class ParticleEffect;
-class Vehicle;
+class SparkEmitter;
 struct CameraView;
 
 class BillboardPass {
@@ -38,7 +38,7 @@ private:
                  const glm::vec4& colour, float round);
     void addHealthBar(const HealthBar& bar, const CameraView& view);
     void addParticles(const ParticleEffect& effect, const CameraView& view);
-    void addCrashSparks(const Vehicle& vehicle, const CameraView& view, double now);
+    void addCrashSparks(const SparkEmitter& emitter, const CameraView& view, double now);
 
     ShaderProgram shader_;
     int uViewProj_ = -1;

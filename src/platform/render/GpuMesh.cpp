@@ -2,7 +2,7 @@
 
 #include "platform/render/Gl.h"
 
-#include "platform/render/Mesh.h"
+#include "platform/mesh/Mesh.h"
 
 namespace gh {
 

@@ -8,7 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/ByteHash.h"
 #include "platform/render/CameraView.h"
-#include "platform/render/Mesh.h"
+#include "platform/mesh/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Model.h"
 #include "platform/render/ModelPose.h"

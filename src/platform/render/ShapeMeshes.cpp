@@ -4,7 +4,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
-#include "platform/render/MeshPrimitives.h"
+#include "platform/mesh/MeshPrimitives.h"
 
 namespace gh {
 

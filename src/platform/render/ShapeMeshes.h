@@ -2,7 +2,7 @@
 // The unit mesh of each primitive shape (1 x 1 x 1, centred), shared by every part drawn with it.
 #include <memory>
 
-#include "platform/render/Mesh.h"
+#include "platform/mesh/Mesh.h"
 #include "platform/render/ModelPart.h"
 
 namespace gh {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
-#include "platform/render/Mesh.h"
+#include "platform/mesh/Mesh.h"
 
 namespace gh {
 

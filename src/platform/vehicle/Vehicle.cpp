@@ -12,7 +12,7 @@
 #include "platform/physics/Collision.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/render/MeshPrimitives.h"
+#include "platform/mesh/MeshPrimitives.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/vehicle/VehicleRaycaster.h"
 
@@ -275,8 +275,7 @@ AudioSource& Vehicle::playSound(const std::string& clip, float volume, float min
 void Vehicle::addShake(float amount) { shake_ = std::clamp(shake_ + amount, 0.0f, 1.0f); }
 
 void Vehicle::addSpark(const glm::vec3& at, const glm::vec3& normal, float strength) {
-    sparks_[sparkCount_ % MaxSparks] = SparkBurst{at, normal, engine().time().time(), strength};
-    ++sparkCount_;
+    emitSparks(SparkBurst{at, normal, engine().time().time(), strength});
 }
 
 void Vehicle::update() {

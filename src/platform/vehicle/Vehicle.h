@@ -11,7 +11,7 @@
 #include "platform/input/DrivingControls.h"
 #include "platform/physics/PhysicsStepListener.h"
 #include "platform/vehicle/BodyMesh.h"
-#include "platform/vehicle/SparkBurst.h"
+#include "platform/render/SparkEmitter.h"
 #include "platform/vehicle/VehicleMotor.h"
 #include "platform/vehicle/WheelSettings.h"
 
@@ -23,11 +23,9 @@ class Physics;
 class RigidBody;
 struct Collision;
 
-class Vehicle : public Component, public PhysicsStepListener {
+class Vehicle : public Component, public PhysicsStepListener, public SparkEmitter {
     GH_COMPONENT(Vehicle)
 public:
-    static constexpr size_t MaxSparks = 16;
-
     Vehicle();
     ~Vehicle() override;
 
@@ -106,9 +104,6 @@ public:
     void addShake(float amount);
     // A sound source of the vehicle: a child object playing the clip once, removed when it ends.
     AudioSource& playSound(const std::string& clip, float volume, float minDistance, float maxDistance);
-    // Recent sparks, oldest first overwritten.
-    const std::array<SparkBurst, MaxSparks>& sparks() const { return sparks_; }
-    size_t sparkCount() const { return sparkCount_; }
 
     // Dents: the body meshes, their rest vertices recorded at start (or when added after it).
     void addBodyMesh(std::shared_ptr<Mesh> mesh, GameObject& part);
@@ -139,8 +134,6 @@ private:
     float steerDegrees_ = 0.0f;
     int wheelsOnGround_ = 0;
     float shake_ = 0.0f;
-    std::array<SparkBurst, MaxSparks> sparks_{};
-    size_t sparkCount_ = 0;
     std::vector<BodyMesh> bodyMeshes_;
     bool repairing_ = false;
 };

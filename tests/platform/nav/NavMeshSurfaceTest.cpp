@@ -5,7 +5,7 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PlaneCollider.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/render/MeshPrimitives.h"
+#include "platform/mesh/MeshPrimitives.h"
 
 using namespace gh;
 using gh::test::NavWorld;

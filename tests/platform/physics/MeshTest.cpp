@@ -3,8 +3,8 @@
 #include <functional>
 #include <glm/geometric.hpp>
 
-#include "platform/render/Mesh.h"
-#include "platform/render/MeshPrimitives.h"
+#include "platform/mesh/Mesh.h"
+#include "platform/mesh/MeshPrimitives.h"
 
 namespace gh::test {
 

@@ -2,7 +2,7 @@
 
 #include "PhysicsFixture.h"
 #include "platform/physics/MeshCollider.h"
-#include "platform/render/MeshPrimitives.h"
+#include "platform/mesh/MeshPrimitives.h"
 
 namespace gh::test {
 

@@ -7,7 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/HealthBar.h"
-#include "platform/render/MeshPrimitives.h"
+#include "platform/mesh/MeshPrimitives.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SceneLighting.h"

@@ -3,7 +3,7 @@
 #include "TruckFixture.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/render/Camera.h"
-#include "platform/render/MeshPrimitives.h"
+#include "platform/mesh/MeshPrimitives.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/vehicle/FollowCamera.h"
 

@@ -1,9 +1,9 @@
-#include "platform/render/VertexTriangles.h"
+#include "platform/mesh/VertexTriangles.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>
 
-#include "platform/render/Mesh.h"
+#include "platform/mesh/Mesh.h"
 
 namespace gh {
 

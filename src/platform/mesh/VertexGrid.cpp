@@ -1,4 +1,4 @@
-#include "platform/render/VertexGrid.h"
+#include "platform/mesh/VertexGrid.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 #include <glm/geometric.hpp>
 #include <vector>
 
-#include "platform/render/MeshPrimitives.h"
-#include "platform/render/VertexGrid.h"
+#include "platform/mesh/MeshPrimitives.h"
+#include "platform/mesh/VertexGrid.h"
 
 namespace gh {
 namespace {

@@ -3,7 +3,7 @@
 // with normals and bounds computed.
 #include <memory>
 
-#include "platform/render/Mesh.h"
+#include "platform/mesh/Mesh.h"
 
 namespace gh {
 

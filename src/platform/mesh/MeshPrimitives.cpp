@@ -1,4 +1,4 @@
-#include "platform/render/MeshPrimitives.h"
+#include "platform/mesh/MeshPrimitives.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/render/Mesh.h"
-#include "platform/render/MeshPrimitives.h"
-#include "platform/render/VertexTriangles.h"
+#include "platform/mesh/Mesh.h"
+#include "platform/mesh/MeshPrimitives.h"
+#include "platform/mesh/VertexTriangles.h"
 
 namespace gh {
 namespace {
