@@ -118,6 +118,23 @@ void Enemy::showMoving(gh::Animator* a, bool evenWhenDown) {
     setAnim(a, ZombieAnim::Moving);
 }
 
+gh::Sequence Enemy::attackSteps(const gh::Ref<gh::Animator>& anim, float period, bool evenWhenDown) {
+    while (true) {
+        if (!isdead) {
+            if (Attcking) {
+                if (!faceTruck()) co_return;
+                showAttack(anim.get(), evenWhenDown);
+                if (attackHurts()) attackTruck();
+            } else {
+                showMoving(anim.get(), evenWhenDown);
+            }
+        }
+        co_await gh::wait(period);
+    }
+}
+
+void Enemy::attackTruck() { TruckStatus::instance->health -= 1.0f; }
+
 bool Enemy::attackHurts() {
     const TruckStatus* truck = TruckStatus::instance;
     const GameManager* gm = GameManager::instance;

@@ -9,6 +9,7 @@
 //   killCheck()             true once, in the first frame with no health left ("playerDied")
 //   countKill(), payReward(first, replay), removeLater()   the parts of a death
 //   faceTruck(), showAttack(...), attackHurts(), showMoving(...)   the parts of an attack step
+//   attackSteps(...), attackTruck()   the attack loop every kind that attacks runs, and its blow
 //   setAnim(...), truckSpeed(), truckNumber()
 #include <vector>
 
@@ -43,6 +44,9 @@ public:
 protected:
     using Points = std::vector<gh::Ref<gh::GameObject>>;
 
+    // A hit of the truck counts only above this speed.
+    static constexpr float HitAboveKmh = 10.0f;
+
     void applyDifficulty();
     void wanderRoute(gh::NavMeshAgent* agent, const Points& route);
     void findTargetPoints(Points& targetpoints, gh::Ref<gh::GameObject>& chased);
@@ -59,6 +63,11 @@ protected:
     void showAttack(gh::Animator* anim, bool evenWhenDown) const;
     // "Anim" 0 when nothing is in the trigger; the same exception for a zombie that is down.
     static void showMoving(gh::Animator* anim, bool evenWhenDown);
+    // Every `period` while alive: faces the truck in the trigger and attacks it, or shows walking
+    // when it is not there. Ends once there is no truck to face.
+    gh::Sequence attackSteps(const gh::Ref<gh::Animator>& anim, float period, bool evenWhenDown);
+    // A blow that lands on a truck standing still: one health point.
+    virtual void attackTruck();
     // The truck has health, stands nearly still, has no shield and no pop-up is up.
     static bool attackHurts();
     static void setAnim(gh::Animator* anim, int value);

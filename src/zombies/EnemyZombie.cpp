@@ -14,7 +14,6 @@ namespace {
 constexpr float AttackPeriod = 0.1f;
 constexpr float ChasePeriod = 1.0f;
 constexpr float RiseAfter = 1.0f;
-constexpr float HitAboveKmh = 10.0f;
 constexpr float SpeedAfterRising = 2.0f;
 constexpr int KillReward = 500;
 constexpr int ReplayReward = 50;
@@ -51,24 +50,11 @@ gh::Sequence EnemyZombie::navigation() {
     while (chaseStep(isfollowpath, targetpoints, Player, agent.get())) co_await gh::wait(ChasePeriod);
 }
 
-gh::Sequence EnemyZombie::checkAttack() {
-    while (true) {
-        if (!isdead) {
-            if (Attcking) {
-                if (!faceTruck()) co_return;
-                // Down or not, a zombie against the truck shows its attack.
-                showAttack(ZombieAnim.get(), true);
-                if (attackHurts()) attackTruck();
-            } else {
-                showMoving(ZombieAnim.get(), true);
-            }
-        }
-        co_await gh::wait(AttackPeriod);
-    }
-}
+// Down or not, a zombie against the truck shows its attack.
+gh::Sequence EnemyZombie::checkAttack() { return attackSteps(ZombieAnim, AttackPeriod, true); }
 
 void EnemyZombie::attackTruck() {
-    TruckStatus::instance->health -= 1.0f;
+    Enemy::attackTruck();
     if (Ztype != ZombieType::DeformZ) return;
     if (VehicleController* truck = VehicleController::active.get())
         truck->DeformtEST(transform().position() + DentAbove, transform());

@@ -33,5 +33,6 @@ public:
     gh::Sequence checkAttack();
 
 private:
-    void attackTruck();
+    // A deform zombie's blow also dents the truck's body.
+    void attackTruck() override;
 };

@@ -8,7 +8,6 @@
 
 namespace {
 constexpr float RiseAfter = 2.0f;
-constexpr float HitAboveKmh = 10.0f;
 constexpr float RunningSpeed = 6.0f;
 constexpr int KillReward = 500;
 constexpr int ReplayReward = 100;

@@ -17,7 +17,6 @@ constexpr float RejoinRouteBeyond = 20.0f;  // one farther than this sends the z
 constexpr float AttackPeriod = 0.5f;
 constexpr float ChasePeriod = 1.0f;
 constexpr float RiseAfter = 3.0f;
-constexpr float HitAboveKmh = 10.0f;
 constexpr float SpeedAfterRising = 2.0f;
 constexpr int KillReward = 200;
 constexpr int ReplayReward = 50;
@@ -68,22 +67,11 @@ gh::Sequence ZombieMovement::navigation() {
     while (chaseStep(isfollowpath, targetpoints, Player, agent.get())) co_await gh::wait(ChasePeriod);
 }
 
-gh::Sequence ZombieMovement::checkAttack() {
-    while (true) {
-        if (!isdead) {
-            if (Attcking) {
-                if (!faceTruck()) co_return;
-                showAttack(PZombieAnim.get(), false);
-                if (attackHurts()) {
-                    engine().log().info("NormalCollided");
-                    TruckStatus::instance->health -= 1.0f;
-                }
-            } else {
-                showMoving(PZombieAnim.get(), false);
-            }
-        }
-        co_await gh::wait(AttackPeriod);
-    }
+gh::Sequence ZombieMovement::checkAttack() { return attackSteps(PZombieAnim, AttackPeriod, false); }
+
+void ZombieMovement::attackTruck() {
+    engine().log().info("NormalCollided");
+    Enemy::attackTruck();
 }
 
 void ZombieMovement::HealthReduce() {

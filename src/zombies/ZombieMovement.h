@@ -36,6 +36,7 @@ public:
     gh::Sequence checkAttack();
 
 private:
+    void attackTruck() override;
     void followOrChase();
     void setOwnCollider(bool on);
 };
