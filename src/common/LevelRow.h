@@ -8,7 +8,7 @@ struct LevelRule {
     std::optional<int> LPowerUpCount;        // empty: the scene's value stays
     bool isTimerMode;
     std::optional<float> time_to_complete;   // empty: the scene's value stays
-    bool isTragetFreeMode;                   // only ever switches the mode on
+    bool isTragetFreeMode;                   // sic: scenes; only ever switches the mode on
 };
 
 struct LevelRow {

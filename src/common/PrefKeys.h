@@ -19,6 +19,6 @@ struct PrefKeys {
 
     // "CarStatus" followed by the truck number in decimal: 1 when the truck is owned.
     static std::string CarStatus(int truck);
-    // "CarupgareStatus" followed by the truck number: 1 when its upgrade is bought.
+    // "CarupgareStatus" followed by the truck number: 1 when its upgrade is bought. sic: saved key
     static std::string CarupgareStatus(int truck);
 };

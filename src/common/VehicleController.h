@@ -48,7 +48,7 @@ public:
     void onDestroy() override;
     void afterStep(float dt) override;
 
-    // Dents the body on the side of POS, pushed by whatever t is.
+    // Dents the body on the side of POS, pushed by whatever t is. sic: the game's own name
     void DeformtEST(glm::vec3 POS, const gh::Transform& t);
     // One pass over the mesh: vertices within dentRadius of pointt move by dentVector scaled by
     // cos and their nearness, plus a scatter, turned by rot, kept within dentLimit of their rest.

@@ -8,7 +8,7 @@ enum class ZombieType : int32_t {
     TimePZ = 2,
     ShieldPZ = 3,
     DiffusePZ = 4,
-    NormalEnenmy = 5,
+    NormalEnenmy = 5,  // sic: the game's own name for a walker
     BlasterZ = 6,
     DeformZ = 7,
     RunnerZ = 8,

@@ -60,7 +60,7 @@ public:
     void resetOtherCars();
     void UpdateTruck();
     void Hil8normalBtn();
-    void Hil8AdancedBtn();
+    void Hil8AdancedBtn();  // sic: scenes
     void normalCar();
     void upgradeCar();
     void UpGradeCar();

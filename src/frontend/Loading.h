@@ -23,7 +23,7 @@ public:
     static constexpr const char* CashBoxTip = "Claim Your Free Cash Box of +200 Cash\nevery 10 minutes of gameplay";
     static constexpr const char* PlanesTip = "SHOOT THE PLANES AS SOON AS POSSIBLE";
 
-    gh::Ref<gh::Image> fillngBar;
+    gh::Ref<gh::Image> fillngBar;  // sic: scenes
     gh::Ref<gh::Text> LoadPer;
     gh::Ref<gh::Text> randomText;
     gh::Ref<gh::GameObject> LoadingImage;

@@ -38,7 +38,7 @@ public:
     int LPowerUpCount = 0;
     bool isTimerMode = false;
     float time_to_complete = 90.0f;
-    bool isTragetFreeMode = false;
+    bool isTragetFreeMode = false;  // sic: scenes
     bool levelAlreadyPlayed = false;
 
     // Run state.

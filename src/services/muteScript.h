@@ -12,7 +12,7 @@ public:
     std::string UnmuteSprite;
 
     void reflect(gh::Reflect& r) override;
-    void taggleMute();
+    void taggleMute();  // sic: scenes
 
 private:
     bool mute = false;  // this button has muted the sound

@@ -25,7 +25,7 @@ class NavMeshAgent;
 class Enemy : public gh::Component {
     GH_COMPONENT(Enemy)
 public:
-    bool Attcking = false;
+    bool Attcking = false;  // sic: scenes
     bool isdead = false;
     ZombieType Ztype = ZombieType::NitroPZ;
     float healthValue = 0.0f;

@@ -18,7 +18,7 @@ public:
     gh::Ref<gh::NavMeshAgent> agent;
     gh::Ref<gh::Animator> PZombieAnim;
     bool isfollowpath = false;
-    bool powerUpCollectd = false;
+    bool powerUpCollectd = false;  // sic: scenes
 
     void reflect(gh::Reflect& r) override;
     void start() override;
