@@ -1,6 +1,7 @@
 # Runs one end-to-end case: CMD (a list) with its SCRIPT when given, expected EXIT code, optional OUTPUT
 # regex, QUIET to refuse any warning or error line, a fresh DATA folder; AGAIN, when given, is a
-# second script run afterwards on the same DATA folder, expected to pass.
+# second script run afterwards on the same DATA folder, expected to pass. A sanitizer report fails it.
+include(${CMAKE_CURRENT_LIST_DIR}/SanitizerReport.cmake)
 file(REMOVE_RECURSE "${DATA}")
 file(MAKE_DIRECTORY "${DATA}")
 set(first ${CMD})
@@ -9,6 +10,7 @@ if(SCRIPT)
 endif()
 execute_process(COMMAND ${first} --data-dir "${DATA}"
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+gh_refuse_sanitizer_report("${err}")
 if(NOT "${code}" STREQUAL "${EXIT}")
   message(FATAL_ERROR "exit code ${code}, expected ${EXIT}\n--- output\n${out}\n--- errors\n${err}")
 endif()
@@ -21,6 +23,7 @@ endif()
 if(AGAIN)
   execute_process(COMMAND ${CMD} --script "${AGAIN}" --data-dir "${DATA}"
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  gh_refuse_sanitizer_report("${err}")
   if(NOT "${code}" STREQUAL "0")
     message(FATAL_ERROR "second run: exit code ${code}\n--- output\n${out}\n--- errors\n${err}")
   endif()

@@ -1,6 +1,7 @@
 # GAME, ASSETS, WORK. Copies the scene data, takes level 1's walkers out of it (with the list of
 # first-level enemies that names them), so its kill target is above the zombies it can kill,
 # and runs the campaign on the copy: it must report level 1 lost and exit 1.
+include(${CMAKE_CURRENT_LIST_DIR}/../SanitizerReport.cmake)
 file(REMOVE_RECURSE "${WORK}")
 file(COPY "${ASSETS}/" DESTINATION "${WORK}/assets")
 set(file "${WORK}/assets/scenes/Theme1.json")
@@ -34,6 +35,7 @@ file(WRITE "${file}" "${scene}")
 file(MAKE_DIRECTORY "${WORK}/data")
 execute_process(COMMAND ${GAME} --headless --assets "${WORK}/assets" --data-dir "${WORK}/data" --campaign 1
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+gh_refuse_sanitizer_report("${err}")
 if(NOT code EQUAL 1 OR NOT out MATCHES "level  1  LOST" OR NOT out MATCHES "campaign: won 0 of 1 levels")
   message(FATAL_ERROR "expected level 1 lost and exit 1, got exit ${code}\n${out}\n${err}")
 endif()

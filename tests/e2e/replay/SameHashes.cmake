@@ -2,11 +2,13 @@
 # twice with one seed and once with another, then plays the first run's recording back: the
 # hashes printed every EVERY frames, and the exit codes, must agree where they should, and the
 # other seed must end on another hash.
+include(${CMAKE_CURRENT_LIST_DIR}/../SanitizerReport.cmake)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/a" "${WORK}/b" "${WORK}/c")
 
 function(run out)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE text ERROR_VARIABLE err)
+  gh_refuse_sanitizer_report("${err}")
   if(NOT code MATCHES "^[01]$")
     message(FATAL_ERROR "${ARGN}\nexit ${code}\n${text}\n${err}")
   endif()
