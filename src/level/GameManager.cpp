@@ -133,6 +133,7 @@ void GameManager::awake() {
     hideAllCars();
     if (level <= 4) helpCamerasOff();
     playLevelMusic();
+    chooseTruckWhenNoneIs();
     showLayoutAndTruck(level);
     levelAlreadyPlayed = level < prefs.getInt(PrefKeys::LevelsUnlocked);
     LevelRules::apply(level, levelTarget, LPowerUpCount, isTimerMode, time_to_complete, isTragetFreeMode);
@@ -164,12 +165,22 @@ void GameManager::playLevelMusic() {
     if (SoundManager::instance) SoundManager::instance->ChangeBGMusic(1, true);
 }
 
+// A level opened on its own from fresh progress has no truck chosen yet (the menu writes the first
+// choice): truck 1 plays, and the zombies' damage and the cameras read the same number.
+void GameManager::chooseTruckWhenNoneIs() {
+    gh::Prefs& prefs = engine().prefs();
+    const int car = prefs.getInt(PrefKeys::SelectedCar);
+    if (car >= 1) return;
+    if (prefs.hasKey(PrefKeys::SelectedCar))
+        engine().log().warning("\"SelectedCar\" " + std::to_string(car) + " names no truck: truck 1 plays");
+    prefs.setInt(PrefKeys::SelectedCar, 1);
+}
+
 void GameManager::showLayoutAndTruck(int level) {
     // Below level 1 there is no layout index: the first layout stands in.
     const int layout = level >= 1 ? (level - 1) % 5 : 0;
     if (layout < int(levels.size())) setActive(levels[size_t(layout)], true);
     const int car = engine().prefs().getInt(PrefKeys::SelectedCar) - 1;
-    if (car < 0) return;
     if (car < int(cars.size())) setActive(cars[size_t(car)], true);
     if (PlayerCarImage && car < int(carImages.size())) PlayerCarImage->sprite = carImages[size_t(car)];
 }

@@ -95,6 +95,7 @@ private:
     void reflectState(gh::Reflect& r);
     void reflectOperations(gh::Reflect& r);
     void helpCamerasOff();
+    void chooseTruckWhenNoneIs();
     void showLayoutAndTruck(int level);
     void writeBriefing();
     void startIntroductions(int level);

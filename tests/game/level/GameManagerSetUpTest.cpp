@@ -66,6 +66,26 @@ TEST_F(SetUp, LayoutTruckAndPicture) {
     }
 }
 
+// A level opened on its own from fresh progress, or on a stored choice that names no truck.
+TEST_F(SetUp, NoTruckChosenPlaysTruckOne) {
+    struct Case {
+        bool stored;
+        int car;
+    };
+    for (Case c : {Case{false, 0}, Case{true, 0}, Case{true, -3}}) {
+        LevelScene scene;
+        scene.prefs().setInt("selectedLevel", 3);
+        if (c.stored) scene.prefs().setInt("SelectedCar", c.car);
+        scene.build();
+        for (int i = 0; i < LevelScene::TruckCount; ++i)
+            EXPECT_EQ(scene.gm->cars[size_t(i)]->activeSelf(), i == 0) << "stored " << c.stored << " " << c.car;
+        EXPECT_EQ(scene.carPicture->sprite, "truck1");
+        // The zombies' damage and the cameras read the same number.
+        EXPECT_EQ(scene.prefs().getInt("SelectedCar"), 1);
+        EXPECT_EQ(scene.logged("\"SelectedCar\" " + std::to_string(c.car) + " names no truck: truck 1 plays"), c.stored);
+    }
+}
+
 TEST_F(SetUp, HelpCamerasOffUpToLevelFour) {
     for (int level : {1, 3, 4, 5, 9}) {
         LevelScene scene;

@@ -101,10 +101,15 @@ TEST(Cameras, TheVehicleFollowCamerasTakeTheSelectedTruckWhenTheyStart) {
     }
 }
 
-TEST(Cameras, AFollowCameraWithNoSuchTruckFollowsNothing) {
-    for (int car : {0, LevelScene::TruckCount + 1}) {
+// With no truck chosen the level plays truck 1, and the camera follows it.
+TEST(Cameras, AFollowCameraWithNoSuchTruckFollowsNothingAndWithNoneChosenTruckOne) {
+    struct Case {
+        int car;
+        int followed;  // 0: nothing
+    };
+    for (Case c : {Case{0, 1}, Case{LevelScene::TruckCount + 1, 0}}) {
         LevelScene scene;
-        select(scene, car);
+        select(scene, c.car);
         gh::FollowCamera* follow = nullptr;
         scene.asBuilt = [&](GameManager&) {
             gh::GameObject& c = scene.engine.createObject("TestCamera");
@@ -113,7 +118,8 @@ TEST(Cameras, AFollowCameraWithNoSuchTruckFollowsNothing) {
         };
         scene.build();
         scene.frames(2);
-        EXPECT_FALSE(follow->target) << car;
+        gh::GameObject* truck = c.followed ? scene.gm->cars[size_t(c.followed - 1)].get() : nullptr;
+        EXPECT_EQ(follow->target.get(), truck) << c.car;
     }
 }
 
