@@ -16,6 +16,9 @@ constexpr int MaxPrefabDepth = 16;
 // Objects are built by recursion; no scene comes near this, and a file past it is refused before
 // it can run the builder off its stack.
 constexpr int MaxNesting = 100;
+// The largest scene has under a thousand objects; prefabs that place many copies of prefabs that do
+// the same multiply, and a few small files could otherwise build millions.
+constexpr int MaxObjects = 100000;
 
 const std::set<std::string>& objectKeys() {
     static const std::set<std::string> keys{"name", "id", "tag", "layer", "active", "keep", "position",
@@ -109,6 +112,10 @@ GameObject* SceneBuild::buildNested(const json& j, Scope& scope, Transform* pare
     for (auto& [key, _] : j.items())
         if (!objectKeys().count(key)) return fail(where + ": unknown key " + quoted(key)), nullptr;
 
+    if (++objectCount_ > MaxObjects)
+        return fail(scopes_.front()->file + ": more than " + std::to_string(MaxObjects) +
+                    " objects in one load (prefabs placing copies of prefabs?), the last at " + where),
+               nullptr;
     GameObject& obj = engine_.createObject(name, parent);
     scope.objects.push_back(&obj);
     if (!applyTransform(j, obj, scope, where)) return nullptr;

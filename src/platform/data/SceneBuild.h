@@ -68,6 +68,7 @@ private:
     std::vector<Pending> pending_;
     std::string error_;
     int nesting_ = 0;  // objects being built, one inside the other
+    int objectCount_ = 0;  // objects this build has made
 };
 
 }  // namespace gh

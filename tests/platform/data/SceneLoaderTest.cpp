@@ -298,3 +298,20 @@ TEST_F(SceneLoaderTest, ChildrenNestedTooDeepAreRefusedNotRecursedInto) {
     EXPECT_NE(err.find("nested deeper than 100 objects"), std::string::npos) << err.substr(err.size() - 200);
     EXPECT_TRUE(e.objects().empty());
 }
+
+TEST_F(SceneLoaderTest, PrefabsPlacingCopiesOfPrefabsStopPastTheObjectLimit) {
+    // Ten copies of a prefab that places ten copies of the next, four files deep: 111,110 objects.
+    fs::create_directories(dir / "prefabs" / "chain");
+    write("prefabs/chain/P5.json", R"({"root": {"name": "Leaf"}})");
+    for (int i = 1; i <= 4; ++i) {
+        std::string copies;
+        for (int n = 0; n < 10; ++n) copies += std::string(n ? ", " : "") + R"({"prefab": "chain/P)" + std::to_string(i + 1) + R"("})";
+        write("prefabs/chain/P" + std::to_string(i) + ".json", R"({"root": {"name": "Box", "children": [)" + copies + "]}}");
+    }
+    std::string scene = R"({"objects": [)";
+    for (int n = 0; n < 10; ++n) scene += std::string(n ? ", " : "") + R"({"prefab": "chain/P1"})";
+    const std::string err = loadError(scene + "]}");
+    EXPECT_EQ(err.rfind("scenes/Bad.json: more than 100000 objects in one load", 0), 0u) << "got: " << err;
+    EXPECT_NE(err.find("the last at prefabs/chain/P"), std::string::npos) << err;
+    EXPECT_TRUE(e.objects().empty());
+}
