@@ -83,7 +83,8 @@ void AdManager::ShowInterstitial() {
     if (gh::AdService* ads = engine().findService<gh::AdService>()) ads->presentInterstitial();
     // The facade outlives the scene change that follows, so the reload still happens.
     invoke(&AdManager::RequestInterstitial, ReloadSeconds);
-    engine().log().error("Show Ad");
+    // Every exit from a result screen shows one: routine, not an error for the player's terminal.
+    engine().log().info("Show Ad");
 }
 
 void AdManager::RequestInterstitial() {

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr const char* StorePage = "https://play.google.com/store/apps/details";
-constexpr const char* MakerPage = "https://play.google.com/store/apps/developer?id=Grimhaul+Placeholder";
+constexpr const char* StorePage = "https://grimhaul.example/store/app";
+constexpr const char* MakerPage = "https://grimhaul.example/store/maker";
 
 AdManager& addFacade(gh::Engine& e, int rewardType = 0) {
     auto& ads = e.createObject("AdFacade").addComponent<AdManager>();
@@ -84,10 +84,10 @@ TEST(AdManager, InterstitialsShownWithinTheWaitAskForASingleNewOne) {
     EXPECT_EQ(s.ads->interstitials, (std::vector<int64_t>{first, first + 60}));
     ASSERT_EQ(s.ads->loads.size(), 1u);
     EXPECT_EQ(s.ads->loads[0], first + 120);
-    int errors = 0;
+    int shown = 0;
     for (const gh::LogLine& line : s.engine.log().lines())
-        errors += line.level == gh::LogLevel::Error && line.text == "Show Ad";
-    EXPECT_EQ(errors, 2);
+        shown += line.level == gh::LogLevel::Info && line.text == "Show Ad";
+    EXPECT_EQ(shown, 2);
 }
 
 TEST(AdManager, InterstitialsFartherApartThanTheWaitEachAskForTheirOwn) {
@@ -141,10 +141,10 @@ TEST(AdManager, RateUsOpensTheAppsStorePageAndRemembersTheClickEvenWhenNothingOp
         bool opened;
     };
     const Case cases[] = {
-        {StorePage, "org.grimhaul.placeholder", "https://play.google.com/store/apps/details?id=org.grimhaul.placeholder",
+        {StorePage, "org.grimhaul.placeholder", "https://grimhaul.example/store/app?id=org.grimhaul.placeholder",
          true},
         // The name is only ever the value of the query key, whatever the scene data hold.
-        {StorePage, "a&b=c d#e", "https://play.google.com/store/apps/details?id=a%26b%3Dc%20d%23e", true},
+        {StorePage, "a&b=c d#e", "https://grimhaul.example/store/app?id=a%26b%3Dc%20d%23e", true},
         {"https://store.example/app?lang=en", "x", "https://store.example/app?lang=en&id=x", true},
         {"file:///etc/passwd", "x", "file:///etc/passwd?id=x", false},
     };
