@@ -1,5 +1,6 @@
 #include "platform/device/ProcessLauncher.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -16,8 +17,15 @@ bool ProcessLauncher::launch(const std::vector<std::string>& args, std::string& 
     argv.push_back(const_cast<char*>(program_.c_str()));
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    // A browser talks on its output; the game's terminal is the player's, so it goes nowhere.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&quiet, 1, 2);
     pid_t pid = 0;
-    const int rc = posix_spawnp(&pid, program_.c_str(), nullptr, nullptr, argv.data(), environ);
+    const int rc = posix_spawnp(&pid, program_.c_str(), &quiet, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
     if (rc != 0) {
         error = program_ + ": " + std::strerror(rc);
         return false;

@@ -1,5 +1,6 @@
 #pragma once
-// Starts a program with an argument vector, never through a shell, and collects it when it exits.
+// Starts a program with an argument vector, never through a shell and with its input and output
+// kept off the game's terminal, and collects it when it exits.
 #include <string>
 #include <sys/types.h>
 #include <vector>

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <SDL.h>
@@ -60,6 +61,32 @@ TEST_F(DesktopFixture, ShellCharactersReachTheOpenerAsOneArgument) {
     EXPECT_EQ(received(d), std::vector<std::string>{address});
     EXPECT_EQ(d.launcher().running(), 0u) << "the opener was not collected";
     EXPECT_FALSE(fs::exists(marker));
+}
+
+TEST_F(DesktopFixture, TheOpenersOutputStaysOffTheGamesTerminal) {
+    const fs::path terminal = fs::temp_directory_path() / ("gh_terminal_" + std::to_string(getpid()));
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const int savedOut = dup(1), savedErr = dup(2);
+    const int file = open(terminal.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(file, 0);
+    dup2(file, 1);
+    dup2(file, 2);
+    close(file);
+    DesktopDevice d(engine, GH_ARG_RECORDER);
+    const bool opened = d.openUrl("https://example.com/");
+    const std::vector<std::string> args = received(d);
+    dup2(savedOut, 1);
+    dup2(savedErr, 2);
+    close(savedOut);
+    close(savedErr);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(args, std::vector<std::string>{"https://example.com/"});
+    std::ifstream in(terminal);
+    std::stringstream shown;
+    shown << in.rdbuf();
+    EXPECT_EQ(shown.str(), "");
+    fs::remove(terminal);
 }
 
 TEST_F(DesktopFixture, RefusedAddressesNeverStartTheOpener) {
