@@ -140,7 +140,7 @@ TEST(LevelCompleteScreen, MoreGamesAndTheSocialButtonsStayOnTheScreen) {
     s.click("ShareButton");
     ASSERT_EQ(s.device().urlRequests().size(), 1u);
     EXPECT_EQ(s.device().urlRequests()[0].address,
-              "https://play.google.com/store/apps/developer?id=Grimhaul+Placeholder");
+              "https://grimhaul.example/store/maker");
     EXPECT_EQ(s.scene(), "LevelComplete");
     EXPECT_TRUE(s.ads->interstitials.empty());
     EXPECT_EQ(s.engine.prefs().getInt(PrefKeys::totalcoins), 0);

@@ -80,7 +80,7 @@ TEST(LevelFailScreen, WatchShowsAVideoThatGrantsNothingAndTheOtherButtonsOnlyWri
     s.click("MoreGamesButton");
     ASSERT_EQ(s.device().urlRequests().size(), 1u);
     EXPECT_EQ(s.device().urlRequests()[0].address,
-              "https://play.google.com/store/apps/developer?id=Grimhaul+Placeholder");
+              "https://grimhaul.example/store/maker");
     EXPECT_EQ(s.scene(), "LevelFail");
     EXPECT_TRUE(s.ads->interstitials.empty());
 }

@@ -79,7 +79,7 @@ TEST(ResultScenes, RateUsPageSwitchesWithTheResultPageAndItsYesOpensTheStorePage
         EXPECT_TRUE(s.logged(c.yesLine)) << c.scene;
         ASSERT_EQ(s.device().urlRequests().size(), 1u) << c.scene;
         EXPECT_EQ(s.device().urlRequests()[0].address,
-                  "https://play.google.com/store/apps/details?id=org.grimhaul.placeholder");
+                  "https://grimhaul.example/store/app?id=org.grimhaul.placeholder");
         EXPECT_EQ(s.engine.prefs().getInt(PrefKeys::Rateclick), 1) << c.scene;
         s.click("RateUsPageNo");
         EXPECT_TRUE(s.logged("rateUsNO")) << c.scene;
