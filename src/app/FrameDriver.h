@@ -30,6 +30,8 @@ public:
     void frame(int64_t ticks);
     // A replay with no frames left, or a campaign that is over.
     bool finished() const;
+    // A replay or a campaign: the run comes to its end without --frames.
+    bool endsOfItself() const { return player_ || campaign_; }
     // A campaign's result (0: every level won), or `code` when there is none.
     int exitCode(int code) const;
     bool replaying() const { return player_ != nullptr; }

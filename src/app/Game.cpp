@@ -81,6 +81,8 @@ int Game::runHeadlessFrames() {
         driver.watchScript(runner);
         return runner.run(options_.scriptPath);
     }
+    if (!options_.frames && !driver.endsOfItself())
+        std::fprintf(stderr, "grimhaul: no --frames or --script: the headless game runs until it is stopped (Ctrl-C)\n");
     for (int64_t n = 0; !e.quitRequested() && !driver.finished() && (!options_.frames || n < *options_.frames); ++n)
         step();
     // Headless screenshots draw through an offscreen renderer; no display needed.
