@@ -8,7 +8,7 @@
 #include "app/ReplayRecorder.h"
 #include "app/ScriptRunner.h"
 #include "app/StateHash.h"
-#include "autopilot/Autopilot.h"
+#include "autopilot/Autoplay.h"
 #include "autopilot/Campaign.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/Prefs.h"
@@ -36,7 +36,7 @@ bool FrameDriver::prepare(std::string& scene) {
         scene = tape.scene;
         player_ = std::make_unique<ReplayPlayer>(engine_, std::move(tape));
     }
-    if (options_.autopilot) autopilot_ = std::make_unique<Autopilot>(engine_);
+    if (options_.autopilot) autoplay_ = std::make_unique<Autoplay>(engine_);
     if (options_.campaignLast > 0) {
         CampaignSettings settings;
         settings.lastLevel = options_.campaignLast;
@@ -48,7 +48,7 @@ bool FrameDriver::prepare(std::string& scene) {
 
 void FrameDriver::frame(int64_t ticks) {
     if (player_ && !player_->done()) ticks = player_->prepareFrame();
-    if (autopilot_) autopilot_->beforeFrame();
+    if (autoplay_) autoplay_->beforeFrame();
     if (campaign_) campaign_->beforeFrame();
     engine_.frame(ticks);
     const int64_t every = options_.stateHashEvery;

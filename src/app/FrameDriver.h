@@ -11,7 +11,7 @@
 
 namespace gh {
 
-class Autopilot;
+class Autoplay;
 class Campaign;
 class Engine;
 class ReplayPlayer;
@@ -49,7 +49,7 @@ private:
     const AppOptions& options_;
     std::unique_ptr<ReplayRecorder> recorder_;
     std::unique_ptr<ReplayPlayer> player_;
-    std::unique_ptr<Autopilot> autopilot_;
+    std::unique_ptr<Autoplay> autoplay_;
     std::unique_ptr<Campaign> campaign_;
 };
 

@@ -30,7 +30,8 @@ void printHelp() {
         "  --window WxH       the window's size in pixels, also of headless screenshots (default 1280x720)\n"
         "  --gles             draw on OpenGL ES 3.0, as phones and browsers do, instead of OpenGL 3.3\n"
         "  --log FILE         write every log line to FILE (the terminal shows warnings and errors)\n"
-        "  --autopilot        the autopilot plays: it drives, hits zombies and closes pop-ups\n"
+        "  --autopilot        the autopilot plays from where the game starts: through the front end into\n"
+        "                     the newest open level with the truck chosen, then the next (coins unspent)\n"
         "  --campaign [LAST]  play levels 1 to LAST (25) through the front end from fresh progress, one\n"
         "                     line a level; exit 1 when a level is lost or runs past the limit\n"
         "  --record FILE      keep what the player does (driving controls, every press, frame by frame,\n"
@@ -122,6 +123,11 @@ int parseArgs(int argc, char** argv, AppOptions& o) {
     }
     if (!o.replayPath.empty() && (!o.recordPath.empty() || !o.scriptPath.empty() || o.autopilot || o.campaignLast)) {
         std::fprintf(stderr, "grimhaul: --replay plays a recording on its own; it takes no --record, --script, --autopilot or --campaign\n");
+        return 2;
+    }
+    if (o.autopilot && (!o.scriptPath.empty() || o.campaignLast)) {
+        std::fprintf(stderr, "grimhaul: --autopilot plays on its own; a script has its \"autopilot SECONDS\" command "
+                             "and --campaign its own autopilot\n");
         return 2;
     }
     return 0;

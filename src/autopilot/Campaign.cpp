@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "autopilot/FrontEndButtons.h"
 #include "autopilot/ScreenButtons.h"
 #include "common/LevelTable.h"
 #include "common/PrefKeys.h"
@@ -111,9 +112,8 @@ void Campaign::stop(const std::string& why) {
 }
 
 bool Campaign::pressFrontEnd(const std::string& scene) {
-    // Offers a player turns down.
-    if (ScreenButtons::press(engine_, {"Menu.rateUsNo", "LevelComplete.rateUsNO", "Menu.ExitNo"})) return true;
-    if (scene == "LevelComplete") return ScreenButtons::press(engine_, {"LevelComplete.GoNext", "QuickPlay.OpenMenu"});
+    if (FrontEndButtons::closeInterruptions(engine_)) return true;
+    if (scene == "LevelComplete") return ScreenButtons::press(engine_, {"LevelComplete.GoNext"});
     if (scene != "Menu") return false;
     if (shopper_.press(engine_)) return true;
     return playNextLevel();
@@ -129,8 +129,7 @@ bool Campaign::playNextLevel() {
         levelOver(false, "no scene " + theme + " to play it in");
         return false;
     }
-    const std::string button = "levelselection.loadLevel(" + std::to_string(level) + ")";
-    return ScreenButtons::press(engine_, {button, "levelselection.nextTheme", "Menu.PlayBtn", "QuickPlay.Play"});
+    return FrontEndButtons::openLevel(engine_, level);
 }
 
 }  // namespace gh
