@@ -4,8 +4,8 @@
 
 #include "autopilot/FrontEndButtons.h"
 #include "autopilot/ScreenButtons.h"
-#include "frontend/LevelTable.h"
-#include "frontend/PrefKeys.h"
+#include "common/LevelTable.h"
+#include "common/PrefKeys.h"
 #include "level/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/Prefs.h"
