@@ -277,7 +277,8 @@ def build_routes(lay, distance, count=3):
         points = [lay.open_spot(1.5, near=centre, spread=16) for _ in range(4)]
         name = "Route%d" % (r + 1)
         rid = "%s%s" % (lay.prefix, name)
-        lay.children.append({"name": name, "id": rid, "children": [
+        # tagged, so a zombie made without a route of its own (the spawner's) finds the nearest
+        lay.children.append({"name": name, "id": rid, "tag": "Route", "children": [
             {"name": "P%d" % (i + 1), "id": "%sP%d" % (rid, i + 1), "position": [x, 0, z]}
             for i, (x, z) in enumerate(points)]})
         routes.append((rid, points))

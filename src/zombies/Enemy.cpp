@@ -1,6 +1,7 @@
 #include "zombies/Enemy.h"
 
 #include <glm/geometric.hpp>
+#include <limits>
 
 #include "common/PrefKeys.h"
 #include "common/TruckStatus.h"
@@ -18,6 +19,7 @@ constexpr float Arrived = 2.0f;          // a route point this close is reached
 constexpr float AttackBelowKmh = 5.0f;   // attacks hurt only a truck slower than this
 constexpr float RemoveAfterDeath = 5.0f; // seconds
 constexpr const char* TargetPointTag = "TargetPoint";
+constexpr const char* RouteTag = "Route";
 constexpr const char* TruckTag = "Player";
 }  // namespace
 
@@ -46,6 +48,26 @@ void Enemy::wanderRoute(gh::NavMeshAgent* agent, const Points& route) {
     if (agent->remainingDistance() >= Arrived) return;
     const gh::Ref<gh::GameObject>& point = route[size_t(engine().random().range(0, int(route.size())))];
     if (point) agent->setDestination(point->transform().position());
+}
+
+gh::GameObject* Enemy::nearestLevelRoute() const {
+    const glm::vec3 here = transform().position();
+    gh::GameObject* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (gh::GameObject* route : engine().findAllWithTag(RouteTag)) {
+        for (gh::Transform* point : route->transform().children()) {
+            const float d = glm::distance(here, point->position());
+            if (d < best) best = d, nearest = route;
+        }
+    }
+    return nearest;
+}
+
+Enemy::Points Enemy::pointsOf(const gh::GameObject* route) {
+    Points out;
+    if (route)
+        for (gh::Transform* child : route->transform().children()) out.emplace_back(child->gameObject());
+    return out;
 }
 
 void Enemy::findTargetPoints(Points& targetpoints, gh::Ref<gh::GameObject>& chased) {

@@ -3,6 +3,7 @@
 // The rules several kinds share are protected helpers, so a kind only adds its own class:
 //   applyDifficulty()       starting health: maxHealth x the difficulty factor, healthValue full
 //   wanderRoute(...)        a fresh random route point once the agent is within 2 of its goal
+//   nearestLevelRoute()     the level's route nearest the zombie, for one made without its own
 //   findTargetPoints(...)   the scene's target points and a random one to chase first
 //   chaseStep(...)          one step of the `navigation` sequence; false ends the sequence
 //   takeHit(bonus, bar)     damage from the truck's hit, the health bar scaled to match
@@ -49,6 +50,11 @@ protected:
 
     void applyDifficulty();
     void wanderRoute(gh::NavMeshAgent* agent, const Points& route);
+    // A zombie made without a route (by the spawner or a script) joins the nearest one of the level
+    // it is in: the active "Route"-tagged object whose point is closest. Null when there is none.
+    gh::GameObject* nearestLevelRoute() const;
+    // The children of `route`, in child order.
+    static Points pointsOf(const gh::GameObject* route);
     void findTargetPoints(Points& targetpoints, gh::Ref<gh::GameObject>& chased);
     bool chaseStep(bool followingRoute, const Points& targetpoints, gh::Ref<gh::GameObject>& chased,
                    gh::NavMeshAgent* agent);

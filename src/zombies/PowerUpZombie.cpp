@@ -15,6 +15,7 @@ void PowerUpZombie::reflect(gh::Reflect& r) {
 }
 
 void PowerUpZombie::start() {
+    if (refPoints.empty()) refPoints = pointsOf(nearestLevelRoute());
     isfollowpath = true;
     agent = getComponent<gh::NavMeshAgent>();
     PZombieAnim = getComponent<gh::Animator>();

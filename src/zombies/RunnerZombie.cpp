@@ -24,6 +24,7 @@ void RunnerZombie::reflect(gh::Reflect& r) {
 }
 
 void RunnerZombie::start() {
+    if (refPoints.empty()) refPoints = pointsOf(nearestLevelRoute());
     agent = getComponent<gh::NavMeshAgent>();
     PZombieAnim = getComponent<gh::Animator>();
     applyDifficulty();

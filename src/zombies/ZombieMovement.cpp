@@ -38,9 +38,8 @@ void ZombieMovement::reflect(gh::Reflect& r) {
 }
 
 void ZombieMovement::start() {
-    refPoints.clear();
-    if (pathparent)
-        for (gh::Transform* child : pathparent->transform().children()) refPoints.emplace_back(child->gameObject());
+    if (!pathparent) pathparent = nearestLevelRoute();
+    refPoints = pointsOf(pathparent.get());
     isfollowpath = true;
     agent = getComponent<gh::NavMeshAgent>();
     PZombieAnim = getComponent<gh::Animator>();

@@ -195,6 +195,17 @@ void LevelData::checkSpawner(LevelFindings& out) {
     bool templates = false;
     for (const auto& c : spawner.components()) templates = templates || listSize(*c, "Zombies") > 0;
     if (!templates) out.faults.push_back(where_ + ": the spawner " + quoted(spawner.name) + " has no zombies to make");
+    // What it makes has no route of its own and walks the level's.
+    int routes = 0;
+    for (gh::GameObject* route : engine_.findAllWithTag("Route")) {
+        for (gh::Transform* point : route->transform().children()) {
+            ++routes;
+            checkReachable(point->gameObject(), "route point of " + quoted(route->name) + ",", out);
+        }
+    }
+    if (routes == 0)
+        out.faults.push_back(where_ + ": the spawner " + quoted(spawner.name) +
+                             " makes zombies, but the level has no route for them");
     const glm::vec3 at = spawner.transform().position();
     gh::Navigation& nav = engine_.nav();
     for (int dx = SpawnFrom; dx < SpawnTo; ++dx) {

@@ -53,7 +53,8 @@ TEST(LevelData, NamesEveryObjectThatKeepsALevelFromBeingWon) {
         {5, "Arena", {}},
         {11, "Field", {"target 9 but only 1 zombies can be killed"}},
         {18, "Field2",
-         {"the spawner \"Spawner\" would place a zombie at x offset -30", "target 11 but only 10 zombies can be killed"}},
+         {"the spawner \"Spawner\" makes zombies, but the level has no route for them",
+          "the spawner \"Spawner\" would place a zombie at x offset -30", "target 11 but only 10 zombies can be killed"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);

@@ -125,6 +125,55 @@ TEST_F(SharedRules, TheTrucksColliderSwitchedOffInsideTheTriggerNoLongerCounts) 
     EXPECT_FALSE(w.Attcking);
 }
 
+TEST_F(SharedRules, AZombieMadeWithoutARouteWalksTheNearestRouteOfItsLevel) {
+    struct Case {
+        const char* name;
+        std::function<Enemy&(ZombieScene&)> make;  // at the origin, its own route taken away
+    };
+    const Case cases[] = {
+        {"walker", [](ZombieScene& s) -> Enemy& {
+             ZombieMovement& w = s.walker({0, 0, 0});
+             w.pathparent.reset();
+             return w;
+         }},
+        {"runner", [](ZombieScene& s) -> Enemy& {
+             RunnerZombie& r = s.runner({0, 0, 0});
+             r.refPoints.clear();
+             return r;
+         }},
+        {"carrier", [](ZombieScene& s) -> Enemy& {
+             PowerUpZombie& c = s.carrier(ZombieType::TimePZ, {0, 0, 0});
+             c.refPoints.clear();
+             return c;
+         }},
+    };
+    const std::vector<glm::vec3> near = {{8, 0, 0}, {8, 0, 8}, {14, 0, 4}};
+    for (const Case& c : cases) {
+        ZombieScene scene;
+        scene.play();
+        scene.levelRoute("Near", near);
+        scene.levelRoute("Far", {{-40, 0, 0}, {-40, 0, 8}});
+        // Nearer still, but in a layout of another level.
+        gh::GameObject& otherLevel = scene.levelRoute("OtherLevel", {{3, 0, 0}, {3, 0, 3}});
+        otherLevel.setActive(false);
+        Enemy& z = c.make(scene);
+        gh::NavMeshAgent& agent = *z.getComponent<gh::NavMeshAgent>();
+        std::vector<glm::vec3> goals;
+        for (int i = 0; i < 60 * 25; ++i) {
+            scene.frame();
+            if (agent.hasDestination() && (goals.empty() || goals.back() != agent.destination()))
+                goals.push_back(agent.destination());
+        }
+        EXPECT_GE(goals.size(), 2u) << c.name << ": it goes from point to point";
+        for (const glm::vec3& g : goals) {
+            float nearest = 1e9f;
+            for (const glm::vec3& p : near) nearest = std::min(nearest, glm::distance(glm::vec2(g.x, g.z), glm::vec2(p.x, p.z)));
+            EXPECT_LT(nearest, 0.5f) << c.name;
+        }
+        EXPECT_GT(z.transform().position().x, 6.0f) << c.name << ": it walked there";
+    }
+}
+
 TEST_F(SharedRules, TheRelayFindsItsZombie) {
     z.play();
     ZombieMovement& w = z.walker({0, 0, 0});

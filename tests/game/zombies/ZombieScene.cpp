@@ -155,6 +155,12 @@ RunnerZombie& ZombieScene::runner(const glm::vec3& at, float maxHealth, std::vec
     return r;
 }
 
+gh::GameObject& ZombieScene::levelRoute(const std::string& name, const std::vector<glm::vec3>& points) {
+    gh::GameObject& route = path(name, points);
+    route.tag = "Route";
+    return route;
+}
+
 gh::GameObject& ZombieScene::colliderOf(Enemy& zombie) {
     return zombie.transform().find("Collider")->gameObject();
 }

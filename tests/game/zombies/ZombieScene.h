@@ -34,6 +34,8 @@ public:
     // A blaster, deform or fire zombie; it stands where it is put unless it `chases`.
     EnemyZombie& attacker(ZombieType kind, const glm::vec3& at, float maxHealth = 6.0f, bool chases = false);
     RunnerZombie& runner(const glm::vec3& at, float maxHealth = 6.0f, std::vector<glm::vec3> route = {});
+    // A route of the level: a "Route"-tagged object whose children are its points.
+    gh::GameObject& levelRoute(const std::string& name, const std::vector<glm::vec3>& points);
 
     TruckStatus& truck() { return *TruckStatus::instance; }
     gh::RigidBody& truckBody() { return *s.bodies[size_t(car_ - 1)]; }
