@@ -138,7 +138,9 @@ void Menu::ExitNo() {
 
 void Menu::BackBtn() {
     auto open = [](const gh::Ref<gh::GameObject>& page) { return page && page->activeSelf(); };
-    if (open(settingPanel)) {
+    if (open(settingPanel) && open(controlsPage)) {
+        gh::setActive(controlsPage, false);
+    } else if (open(settingPanel)) {
         gh::setActive(settingPanel, false);
         gh::setActive(menuPage, true);
     } else if (open(carselectionPage)) {
@@ -161,6 +163,7 @@ void Menu::follow() { engine().log().info("follow"); }
 
 void Menu::reflect(gh::Reflect& r) {
     r.field("settingPanel", settingPanel);
+    r.field("controlsPage", controlsPage);
     r.field("quitPage", quitPage);
     r.field("menuPage", menuPage);
     r.field("carselectionPage", carselectionPage);

@@ -18,6 +18,9 @@ public:
     static constexpr const char* OpenMain = "Menu";
 
     gh::Ref<gh::GameObject> settingPanel;
+    // The controls page inside the settings: the back key closes it first, as its own back
+    // button does, and leaves the settings open.
+    gh::Ref<gh::GameObject> controlsPage;
     gh::Ref<gh::GameObject> quitPage;
     gh::Ref<gh::GameObject> menuPage;
     gh::Ref<gh::GameObject> carselectionPage;
