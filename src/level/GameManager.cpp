@@ -17,6 +17,7 @@
 #include "services/SoundManager.h"
 
 GameManager* GameManager::instance = nullptr;
+FailReason GameManager::lastFailure = FailReason::Unknown;
 
 namespace {
 
@@ -125,6 +126,7 @@ void GameManager::reflectOperations(gh::Reflect& r) {
 
 void GameManager::awake() {
     instance = this;
+    lastFailure = FailReason::Unknown;
     gh::Prefs& prefs = engine().prefs();
     const int level = prefs.getInt(PrefKeys::selectedLevel);
     setActive(LCparty, false);
@@ -294,7 +296,13 @@ void GameManager::LevelCompleted() {
     engine().scenes().load("LevelComplete");
 }
 
+// A countdown at zero fails the level whatever the truck's health; otherwise the truck was destroyed.
+FailReason GameManager::failReason() const {
+    return isTimerMode && !isTragetFreeMode && revtime <= 0.0f ? FailReason::TimeUp : FailReason::Destroyed;
+}
+
 void GameManager::ShowWatchVideo() {
+    lastFailure = failReason();
     setActive(VideoPanel, true);
     hideHud();
     setTimeScale(0.0f);

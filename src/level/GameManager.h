@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "level/FailReason.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/tween/TweenHandle.h"
@@ -14,6 +15,9 @@ class GameManager : public gh::Component {
     GH_COMPONENT(GameManager)
 public:
     static GameManager* instance;
+    // Why the last level failed: set while its continue panel is up, read there and on the fail
+    // screen; cleared when the next level is set up.
+    static FailReason lastFailure;
 
     // Scene references.
     gh::Ref<gh::GameObject> cam1, cam2, orbitCam;
@@ -105,6 +109,7 @@ private:
     void runCountdown();
     void completeLevel();
     void setTimeScale(float scale);
+    FailReason failReason() const;
 
     int64_t runTicks_ = 0;     // the run clock in ticks, so a countdown ends on the same frame every run
     float clockShown_ = 0.0f;  // MyTime as last written here; anything else was set from outside

@@ -1,5 +1,6 @@
 #include "level/LevelComponents.h"
 
+#include "level/FailReasonLabel.h"
 #include "level/GameManager.h"
 #include "level/LevelComplete.h"
 #include "level/LevelFail.h"
@@ -17,4 +18,5 @@ void registerLevelComponents(gh::ComponentRegistry& registry) {
     registry.add<SavePointPanel>();
     registry.add<LevelComplete>();
     registry.add<LevelFail>();
+    registry.add<FailReasonLabel>();
 }
