@@ -107,6 +107,26 @@ ScriptStatus wheel(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
     return ScriptStatus::Ok;
 }
 
+// A press at an object's centre, dragged by DX DY pixels in a few moves, as a finger would, then let go.
+ScriptStatus drag(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
+    constexpr int Moves = 8;
+    OnScreen s;
+    if (const ScriptStatus found = onScreen(ctx, a[0].text, s); found != ScriptStatus::Ok) return found;
+    double dx = 0, dy = 0;
+    if (!parseScriptNumber(a[1].text, dx) || !parseScriptNumber(a[2].text, dy))
+        return ctx.error("bad distance \"" + a[1].text + " " + a[2].text + "\"");
+    const glm::vec2 from = s.rect.center(), by{float(dx), float(dy)};
+    s.input->queuePointer(PointerEvent{PointerPhase::Down, from, 0});
+    ctx.runFrames(1);
+    for (int i = 1; i <= Moves; ++i) {
+        s.input->queuePointer(PointerEvent{PointerPhase::Move, from + by * (float(i) / float(Moves)), 0});
+        ctx.runFrames(1);
+    }
+    s.input->queuePointer(PointerEvent{PointerPhase::Up, from + by, 0});
+    ctx.runFrames(1);
+    return ScriptStatus::Ok;
+}
+
 // The keys and pad buttons that move the focus and press what it is on, as a player's would.
 ScriptStatus focus(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
     static const std::pair<const char*, UiCommand> names[] = {{"up", UiCommand::Up},       {"down", UiCommand::Down},
@@ -179,6 +199,7 @@ void addUiCommands(ScriptRunner& runner) {
     runner.add("back", {"back", argCount(0), back});
     runner.add("tap", {"tap OBJECT", argCount(1), tap});
     runner.add("wheel", {"wheel OBJECT NOTCHES", argCount(2), wheel});
+    runner.add("drag", {"drag OBJECT DX DY", argCount(3), drag});
     runner.add("focus", {"focus up|down|left|right|press", argCount(1), focus});
     runner.add("press", {"press key|pad NAME", argCount(2), press});
     runner.add("expect focus", {"expect focus OBJECT|none", argCount(1), expectFocus});

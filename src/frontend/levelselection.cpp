@@ -1,6 +1,7 @@
 #include "frontend/levelselection.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/LevelStart.h"
 #include "common/LevelTable.h"
@@ -35,6 +36,13 @@ int levelselection::pageFor(int levelsUnlocked) {
     return 3;
 }
 
+int levelselection::levelInView(float scrollPosition) {
+    // A hair over, so the positions the page opens at land on their own level.
+    constexpr float Hair = 1e-3f;
+    const int level = int(std::floor(scrollPosition * float(LevelTable::LevelCount) + Hair)) + 1;
+    return std::clamp(level, 1, LevelTable::LevelCount);
+}
+
 void levelselection::awake() {
     instance = this;
     gh::Prefs& prefs = engine().prefs();
@@ -45,6 +53,14 @@ void levelselection::awake() {
     showTheme(pageFor(unlocked));
     // Divided by the level count, so every level done puts the view at its far end.
     if (scroll) scroll->setNormalizedPosition({float(unlocked - 1) / float(LevelTable::LevelCount), 0.0f});
+    if (scroll) scrollSeen_ = scroll->horizontalNormalizedPosition;
+}
+
+void levelselection::update() {
+    if (!scroll || scroll->horizontalNormalizedPosition == scrollSeen_) return;
+    scrollSeen_ = scroll->horizontalNormalizedPosition;
+    const int page = pageFor(levelInView(scrollSeen_));
+    if (page != index) showThemeKeepingFocus(page);
 }
 
 void levelselection::onDestroy() {
@@ -114,11 +130,15 @@ void levelselection::passFocusOn(gh::Button* focusedBefore) {
     if (ui && other && other->usable()) ui->setFocus(*other);
 }
 
-void levelselection::turnTo(int page) {
+void levelselection::showThemeKeepingFocus(int page) {
     gh::Ui* ui = engine().findService<gh::Ui>();
     gh::Button* focused = ui ? ui->focusedButton() : nullptr;
     showTheme(page);
     passFocusOn(focused);
+}
+
+void levelselection::turnTo(int page) {
+    showThemeKeepingFocus(page);
     if (scroll && page >= 1 && page <= int(pageScroll.size()))
         scroll->horizontalNormalizedPosition = pageScroll[size_t(page - 1)];
 }

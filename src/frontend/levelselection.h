@@ -37,8 +37,14 @@ public:
 
     // The theme page (1 to 3) that shows the newest open level first.
     static int pageFor(int levelsUnlocked);
+    // The level whose place in the list is at the view's centre at this scroll position: the
+    // list is laid out so that the view centred on level k's left edge is at (k - 1) / 25, where
+    // the page opens for the newest level k.
+    static int levelInView(float scrollPosition);
 
     void awake() override;
+    // A list scrolled by wheel or drag shows the theme of the levels in view.
+    void update() override;
     void onDestroy() override;
 
     void loadLevel(int levelNum);
@@ -59,8 +65,12 @@ private:
     void markPageButtons();
     // A key press that used the last turn one way hands the focus to the other page button.
     void passFocusOn(gh::Button* focusedBefore);
+    // A page button the page change leaves dead hands the focus on.
+    void showThemeKeepingFocus(int page);
     // The next or previous page: shown, with the level list scrolled to its levels.
     void turnTo(int page);
     // The click at the main camera; false when the clip or the camera is missing.
     bool playClick();
+
+    float scrollSeen_ = 0.0f;  // where this page last saw the list, so only a move changes the title
 };

@@ -261,3 +261,23 @@ TEST_F(LevelPage, TheMouseWheelRunsTheListSideways) {
     frames(1);
     EXPECT_EQ(page->scroll->horizontalNormalizedPosition, 1.0f);
 }
+
+TEST_F(LevelPage, ThePageTitleFollowsTheLevelsAtTheViewsCentre) {
+    e.prefs().setInt("LevelsUnlocked", 1);
+    openLevels();
+    const gh::ScreenRect view = *e.ui().screenRect(obj("LevelSelectPage/LevelScroll"));
+    const gh::ScreenRect list = *e.ui().screenRect(obj("LevelSelectPage/LevelScroll/Levels"));
+    const float spare = list.size().x - view.size().x;
+    std::vector<float> centredAt;  // where each level's button sits in the middle of the view
+    for (int k = 1; k <= 25; ++k) centredAt.push_back((e.ui().screenRect(button(k))->center().x - view.center().x) / spare);
+    // Back and forth across the list, as a wheel or a drag would move it.
+    for (int k : {2, 5, 6, 9, 10, 11, 25, 12, 7, 4, 1}) {
+        page->scroll->horizontalNormalizedPosition = centredAt[size_t(k - 1)];
+        frames(1);
+        EXPECT_EQ(themeShown(), levelselection::pageFor(k)) << "level " << k << " in the middle";
+        EXPECT_EQ(page->index, levelselection::pageFor(k)) << "level " << k << " in the middle";
+    }
+    // Opened on each page's newest level, the title is the one the list shows.
+    for (int u = 1; u <= 26; ++u)
+        EXPECT_EQ(levelselection::pageFor(levelselection::levelInView(float(u - 1) / 25.0f)), levelselection::pageFor(u)) << u;
+}
