@@ -4,6 +4,8 @@
 #include "common/LevelStart.h"
 #include "common/PrefKeys.h"
 #include "frontend/Menu.h"
+#include "frontend/NoticeLine.h"
+#include "frontend/RefusalCue.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/prefs/Prefs.h"
@@ -145,11 +147,22 @@ void CarSelection::resetOtherCars() {
     nextclicked = prevclicked = false;
 }
 
-bool CarSelection::canAfford(int price) {
+bool CarSelection::canAfford(int price, gh::Text* priceLabel) {
     // A balance equal to the price is enough.
-    if (engine().prefs().getInt(PrefKeys::totalcoins) >= price) return true;
+    const int balance = engine().prefs().getInt(PrefKeys::totalcoins);
+    if (balance >= price) return true;
     engine().log().info("NoMoney");
+    sayNoMoney(price - balance, priceLabel);
     return false;
+}
+
+std::string CarSelection::noMoneyText(int missing) {
+    return "NOT ENOUGH COINS: " + std::to_string(missing) + " MORE NEEDED";
+}
+
+void CarSelection::sayNoMoney(int missing, gh::Text* priceLabel) {
+    if (RefusalCue* cue = priceLabel ? priceLabel->getComponent<RefusalCue>() : nullptr) cue->Play();
+    if (notice) notice->Say(noMoneyText(missing));
 }
 
 void CarSelection::spend(int price) {
@@ -161,7 +174,7 @@ void CarSelection::BuyCar() {
     // An owned truck is not sold twice.
     if (owned()) return;
     const int price = priceOf(CarCost);
-    if (!canAfford(price)) return;
+    if (!canAfford(price, CoinsText.get())) return;
     engine().prefs().setInt(PrefKeys::CarStatus(index), 1);
     spend(price);
     UpdateTruck();
@@ -210,7 +223,7 @@ void CarSelection::upgradeBtn() {
     // Only an owned truck without its upgrade can buy it: nothing is charged twice.
     if (!owned() || upgraded()) return;
     const int price = priceOf(CarUpgradeCost);
-    if (!canAfford(price)) return;
+    if (!canAfford(price, upgradeCoinsText.get())) return;
     engine().prefs().setInt(PrefKeys::CarupgareStatus(index), 1);
     spend(price);
     showUpgradedVersion();
@@ -256,6 +269,7 @@ void CarSelection::reflect(gh::Reflect& r) {
     r.field("CarCost", CarCost);
     r.field("CarUpgradeCost", CarUpgradeCost);
     r.field("truckInfo", truckInfo);
+    r.field("notice", notice);
     r.field("nextclicked", nextclicked);
     r.field("prevclicked", prevclicked);
     r.op("ShowCarSel", &CarSelection::ShowCarSel);

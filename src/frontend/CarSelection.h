@@ -12,6 +12,8 @@ class Image;
 class Text;
 }  // namespace gh
 
+class NoticeLine;
+
 class CarSelection : public gh::Component {
     GH_COMPONENT(CarSelection)
 public:
@@ -45,6 +47,8 @@ public:
     // Names the truck on show and the damage of its hits (its number), which is what a
     // better truck buys.
     gh::Ref<gh::Text> truckInfo;
+    // Says why a buy did nothing; the price labels carry a RefusalCue that shakes them too.
+    gh::Ref<NoticeLine> notice;
     static CarSelection* instance;
     bool nextclicked = false;
     bool prevclicked = false;
@@ -78,8 +82,10 @@ private:
     int priceOf(const std::vector<int>& prices) const;
     gh::GameObject* model(int truck) const;
     void slideOut(int truck, float toX);
-    // False, logging "NoMoney", when the balance is short of the price.
-    bool canAfford(int price);
+    // False, logging "NoMoney" and telling the player, when the balance is short of the price.
+    bool canAfford(int price, gh::Text* priceLabel);
+    static std::string noMoneyText(int missing);
+    void sayNoMoney(int missing, gh::Text* priceLabel);
     void spend(int price);
     void showUpgradedVersion();
     void continueWithNextLevel();

@@ -6,6 +6,8 @@
 #include "frontend/KeepAcrossScenes.h"
 #include "frontend/Loading.h"
 #include "frontend/Menu.h"
+#include "frontend/NoticeLine.h"
+#include "frontend/RefusalCue.h"
 #include "frontend/WatchToUnlockWeapon.h"
 #include "frontend/XMLMenu.h"
 #include "frontend/levelselection.h"
@@ -21,4 +23,6 @@ void registerFrontendComponents(gh::ComponentRegistry& registry) {
     registry.add<WatchToUnlockWeapon>();
     registry.add<CarSelection>();
     registry.add<levelselection>();
+    registry.add<RefusalCue>();
+    registry.add<NoticeLine>();
 }

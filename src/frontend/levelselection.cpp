@@ -6,6 +6,8 @@
 #include "common/LevelStart.h"
 #include "common/LevelTable.h"
 #include "common/PrefKeys.h"
+#include "frontend/NoticeLine.h"
+#include "frontend/RefusalCue.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
@@ -162,9 +164,23 @@ bool levelselection::playClick() {
     return true;
 }
 
+std::string levelselection::lockedText(int level, int levelsUnlocked) {
+    return "LEVEL " + std::to_string(level) + " IS LOCKED: FINISH LEVEL " + std::to_string(levelsUnlocked) + " FIRST";
+}
+
+void levelselection::sayLocked(int levelNum, int levelsUnlocked) {
+    if (levelNum >= 1 && levelNum <= int(LevelsBtns.size()))
+        if (gh::Button* button = LevelsBtns[size_t(levelNum - 1)].get())
+            if (gh::GameObject* lock = lockOf(*button))
+                if (RefusalCue* cue = lock->getComponentInChildren<RefusalCue>()) cue->Play();
+    if (notice) notice->Say(lockedText(levelNum, levelsUnlocked));
+}
+
 void levelselection::loadLevel(int levelNum) {
-    if (engine().prefs().getInt(PrefKeys::LevelsUnlocked) < levelNum) {
+    const int unlocked = engine().prefs().getInt(PrefKeys::LevelsUnlocked);
+    if (unlocked < levelNum) {
         engine().log().info("Lockd");
+        sayLocked(levelNum, unlocked);
         return;
     }
     engine().log().info("gotoLevel");
@@ -185,6 +201,7 @@ void levelselection::reflect(gh::Reflect& r) {
     r.field("pageScroll", pageScroll);
     r.field("nextPageButton", nextPageButton);
     r.field("prevPageButton", prevPageButton);
+    r.field("notice", notice);
     r.op("loadLevel", &levelselection::loadLevel);
     r.op("nextTheme", &levelselection::nextTheme);
     r.op("PrevTheme", &levelselection::PrevTheme);

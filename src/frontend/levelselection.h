@@ -12,6 +12,8 @@ class Button;
 class ScrollView;
 }  // namespace gh
 
+class NoticeLine;
+
 class levelselection : public gh::Component {
     GH_COMPONENT(levelselection)
 public:
@@ -34,6 +36,8 @@ public:
     // Greyed out and passed over by the focus where there is no page to turn to.
     gh::Ref<gh::Button> nextPageButton;
     gh::Ref<gh::Button> prevPageButton;
+    // Says why a closed level's button did nothing; each lock carries a RefusalCue (on it or a child) that shakes it.
+    gh::Ref<NoticeLine> notice;
 
     // The theme page (1 to 3) that shows the newest open level first.
     static int pageFor(int levelsUnlocked);
@@ -69,6 +73,8 @@ private:
     void showThemeKeepingFocus(int page);
     // The next or previous page: shown, with the level list scrolled to its levels.
     void turnTo(int page);
+    static std::string lockedText(int level, int levelsUnlocked);
+    void sayLocked(int levelNum, int levelsUnlocked);
     // The click at the main camera; false when the clip or the camera is missing.
     bool playClick();
 

@@ -2,7 +2,10 @@
 
 #include "FrontScene.h"
 #include "frontend/KeepAcrossScenes.h"
+#include "frontend/NoticeLine.h"
+#include "frontend/RefusalCue.h"
 #include "frontend/WatchToUnlockWeapon.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 // The label reads the count with a line break before "to unlock", sized to a sixtieth of the
@@ -36,4 +39,49 @@ TEST(KeepAcrossScenes, MarksItsObjectToSurviveTheNextLoad) {
     kept.addComponent<KeepAcrossScenes>();
     EXPECT_TRUE(kept.keepAcrossScenes);
     EXPECT_FALSE(other.keepAcrossScenes);
+}
+
+// The cue moves its element and tints it while it plays, and leaves it exactly as it found it,
+// however often it is pressed; it tints a label's text, or an image where there is no text.
+TEST(RefusalCue, ShakesAndFlashesThenRestsWhereItWas) {
+    for (const bool onText : {true, false}) {
+        SCOPED_TRACE(onText ? "text" : "image");
+        FrontScene scene;
+        gh::GameObject& price = scene.engine.createObject("Price");
+        price.transform().localPosition = {30.0f, 5.0f, 0.0f};
+        const glm::vec4 own{1.0f, 1.0f, 1.0f, 1.0f};
+        glm::vec4& tint = onText ? price.addComponent<gh::Text>().color : price.addComponent<gh::Image>().color;
+        tint = own;
+        auto& cue = price.addComponent<RefusalCue>();
+        scene.frames(1);
+        for (int press = 0; press < 3; ++press) {
+            cue.Play();
+            scene.frames(4);
+            EXPECT_TRUE(cue.playing);
+            EXPECT_NE(price.transform().localPosition.x, 30.0f) << "press " << press;
+            EXPECT_EQ(price.transform().localPosition.y, 5.0f);
+            EXPECT_GT(own.g - tint.g, 0.1f) << "press " << press << ": flashed towards red";
+        }
+        scene.frames(int(cue.seconds * 60.0f) + 2);
+        EXPECT_FALSE(cue.playing);
+        EXPECT_EQ(price.transform().localPosition, glm::vec3(30.0f, 5.0f, 0.0f));
+        EXPECT_EQ(tint, own);
+    }
+}
+
+TEST(NoticeLine, ShowsALineForItsTimeAndANewerLineStartsItAgain) {
+    FrontScene scene;
+    gh::GameObject& line = scene.engine.createObject("Notice");
+    gh::Text& text = line.addComponent<gh::Text>();
+    auto& notice = line.addComponent<NoticeLine>();
+    notice.seconds = 1.0f;
+    scene.frames(1);
+    notice.Say("NOT ENOUGH COINS");
+    EXPECT_EQ(text.text, "NOT ENOUGH COINS");
+    scene.frames(45);
+    notice.Say("LEVEL 6 IS LOCKED");
+    scene.frames(45);
+    EXPECT_EQ(text.text, "LEVEL 6 IS LOCKED") << "the first line's time does not clear the second";
+    scene.frames(16);
+    EXPECT_EQ(text.text, "");
 }
