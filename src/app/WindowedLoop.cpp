@@ -130,6 +130,7 @@ private:
         if (actions.none()) return;
         if (actions.has(InputAction::Back) && input_) input_->pressBack();
         if (actions.has(InputAction::SwitchCamera)) driver_.keyOperation("switchCam");
+        if (actions.has(InputAction::Booster)) driver_.keyOperation("CarPowerEnable");
         if (actions.has(InputAction::ToggleFullscreen)) {
             SDL_Window* w = renderer_.context().window();
             const bool full = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;

@@ -1,7 +1,5 @@
 #include "frontend/ControlsPage.h"
 
-#include <cctype>
-
 #include "platform/core/Engine.h"
 #include "platform/input/ControlMap.h"
 #include "platform/input/Input.h"
@@ -24,25 +22,6 @@ void ControlsPage::reflect(Reflect& r) {
     r.op("ListenKey", &ControlsPage::ListenKey);
     r.op("ListenPad", &ControlsPage::ListenPad);
     r.op("ResetDefaults", &ControlsPage::ResetDefaults);
-}
-
-std::string ControlsPage::padText(const std::string& name) {
-    static const std::pair<const char*, const char*> names[] = {
-        {"a", "A"},           {"b", "B"},
-        {"x", "X"},           {"y", "Y"},
-        {"back", "Back"},     {"start", "Start"},
-        {"guide", "Guide"},   {"leftstick", "Left stick"},
-        {"rightstick", "Right stick"}, {"leftshoulder", "Left shoulder"},
-        {"rightshoulder", "Right shoulder"}, {"dpup", "D-pad up"},
-        {"dpdown", "D-pad down"}, {"dpleft", "D-pad left"},
-        {"dpright", "D-pad right"}, {"lefttrigger", "Left trigger"},
-        {"righttrigger", "Right trigger"},
-    };
-    for (const auto& [raw, shown] : names)
-        if (name == raw) return shown;
-    std::string out = name;  // newer pads' extra buttons: as SDL names them
-    if (!out.empty()) out[0] = char(std::toupper(static_cast<unsigned char>(out[0])));
-    return out;
 }
 
 void ControlsPage::onEnable() {
@@ -95,7 +74,7 @@ void ControlsPage::bind(const std::string& name) {
         return;
     }
     apply(map);
-    say(std::string(ControlMap::label(c)) + ": " + (key ? name : padText(name)));
+    say(std::string(ControlMap::label(c)) + ": " + (key ? name : ControlMap::padText(name)));
 }
 
 void ControlsPage::ResetDefaults() {
@@ -117,7 +96,7 @@ void ControlsPage::showLabels() {
     for (int i = 0; i < BoundControlCount; ++i) {
         if (size_t(i) < keyLabels.size() && keyLabels[size_t(i)]) keyLabels[size_t(i)]->text = map.key(BoundControl(i));
         if (size_t(i) < padLabels.size() && padLabels[size_t(i)])
-            padLabels[size_t(i)]->text = padText(map.pad(BoundControl(i)));
+            padLabels[size_t(i)]->text = ControlMap::padText(map.pad(BoundControl(i)));
     }
 }
 

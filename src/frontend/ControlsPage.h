@@ -28,9 +28,6 @@ public:
     void ListenPad(int control);
     void ResetDefaults();
 
-    // What the player sees for a pad button or trigger ("A", "D-pad left", "Right trigger").
-    static std::string padText(const std::string& name);
-
     void onEnable() override;
     void onDisable() override;
     void update() override;

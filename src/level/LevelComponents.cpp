@@ -1,5 +1,6 @@
 #include "level/LevelComponents.h"
 
+#include "level/ControlHint.h"
 #include "level/FailReasonLabel.h"
 #include "level/GameManager.h"
 #include "level/LevelComplete.h"
@@ -19,4 +20,5 @@ void registerLevelComponents(gh::ComponentRegistry& registry) {
     registry.add<LevelComplete>();
     registry.add<LevelFail>();
     registry.add<FailReasonLabel>();
+    registry.add<ControlHint>();
 }

@@ -1,5 +1,7 @@
 #include "platform/input/ControlMap.h"
 
+#include <cctype>
+
 #include "platform/prefs/Prefs.h"
 
 namespace gh {
@@ -77,6 +79,26 @@ ControlMap ControlMap::defaults() {
 }
 
 const char* ControlMap::label(BoundControl c) { return info(c).label; }
+
+std::string ControlMap::padText(const std::string& name) {
+    static const std::pair<const char*, const char*> names[] = {
+        {"a", "A"},           {"b", "B"},
+        {"x", "X"},           {"y", "Y"},
+        {"back", "Back"},     {"start", "Start"},
+        {"guide", "Guide"},   {"leftstick", "Left stick"},
+        {"rightstick", "Right stick"}, {"leftshoulder", "Left shoulder"},
+        {"rightshoulder", "Right shoulder"}, {"dpup", "D-pad up"},
+        {"dpdown", "D-pad down"}, {"dpleft", "D-pad left"},
+        {"dpright", "D-pad right"}, {"lefttrigger", "Left trigger"},
+        {"righttrigger", "Right trigger"},
+    };
+    for (const auto& [raw, shown] : names)
+        if (name == raw) return shown;
+    std::string out = name;  // newer pads' extra buttons: as SDL names them
+    if (!out.empty()) out[0] = char(std::toupper(static_cast<unsigned char>(out[0])));
+    return out;
+}
+
 const char* ControlMap::defaultKey(BoundControl c) { return info(c).key; }
 
 std::optional<BoundControl> ControlMap::keyUser(const std::string& key) const { return userOf(keys_, key); }

@@ -24,6 +24,8 @@ public:
     // What the player sees on the controls page ("Throttle", "Steer left"...).
     static const char* label(BoundControl c);
     static const char* defaultKey(BoundControl c);
+    // What the player sees for a pad button or trigger ("A", "D-pad left", "Right trigger").
+    static std::string padText(const std::string& name);
 
     const std::string& key(BoundControl c) const { return keys_[size_t(c)]; }
     const std::string& pad(BoundControl c) const { return pads_[size_t(c)]; }

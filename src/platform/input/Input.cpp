@@ -56,6 +56,7 @@ DrivingControls Input::merge(const DrivingControls* readings, size_t count) {
 }
 
 void Input::applyPointer(const PointerEvent& e) {
+    if (e.phase == PointerPhase::Down) touchInUse_ = e.pointer != 0;
     if (e.pointer != 0) return;
     pointerPosition_ = e.position;
     if (e.phase == PointerPhase::Down) {
@@ -74,6 +75,7 @@ void Input::readInput(Engine&) {
     keyQueued_.clear();
     padDown_.swap(padQueued_);
     padQueued_.clear();
+    if (!keyDown_.empty() || !padDown_.empty()) touchInUse_ = false;
 
     // Swap keeps both buffers' capacity: no allocation in steady play.
     frameEvents_.swap(queuedEvents_);

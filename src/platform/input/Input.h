@@ -59,6 +59,12 @@ public:
     const std::string& keyPressed() const { return keyDown_; }
     const std::string& padButtonPressed() const { return padDown_; }
 
+    // Whether the player's hands are on a touch screen: the latest press decides, a finger's
+    // for touch, a key's, a pad button's or the mouse's for keys. Before any press it is what
+    // the platform set (a desktop: keys).
+    bool touchInUse() const { return touchInUse_; }
+    void setTouchInUse(bool touch) { touchInUse_ = touch; }
+
     // The keys and pad buttons the player chose; the keyboard and pad feeders read it.
     const ControlMap& controlMap() const { return controlMap_; }
     void setControlMap(const ControlMap& map) { controlMap_ = map; }
@@ -87,6 +93,7 @@ private:
 
     std::string keyQueued_, keyDown_, padQueued_, padDown_;
     bool backQueued_ = false;
+    bool touchInUse_ = false;
     bool backDown_ = false;
     std::vector<PointerEvent> queuedEvents_;
     std::vector<PointerEvent> frameEvents_;

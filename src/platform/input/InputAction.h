@@ -14,6 +14,8 @@ enum class InputAction : uint32_t {
     FocusLeft = 1u << 5,
     FocusRight = 1u << 6,
     Submit = 1u << 7,
+    // The nitro control also fires a charged booster, the upgraded truck's on-screen BOOST.
+    Booster = 1u << 8,
 };
 
 struct InputActions {

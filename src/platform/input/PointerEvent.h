@@ -12,7 +12,7 @@ enum class PointerPhase { Down, Move, Up, Scroll };
 struct PointerEvent {
     PointerPhase phase = PointerPhase::Down;
     glm::vec2 position{0.0f};
-    int pointer = 0;  // 0: the mouse or first finger
+    int pointer = 0;  // 0: the mouse; fingers take 1 and up
     // Notches of a Scroll event: y up is the wheel turned away from the player, x right.
     glm::vec2 scroll{0.0f};
 };

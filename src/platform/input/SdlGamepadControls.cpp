@@ -75,6 +75,7 @@ void SdlGamepadControls::buttonActions(const std::string& name, InputActions& ou
     const auto bound = map_.padUser(name);
     if (bound == BoundControl::Camera) out.add(InputAction::SwitchCamera);
     if (bound == BoundControl::Pause) out.add(InputAction::Back);
+    if (bound == BoundControl::Nitro) out.add(InputAction::Booster);
     if (name == "dpup") out.add(InputAction::FocusUp);
     if (name == "dpdown") out.add(InputAction::FocusDown);
     if (name == "dpleft") out.add(InputAction::FocusLeft);

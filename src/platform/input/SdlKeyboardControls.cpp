@@ -49,6 +49,7 @@ InputActions SdlKeyboardControls::handleEvent(const SDL_Event& event) {
     if (!down || event.key.repeat) return out;
     if (bound == BoundControl::Camera) out.add(InputAction::SwitchCamera);
     if (bound == BoundControl::Pause) out.add(InputAction::Back);
+    if (bound == BoundControl::Nitro) out.add(InputAction::Booster);
     fixedActions(sym, out);
     return out;
 }

@@ -56,6 +56,7 @@ TEST(SdlKeyboardControls, KeysAskForActionsOncePerPress) {
     const Case cases[] = {
         {SDLK_ESCAPE, {A::Back}},
         {SDLK_c, {A::SwitchCamera}},
+        {SDLK_LSHIFT, {A::Booster}},  // and it holds the nitro
         {SDLK_F11, {A::ToggleFullscreen}},
         {SDLK_UP, {A::FocusUp}},
         {SDLK_DOWN, {A::FocusDown}},
@@ -184,7 +185,8 @@ TEST(SdlGamepadControls, AVirtualPadDrivesAndWorksPanels) {
     };
     const Press presses[] = {{SDL_CONTROLLER_BUTTON_A, A::Submit},          {SDL_CONTROLLER_BUTTON_B, A::Back},
                              {SDL_CONTROLLER_BUTTON_BACK, A::Back},         {SDL_CONTROLLER_BUTTON_START, A::Back},
-                             {SDL_CONTROLLER_BUTTON_Y, A::SwitchCamera},    {SDL_CONTROLLER_BUTTON_DPAD_UP, A::FocusUp},
+                             {SDL_CONTROLLER_BUTTON_Y, A::SwitchCamera},    {SDL_CONTROLLER_BUTTON_X, A::Booster},
+                             {SDL_CONTROLLER_BUTTON_DPAD_UP, A::FocusUp},
                              {SDL_CONTROLLER_BUTTON_DPAD_DOWN, A::FocusDown}, {SDL_CONTROLLER_BUTTON_DPAD_LEFT, A::FocusLeft},
                              {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, A::FocusRight}};
     for (const Press& p : presses) {

@@ -27,11 +27,12 @@ namespace {
 class Probe : public Component {
     GH_COMPONENT(Probe)
 public:
-    int pauses = 0, cameraSwitches = 0, clicks = 0, backs = 0;
+    int pauses = 0, cameraSwitches = 0, boosts = 0, clicks = 0, backs = 0;
     float throttle = 0.0f;
     std::vector<std::string> keys;  // named key presses, as the controls page reads them
     void PausePage() { ++pauses; }
     void switchCam() { ++cameraSwitches; }
+    void CarPowerEnable() { ++boosts; }
     void Clicked() { ++clicks; }
     void update() override {
         if (engine().input().backPressed()) ++backs;
@@ -41,6 +42,7 @@ public:
     void reflect(Reflect& r) override {
         r.op("PausePage", &Probe::PausePage);
         r.op("switchCam", &Probe::switchCam);
+        r.op("CarPowerEnable", &Probe::CarPowerEnable);
         r.op("Clicked", &Probe::Clicked);
     }
 };
@@ -113,11 +115,20 @@ TEST(WindowedLoop, WindowEventsReachTheGame) {
     push(mouse(SDL_MOUSEBUTTONDOWN, 640, 360));
     push(mouse(SDL_MOUSEBUTTONUP, 640, 360));
     push(wheel);
+    // A finger last: the player's hands are on the screen now.
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.x = finger.tfinger.y = 0.9f;
+    push(finger);
+    finger.type = SDL_FINGERUP;
+    push(finger);
     FrameDriver driver(engine, options);
     EXPECT_EQ(runWindowed(engine, options, driver), 0);
 
     EXPECT_EQ(probe.backs, 1);
     EXPECT_EQ(probe.cameraSwitches, 1);
+    EXPECT_EQ(probe.boosts, 1) << "the nitro key fires the booster";
+    EXPECT_TRUE(engine.input().touchInUse());
     EXPECT_EQ(probe.pauses, 1);
     EXPECT_EQ(probe.clicks, 1);
     EXPECT_EQ(probe.throttle, 1.0f);
