@@ -29,7 +29,7 @@ glm::vec4* RefusalCue::tint() {
 }
 
 void RefusalCue::Play() {
-    if (playing) {
+    if (shake_.running()) {
         shake_.cancel();
         rest();
     }

@@ -13,8 +13,12 @@ std::string ControlHint::desktopText(const std::string& words, const std::vector
     std::string out = words;
     for (int c : controls) {
         if (c < 0 || c >= gh::BoundControlCount) continue;
+        // A control can be left without a key or a button (a saved map that gave its default away).
         const gh::BoundControl control = gh::BoundControl(c);
-        out += "\nKEY " + map.key(control) + "   PAD " + gh::ControlMap::padText(map.pad(control));
+        std::string line;
+        if (!map.key(control).empty()) line = "KEY " + map.key(control);
+        if (!map.pad(control).empty()) line += (line.empty() ? "PAD " : "   PAD ") + gh::ControlMap::padText(map.pad(control));
+        if (!line.empty()) out += "\n" + line;
     }
     return out;
 }

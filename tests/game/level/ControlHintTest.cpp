@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/input/ControlMap.h"
 #include "platform/input/Input.h"
+#include "platform/prefs/MemoryPrefs.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -80,4 +81,12 @@ TEST(ControlHintText, NamesEachControlOnItsOwnLineAndSkipsUnknownNumbers) {
     EXPECT_EQ(ControlHint::desktopText("Steer", {2, 3}, map), "Steer\nKEY Left   PAD D-pad left\nKEY Right   PAD D-pad right");
     EXPECT_EQ(ControlHint::desktopText("Target", {}, map), "Target");
     EXPECT_EQ(ControlHint::desktopText("Boost", {-1, 8, 5}, map), "Boost\nKEY Left Shift   PAD X");
+    // A saved map that gave the throttle's key and button to the brake: only what is bound is named.
+    gh::MemoryPrefs prefs;
+    prefs.setString("ControlKeyBrake", "Up");
+    prefs.setString("ControlPadBrake", "righttrigger");
+    const gh::ControlMap given = gh::ControlMap::load(prefs);
+    ASSERT_TRUE(given.key(gh::BoundControl::Throttle).empty());
+    EXPECT_EQ(ControlHint::desktopText("Gas", {0}, given), "Gas");
+    EXPECT_EQ(ControlHint::desktopText("Brake", {1}, given), "Brake\nKEY Up   PAD Right trigger");
 }
