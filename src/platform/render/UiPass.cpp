@@ -150,8 +150,8 @@ bool UiPass::init(GlApi api, std::string& error) {
     glBindVertexArray(vao_);
     glGenBuffers(1, &vbo_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const auto stride = GLsizei(sizeof(Vertex));
-    const auto attrib = [stride](GLuint i, GLint n, size_t offset) {
+    constexpr auto stride = GLsizei(sizeof(Vertex));
+    const auto attrib = [](GLuint i, GLint n, size_t offset) {
         glEnableVertexAttribArray(i);
         glVertexAttribPointer(i, n, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
     };
