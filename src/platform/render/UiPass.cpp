@@ -47,8 +47,6 @@ in vec2 vLocal;
 in vec2 vHalf;
 in vec4 vColour;
 in vec4 vParams;
-in vec2 vUv;
-uniform sampler2D uTexture;
 out vec4 fragColour;
 float roundBox(vec2 p, vec2 b, float r) {
     vec2 q = abs(p) - b + r;
@@ -56,20 +54,15 @@ float roundBox(vec2 p, vec2 b, float r) {
 }
 void main() {
     int mode = int(vParams.y + 0.5);
-    float alpha;
-    if (mode == 2) {
-        alpha = texture(uTexture, vUv).a;
-    } else {
-        float d = roundBox(vLocal, vHalf, vParams.x);
-        if (mode == 1) d = abs(d + vParams.z * 0.5) - vParams.z * 0.5;
-        alpha = clamp(0.5 - d, 0.0, 1.0);
-        if (mode == 3) {
-            // A pie: vParams.z the start angle, vParams.w the filled turn (negative: clockwise).
-            float a = atan(vLocal.y, vLocal.x) - vParams.z;
-            float turn = 6.2831853;
-            float rel = vParams.w >= 0.0 ? mod(a, turn) : mod(-a, turn);
-            if (rel > abs(vParams.w) * turn) alpha = 0.0;
-        }
+    float d = roundBox(vLocal, vHalf, vParams.x);
+    if (mode == 1) d = abs(d + vParams.z * 0.5) - vParams.z * 0.5;
+    float alpha = clamp(0.5 - d, 0.0, 1.0);
+    if (mode == 3) {
+        // A pie: vParams.z the start angle, vParams.w the filled turn (negative: clockwise).
+        float a = atan(vLocal.y, vLocal.x) - vParams.z;
+        float turn = 6.2831853;
+        float rel = vParams.w >= 0.0 ? mod(a, turn) : mod(-a, turn);
+        if (rel > abs(vParams.w) * turn) alpha = 0.0;
     }
     if (alpha <= 0.0) discard;
     fragColour = vec4(vColour.rgb, vColour.a * alpha);
