@@ -46,6 +46,7 @@ void Engine::frame(int64_t unscaledTicks) {
     for (Service* s : serviceOrder_) s->endFrame(*this);
     // A load requested during this frame happens now, so the new scene is whole before the next frame.
     applyPendingLoad();
+    for (Service* s : serviceOrder_) s->frameEnded(*this);
     busy_ = false;
 }
 

@@ -23,6 +23,8 @@ public:
     virtual void draw(Engine& engine) {}
     // After removals: clear what lasts a single frame.
     virtual void endFrame(Engine& engine) {}
+    // The frame's last step, after its scene load: what the frame did is done (saved progress commits).
+    virtual void frameEnded(Engine& engine) {}
 };
 
 }  // namespace gh

@@ -6,7 +6,7 @@ namespace gh {
 
 class MemoryPrefs : public Prefs {
 protected:
-    void writeThrough(const std::string& key, const PrefValue& value) override {}
+    void changed(const std::string&) override {}
 };
 
 }  // namespace gh

@@ -45,8 +45,10 @@ void Prefs::set(std::string_view key, PrefValue value) {
         it = values_.emplace(std::string(key), std::move(value)).first;
     else
         it->second = std::move(value);
-    writeThrough(it->first, it->second);
+    changed(it->first);
 }
+
+void Prefs::frameEnded(Engine&) { commit(); }
 
 void Prefs::remember(std::string key, PrefValue value) { values_.insert_or_assign(std::move(key), std::move(value)); }
 

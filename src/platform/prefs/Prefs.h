@@ -1,5 +1,6 @@
 #pragma once
-// The player's saved progress: integers and strings by key, read from memory and written through by the store.
+// The player's saved progress: integers and strings by key, read from memory; the store writes each
+// frame's changes together at the frame's end.
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -31,11 +32,19 @@ public:
     // Every key, in byte order (recordings and state hashes list them the same way each run).
     std::vector<std::string> keys() const;
 
+    // Writes every change since the last commit in one transaction, so changes that belong together
+    // land together. True when nothing set is left unwritten; what could not be written stays in
+    // memory and goes with the next commit after another change.
+    virtual bool commit() { return true; }
+    // A frame's sets, and those made between frames before it, are committed as its last step: once
+    // the frame has returned they are acknowledged, on disk, and survive the process being killed.
+    void frameEnded(Engine& engine) override;
+
 protected:
     // Puts a value read back from the store into memory without writing it out again.
     void remember(std::string key, PrefValue value);
-    // Called after a set has changed the value in memory; the store writes it out before returning.
-    virtual void writeThrough(const std::string& key, const PrefValue& value) = 0;
+    // Called after a set has changed the value in memory; the store writes it at the next commit.
+    virtual void changed(const std::string& key) = 0;
 
 private:
     struct KeyHash {

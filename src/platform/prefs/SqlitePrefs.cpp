@@ -64,10 +64,8 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::openInDataFolder(const std::string& da
 SqlitePrefs::SqlitePrefs(std::filesystem::path file, Log& log) : file_(std::move(file)), log_(log) {}
 
 SqlitePrefs::~SqlitePrefs() {
-    std::string error;
-    if (db_ && !unsaved_.empty() && !writeUnsaved(error))
-        log_.error("Saved progress: " + std::to_string(unsaved_.size()) + " values could not be written to " +
-                   file_.string() + " (" + error + ") and are lost");
+    // Sets made after the last frame, and any that could not be written before, get their last try.
+    if (!unsaved_.empty()) writeOut("they are lost");
     closeFile();
 }
 
@@ -272,16 +270,41 @@ bool SqlitePrefs::prepareStatements(std::string& reason) {
     return false;
 }
 
-void SqlitePrefs::writeThrough(const std::string& key, const PrefValue& value) {
-    if (!db_) return;
+void SqlitePrefs::changed(const std::string& key) {
+    if (!persistent()) return;
     if (std::find(unsaved_.begin(), unsaved_.end(), key) == unsaved_.end()) unsaved_.push_back(key);
-    std::string error;
-    if (writeUnsaved(error)) return;
-    log_.error("Saved progress: could not write \"" + key + "\" to " + file_.string() + " (" + error +
-               "); the value is kept in memory");
+    changedSinceCommit_ = true;
 }
 
-// One transaction for the key just set and any that failed before, committed before the set returns.
+bool SqlitePrefs::commit() {
+    if (!changedSinceCommit_) return unsaved_.empty();
+    changedSinceCommit_ = false;
+    return writeOut("the values are kept in memory and tried again with the next change");
+}
+
+// The log names what each commit wrote, so a run's log shows which changes were acknowledged.
+bool SqlitePrefs::writeOut(const char* otherwise) {
+    const std::string written = unsavedText();
+    std::string error;
+    if (writeUnsaved(error)) {
+        log_.info("Saved progress: committed " + written);
+        return true;
+    }
+    log_.error("Saved progress: could not write " + written + " to " + file_.string() + " (" + error + "); " + otherwise);
+    return false;
+}
+
+// The keys waiting for the file with their values, as the log shows them: "coins=600, LevelsUnlocked=4".
+std::string SqlitePrefs::unsavedText() const {
+    std::string text;
+    for (const std::string& key : unsaved_) {
+        if (!text.empty()) text += ", ";
+        text += key + "=" + prefText(*find(key));
+    }
+    return text;
+}
+
+// One transaction for every key changed since the last commit that got through.
 bool SqlitePrefs::writeUnsaved(std::string& error) {
     bool ok = step(begin_);
     for (size_t i = 0; ok && i < unsaved_.size(); ++i) ok = bindRow(unsaved_[i]) && step(upsert_);

@@ -1,5 +1,5 @@
 #pragma once
-// Saved progress kept in an SQLite file, one row per key, each set written through before it returns.
+// Saved progress kept in an SQLite file, one row per key; each commit is one transaction, synced before it returns.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -30,8 +30,10 @@ public:
     bool persistent() const { return db_ != nullptr && !readOnly_; }
     const std::filesystem::path& file() const { return file_; }
 
+    bool commit() override;
+
 protected:
-    void writeThrough(const std::string& key, const PrefValue& value) override;
+    void changed(const std::string& key) override;
 
 private:
     enum class Opened { Ok, Damaged, Unavailable };
@@ -47,7 +49,9 @@ private:
     Opened loadRows(std::string& reason);
     bool configure(std::string& reason);
     bool prepareStatements(std::string& reason);
+    bool writeOut(const char* otherwise);
     bool writeUnsaved(std::string& error);
+    std::string unsavedText() const;
     bool step(sqlite3_stmt* statement);
     bool bindRow(const std::string& key);
     void closeFile();
@@ -61,8 +65,10 @@ private:
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;
     sqlite3_stmt* rollback_ = nullptr;
-    // Keys whose value in memory is newer than the file; written with the next set that gets through.
+    // Keys whose value in memory is newer than the file, in the order they first changed.
     std::vector<std::string> unsaved_;
+    // A change since the last commit was tried: a commit that failed is tried again only after another.
+    bool changedSinceCommit_ = false;
 };
 
 }  // namespace gh

@@ -13,6 +13,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/PlaneCollider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/prefs/MemoryPrefs.h"
 #include "platform/tween/Tweens.h"
 
 using namespace gh;
@@ -110,6 +111,15 @@ public:
     }
 };
 
+// Saved progress that notes when it commits.
+class CommitLog : public MemoryPrefs {
+public:
+    bool commit() override {
+        frameLog.note("progress committed");
+        return true;
+    }
+};
+
 void buildPlay(Engine& e) {
     GameObject& ground = e.createObject("Ground");
     ground.addComponent<PlaneCollider>();
@@ -133,6 +143,7 @@ TEST(FrameOrder, EveryStepOfAFrameInItsPlace) {
     e.install(ServiceSlot::Nav, std::make_unique<Navigation>());
     e.install(ServiceSlot::Tweens, std::make_unique<Tweens>());
     e.install(ServiceSlot::Render, std::make_unique<DrawLog>());
+    e.install(ServiceSlot::Prefs, std::make_unique<CommitLog>());
     e.scenes().setBuildList({"Play", "Next"});
     e.scenes().setLoader([](Engine& engine, const std::string& scene, std::string&) {
         if (scene == "Play") buildPlay(engine);
@@ -176,6 +187,6 @@ TEST(FrameOrder, EveryStepOfAFrameInItsPlace) {
         "input read",     "start",         "physics step",     "collision call",  "agents move",
         "update",         "scheduled call", "sequence resumes", "tweens advance",  "lateUpdate",
         "draw",           "onDisable",     "onDestroy",        "end of frame",    "new scene awake",
-        "new scene onEnable", "new scene start"};
+        "new scene onEnable", "new scene start", "progress committed"};
     EXPECT_EQ(frameLog.steps, expected);
 }

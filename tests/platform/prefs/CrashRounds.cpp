@@ -17,10 +17,16 @@ namespace gh {
 
 namespace {
 
-// Sequence number n decides the write: even ones set one of 7 integer keys, odd ones one of 3 text keys.
-std::pair<std::string, PrefValue> writeFor(int n) {
-    if (n % 2 == 0) return {"int" + std::to_string(n / 2 % 7), PrefValue(n)};
-    return {"text" + std::to_string(n / 2 % 3), PrefValue("value " + std::to_string(n))};
+using Rows = std::map<std::string, PrefValue>;
+
+// Commit number n writes two keys together: one of 7 integer keys and one of 3 text keys.
+Rows writesOf(int n) {
+    return {{"int" + std::to_string(n % 7), PrefValue(n)}, {"text" + std::to_string(n % 3), PrefValue("value " + std::to_string(n))}};
+}
+
+Rows after(Rows rows, int n) {
+    for (auto& [key, value] : writesOf(n)) rows[key] = value;
+    return rows;
 }
 
 [[noreturn]] void writeUntilKilled(const std::filesystem::path& file, int first, int reportFd) {
@@ -30,18 +36,20 @@ std::pair<std::string, PrefValue> writeFor(int n) {
     auto prefs = SqlitePrefs::open(file, log);
     if (!prefs->persistent()) _exit(3);
     for (int n = first;; ++n) {
-        auto [key, value] = writeFor(n);
-        if (const int* i = std::get_if<int>(&value))
-            prefs->setInt(key, *i);
-        else
-            prefs->setString(key, std::get<std::string>(value));
+        for (const auto& [key, value] : writesOf(n)) {
+            if (const int* i = std::get_if<int>(&value))
+                prefs->setInt(key, *i);
+            else
+                prefs->setString(key, std::get<std::string>(value));
+        }
+        if (!prefs->commit()) _exit(5);
         if (::write(reportFd, &n, sizeof n) != sizeof n) _exit(4);
     }
 }
 
 // Reads reports until the deadline (or end of file when there is none); returns the last one.
 std::optional<int> readReports(int fd, std::optional<std::chrono::steady_clock::time_point> deadline,
-                               int64_t& count, std::map<std::string, PrefValue>& model) {
+                               int64_t& count, Rows& model) {
     std::optional<int> last;
     for (;;) {
         int timeoutMs = -1;
@@ -55,45 +63,37 @@ std::optional<int> readReports(int fd, std::optional<std::chrono::steady_clock::
         int n = 0;
         ssize_t got = ::read(fd, &n, sizeof n);
         if (got != sizeof n) return last;  // the writer is gone (partial reports cannot happen below PIPE_BUF)
-        auto [key, value] = writeFor(n);
-        model[key] = value;
+        model = after(std::move(model), n);
         last = n;
         ++count;
     }
 }
 
-std::string describe(const std::string& key, const std::optional<PrefValue>& v) {
-    return key + "=" + (v ? prefText(*v) : std::string("(missing)"));
+std::string describe(const Rows& rows) {
+    std::string text;
+    for (const auto& [key, value] : rows) text += (text.empty() ? "" : ", ") + key + "=" + prefText(value);
+    return "{" + text + "}";
 }
 
-// Every key must hold what was last reported for it, except that the one write in flight at the kill
-// (the one after the last report) may have landed too.
+// The file must hold every reported commit, and of the one in flight at the kill (the one after the
+// last report) either all of its writes or none.
 // On success the model becomes what the file holds.
-std::string verify(const std::filesystem::path& file, std::map<std::string, PrefValue>& model, int inFlight,
-                   bool keepLog) {
+std::string verify(const std::filesystem::path& file, Rows& model, int inFlight, bool keepLog) {
     ProgressFileContents contents;
     // Killed before the file was made: it must then hold nothing.
     if (std::filesystem::exists(file)) contents = ProgressFileReader::read(file, keepLog);
     else contents.integrity = "ok";
     if (!contents.error.empty()) return "cannot read the file: " + contents.error;
     if (contents.integrity != "ok") return "integrity check: " + contents.integrity;
-    auto [flightKey, flightValue] = writeFor(inFlight);
-    std::map<std::string, PrefValue> keys = model;
-    keys.insert(contents.rows.begin(), contents.rows.end());
-    for (const auto& [key, ignored] : keys) {
-        auto m = model.find(key);
-        auto f = contents.rows.find(key);
-        std::optional<PrefValue> want = m == model.end() ? std::nullopt : std::optional(m->second);
-        std::optional<PrefValue> have = f == contents.rows.end() ? std::nullopt : std::optional(f->second);
-        if (have == want || (key == flightKey && have == flightValue)) continue;
-        return "expected " + describe(key, want) + ", found " + describe(key, have);
-    }
+    if (contents.rows != model && contents.rows != after(model, inFlight))
+        return "expected " + describe(model) + " or " + describe(after(model, inFlight)) + ", found " +
+               describe(contents.rows);
     model = std::move(contents.rows);
     return {};
 }
 
 // After a failed round the next one starts from no file, so one fault is counted once.
-void startAfresh(const std::filesystem::path& file, std::map<std::string, PrefValue>& model) {
+void startAfresh(const std::filesystem::path& file, Rows& model) {
     std::error_code ignored;
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix, ignored);
     model.clear();
@@ -105,7 +105,7 @@ CrashRoundsResult CrashRounds::run(const std::filesystem::path& file, int rounds
     CrashRoundsResult result;
     std::mt19937_64 random(seed);
     std::uniform_int_distribution<int> pauseUs(0, maxPauseMs * 1000);
-    std::map<std::string, PrefValue> model;  // what the file must hold
+    Rows model;  // what the file must hold
     auto started = std::chrono::steady_clock::now();
     for (int round = 0; round < rounds; ++round) {
         const int first = round * 1'000'000;  // distinct values in every round

@@ -14,7 +14,7 @@ public:
     std::vector<std::pair<std::string, PrefValue>> writes;
 
 protected:
-    void writeThrough(const std::string& key, const PrefValue& value) override { writes.emplace_back(key, value); }
+    void changed(const std::string& key) override { writes.emplace_back(key, *find(key)); }
 };
 
 TEST(Prefs, MissingKeysReadZeroAndEmpty) {

@@ -59,6 +59,12 @@ public:
             if (l.level == level) out.emplace_back(l.text);
         return out;
     }
+    // What needs attention: every line but the commits' info lines.
+    std::vector<std::string> complaints() const {
+        std::vector<std::string> out = lines(LogLevel::Warning);
+        for (std::string& e : lines(LogLevel::Error)) out.push_back(std::move(e));
+        return out;
+    }
     std::vector<std::filesystem::path> setAside() const {
         std::vector<std::filesystem::path> out;
         for (const auto& e : std::filesystem::directory_iterator(tmp.path()))
@@ -69,7 +75,9 @@ public:
     }
     // A sound file with enough rows to span several pages.
     void writeManyKeys(int count) {
-        auto prefs = open();
+        Log quiet;  // the file is made before the test proper: its commit line is no business of the test's log
+        quiet.toStderr(false);
+        auto prefs = SqlitePrefs::open(file, quiet);
         for (int i = 0; i < count; ++i) prefs->setString("key" + std::to_string(i), std::string(40, char('a' + i % 26)));
     }
 
@@ -90,7 +98,7 @@ TEST_F(SqlitePrefsTest, ValuesAndTheirTypesSurviveAReopen) {
         prefs->setString("blank", "");
         prefs->setString("it's \"quoted\" ünïcode", "a\nb");
         prefs->setInt("LevelsUnlocked", 27);
-    }
+    }  // closing commits what no frame has
     auto prefs = open();
     EXPECT_EQ(prefs->getInt("LevelsUnlocked"), 27);
     EXPECT_EQ(prefs->getInt("low"), INT_MIN);
@@ -101,20 +109,28 @@ TEST_F(SqlitePrefsTest, ValuesAndTheirTypesSurviveAReopen) {
     EXPECT_TRUE(prefs->hasKey("blank"));
     EXPECT_EQ(prefs->getString("it's \"quoted\" ünïcode"), "a\nb");
     EXPECT_FALSE(prefs->hasKey("missing"));
-    EXPECT_TRUE(log.lines().empty()) << log.lines().front().text;
+    EXPECT_EQ(complaints(), std::vector<std::string>{});
 }
 
-TEST_F(SqlitePrefsTest, ASetIsInTheFileWhenItReturns) {
+TEST_F(SqlitePrefsTest, TheSetsBeforeACommitReachTheFileTogetherWhenItReturns) {
     auto prefs = open();
-    prefs->setInt("coins", 400);
+    prefs->setInt("totalcoins", 1400);
+    prefs->setInt("LevelsUnlocked", 4);
     prefs->setString("GoTOMenu", "Menu");
+    EXPECT_EQ(prefs->getInt("totalcoins"), 1400) << "a read sees a set at once";
     // Read by a second connection while the store is still open: nothing waits for a close.
+    EXPECT_EQ(ProgressFileReader::read(file).rows, (std::map<std::string, PrefValue>{})) << "nothing before the commit";
+    ASSERT_TRUE(prefs->commit());
     ProgressFileContents on = ProgressFileReader::read(file);
     ASSERT_EQ(on.error, "");
     EXPECT_EQ(on.integrity, "ok");
     EXPECT_EQ(on.journalMode, "wal");
-    const std::map<std::string, PrefValue> expected{{"coins", 400}, {"GoTOMenu", "Menu"}};
+    const std::map<std::string, PrefValue> expected{{"totalcoins", 1400}, {"LevelsUnlocked", 4}, {"GoTOMenu", "Menu"}};
     EXPECT_EQ(on.rows, expected);
+    EXPECT_EQ(lines(LogLevel::Info),
+              std::vector<std::string>{"Saved progress: committed totalcoins=1400, LevelsUnlocked=4, GoTOMenu=Menu"});
+    EXPECT_TRUE(prefs->commit()) << "nothing new: nothing to write";
+    EXPECT_EQ(log.lines().size(), 1u);
 }
 
 TEST_F(SqlitePrefsTest, AnEmptyFileIsAFreshStore) {
@@ -122,9 +138,10 @@ TEST_F(SqlitePrefsTest, AnEmptyFileIsAFreshStore) {
     auto prefs = open();
     EXPECT_TRUE(prefs->persistent());
     prefs->setInt("sessioncount", 1);
+    ASSERT_TRUE(prefs->commit());
     EXPECT_EQ(ProgressFileReader::read(file).rows.size(), 1u);
     EXPECT_TRUE(setAside().empty());
-    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(complaints(), std::vector<std::string>{});
 }
 
 struct DamageCase {
@@ -270,24 +287,28 @@ TEST_F(SqlitePrefsTest, AFileLockedByAnotherProgramIsLeftAlone) {
 TEST_F(SqlitePrefsTest, AFailedWriteKeepsTheValueAndLeavesTheFileAsItWas) {
     auto prefs = open();
     prefs->setInt("totalcoins", 100);
+    ASSERT_TRUE(prefs->commit());
     {
         FileSizeLimit full(0);
         prefs->setInt("totalcoins", 250);
         prefs->setString("GoTOMenu", "carselection");
+        EXPECT_FALSE(prefs->commit());
+        EXPECT_FALSE(prefs->commit()) << "still unwritten";
     }
     EXPECT_EQ(prefs->getInt("totalcoins"), 250) << "the game goes on with the new value";
     EXPECT_EQ(prefs->getString("GoTOMenu"), "carselection");
     auto errors = lines(LogLevel::Error);
-    ASSERT_EQ(errors.size(), 2u);
-    EXPECT_TRUE(contains(errors[0], "totalcoins")) << errors[0];
+    ASSERT_EQ(errors.size(), 1u) << "one failed commit, and no retry every frame until something changes";
+    EXPECT_TRUE(contains(errors[0], "totalcoins=250, GoTOMenu=carselection")) << errors[0];
     EXPECT_TRUE(contains(errors[0], file.string())) << errors[0];
 
     ProgressFileContents on = ProgressFileReader::read(file);
     EXPECT_EQ(on.integrity, "ok");
     EXPECT_EQ(on.rows, (std::map<std::string, PrefValue>{{"totalcoins", 100}}));
 
-    // Once there is room again, the next set brings the file up to date.
+    // Once there is room again, the next change brings the file up to date.
     prefs->setInt("coins", 150);
+    EXPECT_TRUE(prefs->commit());
     on = ProgressFileReader::read(file);
     EXPECT_EQ(on.rows,
               (std::map<std::string, PrefValue>{{"totalcoins", 250}, {"GoTOMenu", "carselection"}, {"coins", 150}}));
@@ -305,7 +326,8 @@ int openWithoutWriteAccess(const std::filesystem::path& file) {
     if (log.lines().size() != 1) return 13;                // the start should say once what is wrong
     prefs->setInt("totalcoins", 250);
     if (prefs->getInt("totalcoins") != 250) return 14;     // the game must go on with the new value
-    if (log.lines().size() != 2 || log.lines()[1].level != LogLevel::Error) return 15;  // the failed write is logged
+    prefs->commit();
+    if (log.lines().size() != 1) return 15;                // the start has said it; no line every frame
     return 0;
 }
 
@@ -337,6 +359,7 @@ TEST_F(SqlitePrefsTest, ValuesThatCouldNotBeWrittenAreTriedAgainOnClose) {
     {
         FileSizeLimit full(0);
         prefs->setInt("LevelsUnlocked", 3);
+        ASSERT_FALSE(prefs->commit());
     }
     prefs.reset();
     EXPECT_EQ(open()->getInt("LevelsUnlocked"), 3);
