@@ -1,4 +1,4 @@
-// Saved progress: reads come from memory (tens of nanoseconds), writes wait for the disk.
+// Saved progress: reads come from memory (tens of nanoseconds), a frame's commit waits for the disk.
 // Write figures depend on the disk under TMPDIR; point it at the drive the game will use.
 #include <benchmark/benchmark.h>
 
@@ -84,7 +84,8 @@ void BM_SqliteGetInt(benchmark::State& state) {
 }
 BENCHMARK(BM_SqliteGetInt);
 
-// Each set is one synced transaction; the median and 99th percentile show what a frame that saves pays.
+// A frame's sets cost nothing until its commit, one synced transaction; the median and 99th percentile
+// show what a frame that saves pays.
 template <class Set> void timeWrites(benchmark::State& state, Set set) {
     TempStore store;
     fillLikeTheGame(store.prefs());
@@ -94,6 +95,7 @@ template <class Set> void timeWrites(benchmark::State& state, Set set) {
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         set(store.prefs(), ++value);
+        store.prefs().commit();
         micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
     }
     std::sort(micros.begin(), micros.end());
@@ -111,6 +113,16 @@ void BM_SqliteSetString(benchmark::State& state) {
     timeWrites(state, [](SqlitePrefs& p, int v) { p.setString("GoTOMenu", v % 2 ? "Menu" : "carselection"); });
 }
 BENCHMARK(BM_SqliteSetString)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+// The frame that ends a level: its coins stored, paid into the balance, the next level opened.
+void BM_SqliteLevelCompleteFrame(benchmark::State& state) {
+    timeWrites(state, [](SqlitePrefs& p, int v) {
+        p.setInt("coins", v);
+        p.setInt("totalcoins", 10 * v);
+        p.setInt("LevelsUnlocked", v);
+    });
+}
+BENCHMARK(BM_SqliteLevelCompleteFrame)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace gh

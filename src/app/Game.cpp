@@ -62,9 +62,10 @@ int Game::runHeadless() {
 // A headless run shows nothing, so its last line says what it did and where the progress went.
 void Game::reportHeadlessRun() const {
     const Engine& e = *engine_;
-    const auto* prefs = dynamic_cast<const SqlitePrefs*>(e.findService<Prefs>());
-    const std::string saved = prefs && !prefs->file().empty() ? "progress saved in " + prefs->file().string()
-                                                              : "progress kept in memory only";
+    auto* prefs = dynamic_cast<SqlitePrefs*>(e.findService<Prefs>());
+    // Sets made after the last frame are written before the line says where they went.
+    if (prefs) prefs->commit();
+    const std::string saved = prefs ? "progress " + prefs->destination() : "progress kept in memory only";
     std::printf("grimhaul: %lld frames, %.2f s of game time, scene %s at the end; %s\n",
                 static_cast<long long>(e.time().frameCount()), e.time().unscaledTime(),
                 e.scenes().activeScene().c_str(), saved.c_str());

@@ -58,7 +58,9 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::openInDataFolder(const std::string& da
     std::filesystem::path folder = resolveDataFolder(dataFolderSourcesFromEnvironment(dataDirOption));
     if (createDataFolder(folder, log)) return open(folder / "progress.db", log);
     log.error("Saved progress is kept in memory only");
-    return std::unique_ptr<SqlitePrefs>(new SqlitePrefs({}, log));
+    std::unique_ptr<SqlitePrefs> prefs(new SqlitePrefs({}, log));
+    prefs->keepInMemory("no usable data folder");
+    return prefs;
 }
 
 SqlitePrefs::SqlitePrefs(std::filesystem::path file, Log& log) : file_(std::move(file)), log_(log) {}
@@ -70,6 +72,11 @@ SqlitePrefs::~SqlitePrefs() {
 }
 
 void SqlitePrefs::start() {
+    lock_ = std::make_unique<ProgressLock>(file_);
+    if (lock_->state() == ProgressLock::State::TakenByOther) {
+        readBesideAnotherCopy();
+        return;
+    }
     std::string reason;
     Opened opened = openFile(reason);
     if (opened == Opened::Damaged) {
@@ -79,6 +86,7 @@ void SqlitePrefs::start() {
         if (aside.empty()) {
             log_.error("Saved progress in " + file_.string() + " is damaged (" + reason + ") and cannot be moved aside (" +
                        ec.message() + "); it is left as it is and progress is kept in memory only");
+            keepInMemory(file_.string() + " is damaged and left as it is");
             return;
         }
         log_.error("Saved progress in " + file_.string() + " was damaged (" + reason + "): moved it to " +
@@ -86,20 +94,48 @@ void SqlitePrefs::start() {
         opened = openFile(reason);
     }
     if (opened == Opened::Ok && sqlite3_db_readonly(db_, "main") == 1) {
-        readOnly_ = true;
+        keepInMemory(file_.string() + " is read-only");
         log_.error("Saved progress: " + file_.string() + " is read-only; progress was loaded, changes are kept in memory only");
         return;
     }
     if (opened == Opened::Ok) return;
     closeFile();
     if (opened == Opened::Unavailable && openReadOnly()) {
-        readOnly_ = true;
+        keepInMemory("cannot write to " + file_.string());
         log_.error("Saved progress: cannot write to " + file_.string() + " (" + reason +
                    "); progress was loaded, changes are kept in memory only");
         return;
     }
     closeFile();
+    keepInMemory("cannot use " + file_.string() + ": " + reason);
     log_.error("Saved progress: cannot use " + file_.string() + " (" + reason + "); progress is kept in memory only");
+}
+
+// The other copy writes the file: this one reads what is there and never writes, so its stale values
+// cannot land over the other's progress. Nothing is set aside either: the file is the other's.
+void SqlitePrefs::readBesideAnotherCopy() {
+    keepInMemory("another copy of the game (" + lock_->holder() + ") is using " + file_.string());
+    log_.error("Saved progress: another copy of the game (" + lock_->holder() + ") is using " + file_.string() +
+               "; this copy loads the progress and keeps its changes in memory only");
+    std::string reason = "it cannot be opened";
+    bool needsTable = false;
+    const bool read = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+                      sqlite3_busy_timeout(db_, kBusyTimeoutMs) == SQLITE_OK &&
+                      checkIntegrity(reason) == Opened::Ok && checkSchema(needsTable, reason) == Opened::Ok &&
+                      (needsTable || loadRows(reason) == Opened::Ok);
+    if (!read) log_.warning("Saved progress: could not read " + file_.string() + " (" + reason + "); starting empty");
+    closeFile();
+}
+
+void SqlitePrefs::keepInMemory(std::string why) {
+    readOnly_ = true;
+    memoryOnly_ = std::move(why);
+}
+
+std::string SqlitePrefs::destination() const {
+    if (!persistent()) return "kept in memory only (" + memoryOnly_ + ")";
+    if (!unsaved_.empty()) return "not all saved in " + file_.string() + " (see the log)";
+    return "saved in " + file_.string();
 }
 
 // A file in a folder we may not write: read as immutable, which needs no lock and no index file beside

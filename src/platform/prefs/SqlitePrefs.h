@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/ProgressLock.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -17,7 +18,8 @@ class Log;
 class SqlitePrefs : public Prefs {
 public:
     // Opens or creates the file. A damaged file is set aside and the store starts empty. Never
-    // fails: without a usable file the values live in memory only, and the log says why.
+    // fails: without a usable file the values live in memory only, and the log says why. While
+    // another copy of the game has the file open, this one loads it and keeps its changes in memory.
     static std::unique_ptr<SqlitePrefs> open(const std::filesystem::path& file, Log& log);
     // "progress.db" in the data folder chosen from --data-dir (may be empty) and the environment.
     static std::unique_ptr<SqlitePrefs> openInDataFolder(const std::string& dataDirOption, Log& log);
@@ -26,9 +28,12 @@ public:
     SqlitePrefs(const SqlitePrefs&) = delete;
     SqlitePrefs& operator=(const SqlitePrefs&) = delete;
 
-    // False when changes live in memory only: no usable file, or one we may not write.
+    // False when changes live in memory only: no usable file, one we may not write, or one that
+    // another copy of the game writes.
     bool persistent() const { return db_ != nullptr && !readOnly_; }
     const std::filesystem::path& file() const { return file_; }
+    // Where the changes went, for the end of a run: "saved in FILE", or "kept in memory only (why)".
+    std::string destination() const;
 
     bool commit() override;
 
@@ -40,6 +45,8 @@ private:
 
     SqlitePrefs(std::filesystem::path file, Log& log);
     void start();
+    void readBesideAnotherCopy();
+    void keepInMemory(std::string why);
     Opened openFile(std::string& reason);
     bool openReadOnly();
     Opened classify(int code, std::string& reason) const;
@@ -61,6 +68,8 @@ private:
     Log& log_;
     sqlite3* db_ = nullptr;
     bool readOnly_ = false;
+    std::unique_ptr<ProgressLock> lock_;
+    std::string memoryOnly_;  // why changes are not written, when they are not
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;

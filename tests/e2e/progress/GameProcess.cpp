@@ -11,7 +11,7 @@
 
 namespace gh {
 
-GameProcess::GameProcess(const std::vector<std::string>& args, std::filesystem::path output)
+GameProcess::GameProcess(const std::vector<std::string>& args, std::filesystem::path output, User user)
     : output_(std::move(output)) {
     std::vector<std::string> all{GH_GAME, "--headless"};
     all.insert(all.end(), args.begin(), args.end());
@@ -22,6 +22,7 @@ GameProcess::GameProcess(const std::vector<std::string>& args, std::filesystem::
     if (pid_ != 0) return;
     int fd = ::open(output_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0 || ::dup2(fd, 1) < 0 || ::dup2(fd, 2) < 0) _exit(120);
+    if (user == User::WithoutRoot && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) _exit(122);
     ::execv(argv[0], argv.data());
     _exit(121);
 }

@@ -9,8 +9,10 @@ namespace gh {
 
 class GameProcess {
 public:
-    // Starts the game with ARGS (after --headless); its stdout and stderr go to OUTPUT.
-    GameProcess(const std::vector<std::string>& args, std::filesystem::path output);
+    enum class User { Same, WithoutRoot };
+    // Starts the game with ARGS (after --headless); its stdout and stderr go to OUTPUT. WithoutRoot
+    // runs it as nobody when the test runs as root, who could write through any permission bits.
+    GameProcess(const std::vector<std::string>& args, std::filesystem::path output, User user = User::Same);
     // A process still running is killed.
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;

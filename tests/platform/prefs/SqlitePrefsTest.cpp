@@ -284,6 +284,54 @@ TEST_F(SqlitePrefsTest, AFileLockedByAnotherProgramIsLeftAlone) {
     EXPECT_EQ(open()->getInt("coins"), 7);
 }
 
+TEST_F(SqlitePrefsTest, ASecondCopyLoadsTheFileAndNeverWritesIt) {
+    auto first = open();
+    first->setInt("totalcoins", 5000);
+    ASSERT_TRUE(first->commit());
+
+    auto second = open();
+    EXPECT_FALSE(second->persistent());
+    EXPECT_EQ(second->getInt("totalcoins"), 5000) << "it starts from what the first has saved";
+    auto errors = lines(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(contains(errors[0], "another copy of the game (process " + std::to_string(getpid()) + ") is using " +
+                                        file.string()))
+        << errors[0];
+    EXPECT_TRUE(contains(second->destination(), "kept in memory only (another copy")) << second->destination();
+    second->setInt("totalcoins", 5010);
+    second->commit();
+    second.reset();
+    EXPECT_EQ(ProgressFileReader::read(file).rows["totalcoins"], PrefValue(5000));
+
+    first->setInt("LevelsUnlocked", 3);
+    EXPECT_TRUE(first->commit()) << "the first copy writes on";
+    first.reset();
+    auto after = open();
+    EXPECT_TRUE(after->persistent()) << "the lock goes with the copy that held it";
+    EXPECT_EQ(after->getInt("totalcoins"), 5000);
+    EXPECT_EQ(after->getInt("LevelsUnlocked"), 3);
+}
+
+TEST_F(SqlitePrefsTest, TheLockOfAKilledCopyBlocksNothing) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        Log quiet;
+        quiet.toStderr(false);
+        auto prefs = SqlitePrefs::open(file, quiet);
+        prefs->setInt("coins", 300);
+        if (!prefs->commit()) _exit(1);
+        raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer failed before its kill";
+    ASSERT_TRUE(std::filesystem::exists(file.string() + ".lock"));
+    auto prefs = open();
+    EXPECT_TRUE(prefs->persistent());
+    EXPECT_EQ(prefs->getInt("coins"), 300);
+    EXPECT_EQ(complaints(), std::vector<std::string>{});
+}
+
 TEST_F(SqlitePrefsTest, AFailedWriteKeepsTheValueAndLeavesTheFileAsItWas) {
     auto prefs = open();
     prefs->setInt("totalcoins", 100);
