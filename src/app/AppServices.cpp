@@ -2,6 +2,7 @@
 
 #include "app/WindowedLoop.h"
 #include "frontend/FrontendComponents.h"
+#include "common/PrefKeys.h"
 #include "level/LevelComponents.h"
 #include "platform/ads/AdsComponents.h"
 #include "platform/ads/LocalAdService.h"
@@ -96,6 +97,7 @@ bool installServices(Engine& engine, const AppOptions& options) {
     std::unique_ptr<Prefs> prefs;
     if (!options.replayPath.empty() || options.campaignLast > 0) prefs = std::make_unique<MemoryPrefs>();
     else prefs = SqlitePrefs::openInDataFolder(options.dataDir, engine.log());
+    prefs->keepWithin(PrefKeys::counters(), engine.log());
     auto input = std::make_unique<Input>();
     input->setControlMap(ControlMap::load(*prefs));  // the player's own keys from the start
     engine.install(ServiceSlot::Input, std::move(input));

@@ -1,6 +1,9 @@
 #pragma once
 // Every key of the saved progress, named once; the truck keys append the truck number.
 #include <string>
+#include <vector>
+
+#include "platform/prefs/Prefs.h"
 
 struct PrefKeys {
     static constexpr const char* LevelsUnlocked = "LevelsUnlocked";
@@ -21,4 +24,7 @@ struct PrefKeys {
     static std::string CarStatus(int truck);
     // "CarupgareStatus" followed by the truck number: 1 when its upgrade is bought. sic: saved key
     static std::string CarupgareStatus(int truck);
+
+    // The counters the game adds to, each with the values a sound save holds.
+    static const std::vector<gh::PrefRange>& counters();
 };

@@ -1,5 +1,7 @@
 #include "frontend/CarSelection.h"
 
+#include <algorithm>
+
 #include "common/LevelHandOff.h"
 #include "common/LevelStart.h"
 #include "common/PrefKeys.h"
@@ -165,10 +167,8 @@ void CarSelection::sayNoMoney(int missing, gh::Text* priceLabel) {
     if (notice) notice->Say(noMoneyText(missing));
 }
 
-void CarSelection::spend(int price) {
-    gh::Prefs& prefs = engine().prefs();
-    prefs.setInt(PrefKeys::totalcoins, prefs.getInt(PrefKeys::totalcoins) - price);
-}
+// A price below zero in the scene data pays the player nothing.
+void CarSelection::spend(int price) { engine().prefs().addInt(PrefKeys::totalcoins, -std::max(price, 0)); }
 
 void CarSelection::BuyCar() {
     // An owned truck is not sold twice.

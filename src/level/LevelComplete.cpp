@@ -70,13 +70,13 @@ void LevelComplete::showResult() {
 
 void LevelComplete::payAndUnlock() {
     gh::Prefs& prefs = engine().prefs();
-    prefs.setInt(PrefKeys::totalcoins, prefs.getInt(PrefKeys::totalcoins) + prefs.getInt(PrefKeys::coins));
+    prefs.addInt(PrefKeys::totalcoins, prefs.getInt(PrefKeys::coins));
     const std::string balance = std::to_string(prefs.getInt(PrefKeys::totalcoins));
     setText(TotalCoinsText, balance);
     setText(coinsBalance, balance);
     // Only the newest level opens the next; a replay of an earlier one opens nothing.
     const int unlocked = prefs.getInt(PrefKeys::LevelsUnlocked);
-    if (prefs.getInt(PrefKeys::selectedLevel) == unlocked) prefs.setInt(PrefKeys::LevelsUnlocked, unlocked + 1);
+    if (prefs.getInt(PrefKeys::selectedLevel) == unlocked) prefs.addInt(PrefKeys::LevelsUnlocked, 1);
 }
 
 void LevelComplete::leave(const char* scene) {
@@ -124,8 +124,7 @@ void LevelComplete::rateUsNO() {
 void LevelComplete::rateUsYes() { engine().log().info("rateUsyes"); }
 
 void LevelComplete::WatchVideo() {
-    gh::Prefs& prefs = engine().prefs();
-    prefs.setInt(PrefKeys::totalcoins, prefs.getInt(PrefKeys::totalcoins) + VideoReward);
+    engine().prefs().addInt(PrefKeys::totalcoins, VideoReward);
 }
 
 void LevelComplete::WatchForDouble() { engine().log().info("WatchForDouble"); }

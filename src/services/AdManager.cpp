@@ -76,7 +76,7 @@ void AdManager::countLaunch() {
     gh::Prefs& prefs = engine().prefs();
     for (const char* key : {PrefKeys::sessioncount, PrefKeys::Rateclick})
         if (prefs.getInt(key) == 0) prefs.setInt(key, 0);
-    prefs.setInt(PrefKeys::sessioncount, prefs.getInt(PrefKeys::sessioncount) + 1);
+    prefs.addInt(PrefKeys::sessioncount, 1);
 }
 
 void AdManager::ShowInterstitial() {

@@ -1,6 +1,9 @@
 #include "platform/prefs/Prefs.h"
 
 #include <algorithm>
+#include <climits>
+
+#include "platform/core/Log.h"
 
 namespace gh {
 
@@ -32,6 +35,25 @@ std::vector<std::string> Prefs::keys() const {
 }
 
 void Prefs::setInt(std::string_view key, int value) { set(key, PrefValue(value)); }
+
+void Prefs::addInt(std::string_view key, int amount) {
+    int sum = 0;
+    if (__builtin_add_overflow(getInt(key), amount, &sum)) sum = amount > 0 ? INT_MAX : INT_MIN;
+    setInt(key, sum);
+}
+
+void Prefs::keepWithin(const std::vector<PrefRange>& ranges, Log& log) {
+    for (const PrefRange& range : ranges) {
+        auto it = values_.find(std::string_view(range.key));
+        const int* held = it == values_.end() ? nullptr : std::get_if<int>(&it->second);
+        if (!held || (*held >= range.lowest && *held <= range.highest)) continue;
+        const int sound = std::clamp(*held, range.lowest, range.highest);
+        log.warning("Saved progress: \"" + std::string(range.key) + "\" holds " + std::to_string(*held) + ", outside " +
+                    std::to_string(range.lowest) + " to " + std::to_string(range.highest) + "; reading it as " +
+                    std::to_string(sound));
+        it->second = sound;
+    }
+}
 
 void Prefs::setString(std::string_view key, std::string_view value) {
     set(key, PrefValue(std::in_place_type<std::string>, value));

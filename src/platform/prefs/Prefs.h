@@ -13,8 +13,17 @@
 
 namespace gh {
 
+class Log;
+
 // A stored value keeps its type: an integer never reads back as text, nor text as an integer.
 using PrefValue = std::variant<int, std::string>;
+
+// The values a sound save holds for an integer key.
+struct PrefRange {
+    const char* key;
+    int lowest;
+    int highest;
+};
 
 class Prefs : public Service {
 public:
@@ -23,6 +32,8 @@ public:
     // A missing key, or one holding text, reads 0.
     int getInt(std::string_view key) const;
     void setInt(std::string_view key, int value);
+    // Adds to an integer (a missing one counts 0); the sum stops at the ends of int, never wraps round.
+    void addInt(std::string_view key, int amount);
     // A missing key, or one holding an integer, reads empty.
     std::string getString(std::string_view key) const;
     void setString(std::string_view key, std::string_view value);
@@ -31,6 +42,9 @@ public:
     const PrefValue* find(std::string_view key) const;
     // Every key, in byte order (recordings and state hashes list them the same way each run).
     std::vector<std::string> keys() const;
+    // An integer held outside its range (an edited save) reads from now on as the nearest value in
+    // it, with a warning naming the key; the file keeps what it holds until the game sets the key.
+    void keepWithin(const std::vector<PrefRange>& ranges, Log& log);
 
     // Writes every change since the last commit in one transaction, so changes that belong together
     // land together. True when nothing set is left unwritten; what could not be written stays in

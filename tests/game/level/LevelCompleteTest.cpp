@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "ResultScreen.h"
 #include "common/LevelHandOff.h"
 #include "common/PrefKeys.h"
@@ -49,6 +51,19 @@ TEST(LevelCompleteScreen, PaysTheRunsCoinsShowsTheResultAndOpensTheNextLevelOnly
         EXPECT_EQ(p.getInt(PrefKeys::LevelsUnlocked), c.unlockedAfter) << "level " << c.level;
         EXPECT_EQ(p.getInt(PrefKeys::coins), c.coins) << "the earnings stay for the next visit";
     }
+}
+
+// An edited save at the top of int: the payment, the reward and the unlock stop there, never wrap round.
+TEST(LevelCompleteScreen, ABalanceAndALevelAtTheTopOfIntStayThere) {
+    ResultScreen s;
+    completed(s, INT_MAX, INT_MAX, 600, INT_MAX - 100);
+    gh::Prefs& p = s.engine.prefs();
+    EXPECT_EQ(p.getInt(PrefKeys::totalcoins), INT_MAX);
+    EXPECT_EQ(p.getInt(PrefKeys::LevelsUnlocked), INT_MAX);
+    EXPECT_EQ(s.text("Balance/Value"), "2147483647");
+    s.click("RewardButton");
+    s.ads->rewardEarned.raise();
+    EXPECT_EQ(p.getInt(PrefKeys::totalcoins), INT_MAX);
 }
 
 TEST(LevelCompleteScreen, PublishesItselfClearsThePendingNextLevelAndPlaysItsTrackOnce) {

@@ -2,7 +2,9 @@
 
 #include <climits>
 #include <map>
+#include <optional>
 
+#include "platform/core/Log.h"
 #include "platform/prefs/MemoryPrefs.h"
 
 namespace gh {
@@ -76,6 +78,65 @@ TEST(Prefs, OnlyChangesAreWrittenThrough) {
     const std::vector<std::pair<std::string, PrefValue>> expected{
         {"selectedPart", 1}, {"selectedPart", 2}, {"GoTOMenu", "Menu"}, {"x", "1"}, {"x", 1}};
     EXPECT_EQ(prefs.writes, expected);
+}
+
+TEST(Prefs, SumsStopAtTheEndsOfIntInsteadOfWrappingRound) {
+    const struct {
+        std::optional<int> held;
+        int amount, sum;
+    } cases[] = {
+        {100, 600, 700},       {std::nullopt, 5, 5},       {INT_MAX, 1, INT_MAX},     {INT_MAX - 100, 600, INT_MAX},
+        {INT_MIN, -1, INT_MIN}, {INT_MIN + 5, -10, INT_MIN}, {700, -2000, -1300},      {INT_MAX, INT_MIN, -1},
+    };
+    for (const auto& c : cases) {
+        MemoryPrefs prefs;
+        if (c.held) prefs.setInt("totalcoins", *c.held);
+        prefs.addInt("totalcoins", c.amount);
+        EXPECT_EQ(prefs.getInt("totalcoins"), c.sum) << (c.held ? *c.held : 0) << " + " << c.amount;
+    }
+}
+
+TEST(Prefs, AValueOutsideItsRangeReadsAsTheNearestSoundOneAndTheWarningNamesTheKey) {
+    const std::vector<PrefRange> ranges{{"totalcoins", 0, INT_MAX}, {"LevelsUnlocked", 1, 26}};
+    const struct {
+        const char* key;
+        PrefValue held;
+        PrefValue read;
+        const char* warning;  // empty: none
+    } cases[] = {
+        {"totalcoins", -5, 0, "Saved progress: \"totalcoins\" holds -5, outside 0 to 2147483647; reading it as 0"},
+        {"totalcoins", INT_MIN, 0, "Saved progress: \"totalcoins\" holds -2147483648, outside 0 to 2147483647; reading it as 0"},
+        {"LevelsUnlocked", 0, 1, "Saved progress: \"LevelsUnlocked\" holds 0, outside 1 to 26; reading it as 1"},
+        {"LevelsUnlocked", INT_MAX, 26,
+         "Saved progress: \"LevelsUnlocked\" holds 2147483647, outside 1 to 26; reading it as 26"},
+        {"LevelsUnlocked", 26, 26, ""},
+        {"totalcoins", INT_MAX, INT_MAX, ""},
+        {"LevelsUnlocked", "lots", "lots", ""},  // text reads 0 already
+        {"coins", -5, -5, ""},                   // a key with no range is left alone
+    };
+    for (const auto& c : cases) {
+        RecordingPrefs prefs;
+        Log log;
+        log.toStderr(false);
+        if (const int* i = std::get_if<int>(&c.held)) prefs.setInt(c.key, *i);
+        else prefs.setString(c.key, std::get<std::string>(c.held));
+        prefs.writes.clear();
+        prefs.keepWithin(ranges, log);
+        ASSERT_NE(prefs.find(c.key), nullptr) << c.key;
+        EXPECT_EQ(*prefs.find(c.key), c.read) << c.key << " " << prefText(c.held);
+        EXPECT_TRUE(prefs.writes.empty()) << "reading it sound writes nothing";
+        if (*c.warning) {
+            ASSERT_EQ(log.lines().size(), 1u) << c.key << " " << prefText(c.held);
+            EXPECT_EQ(log.lines()[0].level, LogLevel::Warning);
+            EXPECT_EQ(std::string(log.lines()[0].text), c.warning);
+        } else {
+            EXPECT_EQ(log.lines().size(), 0u) << c.key << " " << prefText(c.held);
+        }
+    }
+    MemoryPrefs none;
+    Log log;
+    none.keepWithin(ranges, log);
+    EXPECT_FALSE(none.hasKey("LevelsUnlocked")) << "a missing key stays missing: it reads 0 until first written";
 }
 
 }  // namespace
