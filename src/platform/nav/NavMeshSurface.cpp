@@ -37,7 +37,7 @@ void NavMeshSurface::addTo(NavBuildInput& input) const {
 // A trigger is no ground to build on.
 const Collider* NavMeshSurface::staticCollider() const {
     for (const auto& c : gameObject().components())
-        if (auto* col = dynamic_cast<const Collider*>(c.get()); col && col->enabled() && !col->isTrigger) return col;
+        if (auto* col = dynamic_cast<const Collider*>(c.get()); col && col->enabled() && !col->isTrigger && !col->viewOnly) return col;
     return nullptr;
 }
 

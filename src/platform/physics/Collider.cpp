@@ -15,6 +15,7 @@ void Collider::reflect(Reflect& r) {
     r.field("center", center);
     r.field("friction", friction);
     r.field("bounciness", bounciness);
+    r.field("viewOnly", viewOnly);
 }
 
 void Collider::onEnable() {

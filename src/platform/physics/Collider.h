@@ -21,6 +21,10 @@ public:
     glm::vec3 center{0.0f};  // offset of the shape in the object's local space
     float friction = 0.6f;
     float bounciness = 0.0f;
+    // Met only by the cameras' view casts: a shape that hides the truck from a camera (a tree's
+    // crown, a roof's eaves) without blocking the truck. It stays where it was enabled, touches
+    // nothing and is no part of the simulation.
+    bool viewOnly = false;
 
     void reflect(Reflect& r) override;
     void onEnable() override;
@@ -46,6 +50,7 @@ private:
     Physics* physics_ = nullptr;
     RigidBody* body_ = nullptr;           // owner for calls (set for triggers on bodies too)
     bool inCompound_ = false;             // part of body_'s shape, not an object of its own
+    bool inView_ = false;                 // object_ is in the view blockers' world
     btCollisionShape* shape_ = nullptr;
     btCollisionObject* object_ = nullptr;  // standalone: static or trigger
     uint32_t id_ = 0;                      // registration order, for a deterministic call order

@@ -40,6 +40,38 @@ struct ClosestHit : btCollisionWorld::ClosestRayResultCallback {
     }
 };
 
+// The first static object a swept ball meets on its way: no bodies, no triggers, and nothing it
+// starts inside (that is no wall between its start and its end).
+struct ClosestStaticSweep : btCollisionWorld::ClosestConvexResultCallback {
+    using ClosestConvexResultCallback::ClosestConvexResultCallback;
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!obj->isStaticObject() || obj->isKinematicObject()) return false;
+        return ClosestConvexResultCallback::needsCollision(proxy);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
+        if (r.m_hitFraction <= btScalar(1e-4)) return m_closestHitFraction;
+        return ClosestConvexResultCallback::addSingleResult(r, normalInWorld);
+    }
+};
+
+// Sweeps the ball through one world; keeps the hit when it is nearer than the one in `hit`.
+bool sweepBall(const btCollisionWorld& world, const btSphereShape& ball, const btVector3& from, const btVector3& to,
+               float maxDistance, RaycastHit& hit, bool haveHit) {
+    ClosestStaticSweep cb(from, to);
+    cb.m_collisionFilterMask = BulletTags::SolidMask;
+    world.convexSweepTest(&ball, btTransform(btQuaternion::getIdentity(), from),
+                          btTransform(btQuaternion::getIdentity(), to), cb);
+    if (!cb.hasHit() || (haveHit && cb.m_closestHitFraction * maxDistance >= hit.distance)) return false;
+    hit.point = toGlm(cb.m_hitPointWorld);
+    hit.normal = toGlm(cb.m_hitNormalWorld);
+    hit.distance = cb.m_closestHitFraction * maxDistance;
+    const btCollisionObject* obj = cb.m_hitCollisionObject;
+    hit.collider = obj->getUserIndex() == BulletTags::ColliderObject ? static_cast<Collider*>(obj->getUserPointer())
+                                                                     : nullptr;
+    return true;
+}
+
 }  // namespace
 
 Physics::Physics() : world_(std::make_unique<World>()) { setGravity(gravity_); }
@@ -100,6 +132,17 @@ bool Physics::raycast(const glm::vec3& origin, const glm::vec3& direction, float
 
 bool Physics::raycastStatic(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit) {
     return cast(origin, direction, maxDistance, true, hit);
+}
+
+bool Physics::sphereCastView(const glm::vec3& origin, const glm::vec3& direction, float radius, float maxDistance,
+                             RaycastHit& hit) {
+    flushPending();
+    const float len = glm::length(direction);
+    if (len < 1e-6f || maxDistance <= 0.0f || radius <= 0.0f) return false;
+    const btSphereShape ball(radius);
+    const btVector3 from = toBt(origin), to = toBt(origin + direction / len * maxDistance);
+    const bool inWorld = sweepBall(world_->world, ball, from, to, maxDistance, hit, false);
+    return sweepBall(world_->view, ball, from, to, maxDistance, hit, inWorld) || inWorld;
 }
 
 bool Physics::cast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, bool staticOnly,
@@ -175,7 +218,7 @@ void Physics::adoptColliders(RigidBody& b) {
 
 void Physics::placeCollider(Collider& c) {
     world_->contacts.collidersChanged();
-    RigidBody* b = bodyFor(c);
+    RigidBody* b = c.viewOnly ? nullptr : bodyFor(c);
     if (b && c.staticOnly()) {
         c.engine().log().warning(c.gameObject().name + ": " + c.typeName() +
                                  " cannot move with a RigidBody; it stays where it is");
@@ -203,7 +246,11 @@ void Physics::makeStandalone(Collider& c) {
     obj->setFriction(c.friction);
     obj->setRestitution(c.bounciness);
     c.object_ = obj;
-    if (c.isTrigger) {
+    c.inView_ = c.viewOnly;
+    if (c.viewOnly) {
+        obj->setCollisionFlags(obj->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
+        world_->view.addCollisionObject(obj);
+    } else if (c.isTrigger) {
         obj->setCollisionFlags(obj->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
         world_->world.addCollisionObject(obj, BulletTags::TriggerGroup, BulletTags::TriggerMask);
         triggers_.push_back(&c);
@@ -220,7 +267,7 @@ void Physics::unplaceCollider(Collider& c) {
         std::erase(c.body_->colliders_, &c);
         c.body_->rebuildShape();  // before the shape goes: the compound still points at it
     } else if (c.object_) {
-        world_->world.removeCollisionObject(c.object_);
+        (c.inView_ ? world_->view : static_cast<btCollisionWorld&>(world_->world)).removeCollisionObject(c.object_);
         delete c.object_;
         c.object_ = nullptr;
     }
@@ -256,7 +303,7 @@ void Physics::removeBody(RigidBody& b) {
 
 void Physics::resetWorldIfEmpty() {
     if (!colliders_.empty() || !bodies_.empty() || !listeners_.empty()) return;
-    if (world_->world.getNumCollisionObjects() > 0) return;
+    if (world_->world.getNumCollisionObjects() > 0 || world_->view.getNumCollisionObjects() > 0) return;
     world_ = std::make_unique<World>();
     world_->world.setGravity(toBt(gravity_));
 }

@@ -41,6 +41,11 @@ public:
     bool raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit);
     // The same, seeing only static colliders (walls, ground, props): no bodies, moving or not.
     bool raycastStatic(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit);
+    // A ball of `radius` swept from origin: the first static collider or view blocker it meets
+    // within maxDistance (what a camera's view of the truck must not pass through). The hit's
+    // distance is how far the ball's centre got.
+    bool sphereCastView(const glm::vec3& origin, const glm::vec3& direction, float radius, float maxDistance,
+                        RaycastHit& hit);
 
     void addStepListener(PhysicsStepListener& listener);
     void removeStepListener(PhysicsStepListener& listener);

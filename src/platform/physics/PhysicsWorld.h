@@ -15,6 +15,10 @@ struct Physics::World {
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     ContactTracker contacts;
+    // View blockers live apart, so nothing of the simulation ever meets them.
+    btCollisionDispatcher viewDispatcher{&config};
+    btDbvtBroadphase viewBroadphase;
+    btCollisionWorld view{&viewDispatcher, &viewBroadphase, &config};
 };
 
 inline btVector3 toBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
