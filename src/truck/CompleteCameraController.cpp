@@ -17,7 +17,8 @@ void CompleteCameraController::awake() {
 void CompleteCameraController::lateUpdate() {
     if (!player) return;
     const glm::vec3 at = player->transform().position();
-    transform().setPosition(at + offset);
+    const glm::vec3 middle = sight_.middle(player->transform());
+    transform().setPosition(sight_.place(engine(), middle, at + offset, engine().time().deltaTime()));
     transform().lookAt(at);
     engine().log().info("offsetX", offset.x);
 }

@@ -3,6 +3,7 @@
 #include "level/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
+#include "platform/render/Camera.h"
 #include "platform/tween/Tweens.h"
 #include "truck/SelectedTruck.h"
 
@@ -10,6 +11,15 @@ void orbitCam::reflect(gh::Reflect& r) {
     r.field("player", player);
     r.op("LCAnim", &orbitCam::LCAnim);
     r.op("disablethis", &orbitCam::disablethis);
+}
+
+void orbitCam::awake() {
+    for (gh::Transform* child : transform().children())
+        if (child->gameObject().getComponent<gh::Camera>()) {
+            view_ = gh::Ref<gh::GameObject>(child->gameObject());
+            viewRest_ = child->localPosition;
+            return;
+        }
 }
 
 void orbitCam::start() {
@@ -40,5 +50,14 @@ void orbitCam::LCAnim() {
     const gh::Transform& truck = player->transform();
     transform().setPosition(truck.position() + FrontDistance * truck.forward());
     transform().lookAt(truck.position());
+    sight_.reset();  // a new place: no easing out from the old one
     turnRound();
+}
+
+void orbitCam::lateUpdate() {
+    if (!view_ || !player) return;
+    const glm::vec3 wanted = transform().transformPoint(viewRest_);
+    const glm::vec3 middle = sight_.middle(player->transform());
+    view_->transform().setPosition(sight_.place(engine(), middle, wanted, engine().time().deltaTime()));
+    view_->transform().lookAt(middle);
 }

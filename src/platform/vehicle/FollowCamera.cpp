@@ -1,11 +1,9 @@
 #include "platform/vehicle/FollowCamera.h"
 
-#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 
 #include "platform/core/Engine.h"
-#include "platform/physics/Physics.h"
 #include "platform/vehicle/Vehicle.h"
 
 namespace gh {
@@ -17,9 +15,9 @@ void FollowCamera::reflect(Reflect& r) {
     r.field("lookHeight", lookHeight);
     r.field("followSharpness", followSharpness);
     r.field("shakeMetres", shakeMetres);
-    r.field("wallMargin", wallMargin);
-    r.field("pullInSharpness", pullInSharpness);
-    r.field("nearest", nearest);
+    r.field("wallMargin", sight.radius);
+    r.field("middleHeight", sight.middleHeight);
+    r.field("nearest", sight.nearest);
     r.op("snap", &FollowCamera::snap);
 }
 
@@ -41,45 +39,27 @@ glm::vec3 FollowCamera::wantedPosition() {
 
 glm::vec3 FollowCamera::lookPoint() const { return target->transform().position() + glm::vec3(0.0f, lookHeight, 0.0f); }
 
-float FollowCamera::clearReach(const glm::vec3& place) {
-    const glm::vec3 from = lookPoint();
-    const float length = glm::length(place - from);
-    Physics* physics = engine().findService<Physics>();
-    RaycastHit hit;
-    if (!physics || length < 1e-3f || !physics->raycastStatic(from, place - from, length + wallMargin, hit))
-        return length;
-    return std::clamp(hit.distance - wallMargin, std::min(nearest, length), length);
+glm::vec3 FollowCamera::stand(float dt) {
+    sight.outSharpness = followSharpness;
+    const glm::vec3 at = sight.place(engine(), sight.middle(target->transform()), smoothed_, dt);
+    transform().setPosition(at);
+    transform().lookAt(lookPoint());
+    return at;
 }
 
 void FollowCamera::snap() {
     if (!target) return;
     smoothed_ = wantedPosition();
-    reach_ = clearReach(smoothed_);
-    const glm::vec3 from = lookPoint();
-    const glm::vec3 away = smoothed_ - from;
-    const float length = glm::length(away);
-    transform().setPosition(length > 1e-3f ? from + away * (reach_ / length) : smoothed_);
-    transform().lookAt(from);
+    sight.reset();
+    stand(0.0f);
 }
 
 void FollowCamera::lateUpdate() {
     if (!target) return;
     const float dt = engine().time().deltaTime();
     const glm::vec3 wanted = wantedPosition();
-    const float blend = 1.0f - std::exp(-followSharpness * dt);
-    smoothed_ += (wanted - smoothed_) * blend;
-    // Walls between the truck and the camera's place bring it in along the way to the truck.
-    const glm::vec3 from = lookPoint();
-    const glm::vec3 away = smoothed_ - from;
-    const float length = glm::length(away);
-    const float allowed = clearReach(smoothed_);
-    if (reach_ < 0.0f) reach_ = allowed;
-    const float sharpness = allowed < reach_ ? pullInSharpness : followSharpness;
-    reach_ += (allowed - reach_) * (1.0f - std::exp(-sharpness * dt));
-    reach_ = std::min(reach_, length);
-    const glm::vec3 at = length > 1e-3f ? from + away * (reach_ / length) : smoothed_;
-    transform().setPosition(at);
-    transform().lookAt(from);
+    smoothed_ += (wanted - smoothed_) * (1.0f - std::exp(-followSharpness * dt));
+    const glm::vec3 at = stand(dt);
     // Shake: a fast wobble across the view on top of the smoothed place (which it never feeds),
     // with no random draws so runs stay the same.
     const Vehicle* v = target->getComponent<Vehicle>();

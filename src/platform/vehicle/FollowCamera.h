@@ -3,11 +3,12 @@
 // smoothed, looking at it, shaken by the truck's crashes. The chase camera and the high, far
 // camera are two of these with different distances.
 //
-// The camera keeps the truck in sight: a ray from the point it looks at to its place finds the
-// nearest static collider (a wall, a rock; not zombies or other bodies), and the camera comes in
-// front of it, quickly but smoothly (pullInSharpness), and goes back out at its follow pace once
-// the way is clear.
+// The camera keeps the truck in sight (SightLine): whatever static stands between the truck's
+// middle and the camera's place (a wall, a ramp, a tree's crown; not zombies or other bodies)
+// brings the camera in front of it at once, and it goes back out at its follow pace once the
+// way is clear.
 #include "platform/core/Component.h"
+#include "platform/vehicle/SightLine.h"
 
 namespace gh {
 
@@ -23,9 +24,7 @@ public:
     float lookHeight = 1.2f;       // the point looked at, above the truck's origin
     float followSharpness = 5.0f;  // per second: how quickly it closes on where it should be
     float shakeMetres = 0.35f;     // the offset at full shake
-    float wallMargin = 0.3f;       // how far in front of a wall it stays
-    float pullInSharpness = 25.0f; // per second: how quickly a wall pulls it in
-    float nearest = 1.0f;          // it never comes closer to the point it looks at than this
+    SightLine sight;               // its reach as walls allow (wallMargin, nearest, middleHeight)
 
     void reflect(Reflect& r) override;
     void start() override;
@@ -38,11 +37,10 @@ public:
 private:
     glm::vec3 wantedPosition();
     glm::vec3 lookPoint() const;
-    // How far from the look point the way towards `place` is clear of static colliders.
-    float clearReach(const glm::vec3& place);
+    // Stands at the smoothed place, or as near it as walls allow, looking at the truck.
+    glm::vec3 stand(float dt);
     glm::vec3 heading_{0.0f, 0.0f, -1.0f};
     glm::vec3 smoothed_{0.0f};
-    float reach_ = -1.0f;  // the distance walls allow now, eased; below 0 until the first frame
 };
 
 }  // namespace gh

@@ -42,7 +42,7 @@ protected:
 }  // namespace
 
 TEST_F(SceneryShapes, DrawnBlocksStayInsideTheirColliders) {
-    const float margin = gh::FollowCamera{}.wallMargin;
+    const float margin = gh::FollowCamera{}.sight.radius;
     int blocks = 0;
     for (int theme = 1; theme <= 8; ++theme) {
         const std::string scene = "Theme" + std::to_string(theme);

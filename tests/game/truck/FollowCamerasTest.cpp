@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <glm/geometric.hpp>
 
 #include "LevelScene.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "platform/vehicle/FollowCamera.h"
 #include "truck/CompleteCameraController.h"
 #include "truck/FollowSelectedTruck.h"
 #include "truck/HealthLookCam.h"
+#include "truck/orbitCam.h"
 #include "truck/rotatearoundplayer.h"
 
 namespace {
@@ -168,6 +174,74 @@ TEST(Cameras, TheRideAlongCameraMovesOnceItsTriggerIsActiveAndThenRidesWithTheTr
         truckObj.transform().setPosition({15.0f, 0.0f, 0.0f});
         scene.frames(3);
         EXPECT_LT(distance(cam->transform().position(), {15.0f, 2.0f, 4.0f}), 1e-4f);
+    }
+}
+
+TEST(Cameras, EveryGameCameraComesInFrontOfAWallBetweenItAndTheTruck) {
+    // The truck stands at (2, 0.5, -3) facing -Z; each camera's own place is beyond a wall.
+    struct Case {
+        const char* camera;
+        float wallZ;
+        std::function<gh::GameObject&(LevelScene&)> fit;  // the camera object, once in place
+    };
+    const auto fixedCam = [](LevelScene& s) -> gh::GameObject& {
+        gh::GameObject& c = s.engine.createObject("FixedCam");
+        c.transform().setPosition({2.0f, 6.5f, 7.0f});
+        c.addComponent<CompleteCameraController>();
+        return c;
+    };
+    const auto rideCam = [](LevelScene& s) -> gh::GameObject& {
+        s.engine.createObject("LCcamPos", &s.gm->cars[1]->transform()).transform().localPosition = {0, 2, 10};
+        gh::GameObject& c = s.engine.createObject("RideCam");
+        c.addComponent<rotatearoundplayer>().chackEnable = gh::Ref<gh::GameObject>(*s.gm->cars[1]);
+        return c;
+    };
+    const auto orbitView = [](LevelScene& s) -> gh::GameObject& {
+        gh::GameObject& view = s.engine.createObject("OrbitView", &s.orbit->transform());
+        view.transform().localPosition = {0, 4, 10};
+        view.addComponent<gh::Camera>();
+        s.orbit->addComponent<orbitCam>();
+        return view;
+    };
+    // A wall far off brings the camera in; one just behind the truck (or just before it, for the
+    // orbit that looks at its front) leaves no room, and the camera goes round it, still facing
+    // the truck.
+    const Case cases[] = {
+        {"fixed offset, 10 m behind", 2.0f, fixedCam},
+        {"riding 10 m behind", 2.0f, rideCam},
+        {"riding, the wall just behind", -0.5f, rideCam},
+        {"the completion orbit's view, 13.5 m ahead", -10.0f, orbitView},
+        {"the completion orbit's view, the wall just ahead", -5.5f, orbitView},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.camera);
+        LevelScene s;
+        select(s, 2);
+        gh::GameObject* cam = nullptr;
+        s.asBuilt = [&](GameManager& gm) {
+            for (gh::RigidBody* b : s.bodies) b->isKinematic = true;
+            gm.cars[1]->transform().setPosition({2.0f, 0.5f, -3.0f});
+            gh::GameObject& wall = s.engine.createObject("Wall");
+            wall.transform().setPosition({2.0f, 5.0f, c.wallZ});
+            wall.addComponent<gh::BoxCollider>().size = {20.0f, 20.0f, 0.5f};
+            cam = &c.fit(s);
+        };
+        s.build();
+        s.frame();
+        if (cam->transform().parent() == &s.orbit->transform()) {
+            s.orbit->setActive(true);
+            s.orbit->sendMessage("LCAnim");
+        }
+        s.frames(10);
+        const glm::vec3 eye = cam->transform().position();
+        const glm::vec3 truckMiddle = truck(s).position() + glm::vec3(0.0f, 0.7f, 0.0f);
+        EXPECT_LT(std::abs(eye.z - truck(s).position().z), std::abs(c.wallZ - truck(s).position().z) - 0.25f)
+            << "the camera is beyond the wall, at z " << eye.z;
+        gh::RaycastHit hit;
+        EXPECT_FALSE(s.engine.findService<gh::Physics>()->raycastStatic(eye, truckMiddle - eye,
+                                                                        glm::length(truckMiddle - eye), hit));
+        EXPECT_GT(glm::dot(cam->transform().forward(), glm::normalize(truckMiddle - eye)), 0.9f)
+            << "the camera looks away from the truck";
     }
 }
 

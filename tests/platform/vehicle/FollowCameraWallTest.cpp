@@ -1,6 +1,7 @@
 // The follow camera keeps the truck in sight: a static wall between the truck and the camera's
-// place brings the camera in front of it, smoothly, and it goes back out once the way is clear;
-// bodies (zombies, crates) and triggers do not move it.
+// place, or one the view passes too near, or a view blocker (a tree's crown) brings the camera in
+// front of it at once, and it goes back out smoothly once the way is clear; bodies (zombies,
+// crates) and triggers do not move it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -49,33 +50,42 @@ struct CameraScene {
     }
 };
 
-TEST(FollowCameraWalls, OnlyStaticCollidersBetweenPullTheCameraIn) {
+TEST(FollowCameraWalls, OnlyStaticThingsInTheWayPullTheCameraIn) {
     struct Case {
         const char* what;
         std::function<void(CameraScene&)> build;
-        bool pulledIn;
+        float before;  // the camera must come nearer the truck (z) than this; 0: it stays put
     };
     const Case cases[] = {
-        {"nothing behind the truck", [](CameraScene&) {}, false},
-        {"a wall behind the truck", [](CameraScene& s) { s.wall(); }, true},
-        {"a wall beyond the camera's place", [](CameraScene& s) { s.wall().transform().setPosition({0, 3, 9}); }, false},
+        {"nothing behind the truck", [](CameraScene&) {}, 0.0f},
+        {"a wall behind the truck", [](CameraScene& s) { s.wall(); }, 3.75f},
+        {"a wall beyond the camera's place", [](CameraScene& s) { s.wall().transform().setPosition({0, 3, 9}); }, 0.0f},
+        {"a post the view only passes beside",
+         [](CameraScene& s) {
+             GameObject& post = s.wall("Post");
+             post.transform().setPosition({0.5f, 3.0f, 4.0f});
+             post.getComponent<BoxCollider>()->size = {0.3f, 6.0f, 0.3f};
+         },
+         4.0f},
+        {"a tree's crown that only the view meets",
+         [](CameraScene& s) { s.wall("Crown").getComponent<BoxCollider>()->viewOnly = true; }, 3.75f},
         {"a body (a zombie, a crate) in the way",
          [](CameraScene& s) {
              GameObject& w = s.wall("Crate");
              RigidBody& b = w.addComponent<RigidBody>();
              b.isKinematic = true;
          },
-         false},
+         0.0f},
         {"a trigger in the way", [](CameraScene& s) { s.wall("Trigger").getComponent<BoxCollider>()->isTrigger = true; },
-         false},
+         0.0f},
     };
     for (const Case& c : cases) {
         CameraScene s;
         c.build(s);
         s.seconds(1.0);
-        if (c.pulledIn) {
-            EXPECT_LT(s.at().z, 3.75f) << c.what << ": the camera is not in front of the wall";
-            EXPECT_GT(s.at().z, 0.5f) << c.what << ": the camera came further in than the wall asks";
+        if (c.before > 0.0f) {
+            EXPECT_LT(s.at().z, c.before) << c.what << ": the camera is not in front of it";
+            EXPECT_GT(s.at().z, 0.5f) << c.what << ": the camera came further in than it asks";
             EXPECT_FALSE(s.truckHidden()) << c.what;
         } else {
             EXPECT_NEAR(s.at().z, 7.0f, 0.05f) << c.what;
@@ -84,16 +94,13 @@ TEST(FollowCameraWalls, OnlyStaticCollidersBetweenPullTheCameraIn) {
     }
 }
 
-TEST(FollowCameraWalls, AWallPullsTheCameraInSmoothlyAndLetsItBackOut) {
+TEST(FollowCameraWalls, AWallPullsTheCameraInAtOnceAndLetsItBackOutSmoothly) {
     CameraScene s;
     s.seconds(0.5);
     ASSERT_NEAR(s.at().z, 7.0f, 0.05f);
     GameObject& w = s.wall();  // a wall comes between, as when the truck reverses into a corner
     s.seconds(1.0 / 60.0);
-    EXPECT_GT(s.at().z, 3.75f) << "the camera jumped in one frame";
-    EXPECT_LT(s.at().z, 7.0f) << "the camera did not start to come in";
-    s.seconds(0.3);
-    EXPECT_LT(s.at().z, 3.75f);
+    EXPECT_LT(s.at().z, 3.75f) << "a frame with the wall between the camera and the truck";
     EXPECT_FALSE(s.truckHidden());
 
     s.engine.destroy(w);
