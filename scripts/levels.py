@@ -202,11 +202,52 @@ class Layout:
         raise SystemExit("Theme%d layout %d: no open ground left for radius %s" % (self.theme, self.index + 1, r))
 
 
+def rotated(v, degrees):
+    # The game's Euler order: roll about z, then pitch about x, then yaw about y.
+    x, y, z = v
+    pitch, yaw, roll = (math.radians(a) for a in degrees)
+    x, y = x * math.cos(roll) - y * math.sin(roll), x * math.sin(roll) + y * math.cos(roll)
+    y, z = y * math.cos(pitch) - z * math.sin(pitch), y * math.sin(pitch) + z * math.cos(pitch)
+    x, z = x * math.cos(yaw) + z * math.sin(yaw), -x * math.sin(yaw) + z * math.cos(yaw)
+    return x, y, z
+
+
+def drawn_bounds(parts):
+    # The box round every corner of every part's own box, in the prop's axes.
+    corners = []
+    for p in parts:
+        half = [v / 2 for v in p["size"]]
+        for sx in (-1, 1):
+            for sy in (-1, 1):
+                for sz in (-1, 1):
+                    c = rotated((sx * half[0], sy * half[1], sz * half[2]), p.get("rotation", [0, 0, 0]))
+                    corners.append([c[i] + p["offset"][i] for i in range(3)])
+    return [min(c[i] for c in corners) for i in range(3)], [max(c[i] for c in corners) for i in range(3)]
+
+
+def view_blocker(size, parts):
+    # Crowns, branches and eaves drawn outside the box that blocks the truck still hide it from
+    # the camera: a box round the whole drawing, which only the cameras' view meets.
+    lo, hi = drawn_bounds(parts)
+    if all(lo[i] >= b - 0.01 for i, b in enumerate([-size[0] / 2, 0, -size[2] / 2])) and \
+            all(hi[i] <= b + 0.01 for i, b in enumerate([size[0] / 2, size[1], size[2] / 2])):
+        return None
+    lo = [math.floor(v * 100) / 100 for v in lo]
+    hi = [math.ceil(v * 100) / 100 for v in hi]
+    return {"name": "View", "components": [{"type": "BoxCollider", "fields": {
+        "size": [round(hi[i] - lo[i], 2) for i in range(3)],
+        "center": [round((hi[i] + lo[i]) / 2, 3) for i in range(3)], "viewOnly": True}}]}
+
+
 def solid(name, at, size, parts, yaw=0.0, pitch=0.0):
-    return {"name": name, "position": at, "rotation": [pitch, yaw, 0],
-            "components": [{"type": "BoxCollider", "fields": {"size": size, "center": [0, size[1] / 2, 0]}},
-                           {"type": "NavMeshSurface", "fields": {"kind": 1}},
-                           {"type": "Model", "fields": {"parts": parts}}]}
+    obj = {"name": name, "position": at, "rotation": [pitch, yaw, 0],
+           "components": [{"type": "BoxCollider", "fields": {"size": size, "center": [0, size[1] / 2, 0]}},
+                          {"type": "NavMeshSurface", "fields": {"kind": 1}},
+                          {"type": "Model", "fields": {"parts": parts}}]}
+    view = view_blocker(size, parts)
+    if view:
+        obj["children"] = [view]
+    return obj
 
 
 def build_ground(lay, t):
