@@ -20,11 +20,11 @@ bool RealLevel::startServices() {
     return loader_->attach(engine, error_);
 }
 
-bool RealLevel::start(int level, int truck) {
+bool RealLevel::start(int level, int truck, const std::string& scene) {
     if (!startServices()) return false;
     engine.prefs().setInt("selectedLevel", level);
     engine.prefs().setInt("SelectedCar", truck);
-    if (!engine.loadSceneNow("Theme1")) return error_ = engine.lastLoadError(), false;
+    if (!engine.loadSceneNow(scene)) return error_ = engine.lastLoadError(), false;
     frames(1);
     if (!GameManager::instance) return error_ = "no level controller", false;
     GameManager::instance->CloseTargetPanel();
