@@ -447,6 +447,9 @@ gh::Sequence GameManager::ShowIntroPowerUP() {
     setActive(HelpPopupPage, true);
     setActive(blasterHelp, true);
     co_await gh::wait(3.0f);
+    // A page closed before the diffuse view ends the introduction: that view, with no page left
+    // to close it, would keep the truck out of sight for the rest of the level.
+    if (HelpPopupPage && !HelpPopupPage->activeSelf()) co_return;
     if (!BlasterPZCam || !DiffusePZCam) {
         closePopUp(blasterHelp.get());
         co_return;

@@ -92,6 +92,18 @@ TEST_F(Intro, DangerousZombiesSwitchFromTheBlasterToTheDiffuseView) {
     EXPECT_TRUE(s.hud->activeSelf());
 }
 
+TEST_F(Intro, ClosingTheBlasterPageBeforeTheDiffuseViewGivesTheTruckBackForGood) {
+    play(4);
+    s.seconds(6.5);
+    ASSERT_TRUE(active("blasterHelp"));
+    s.gm->closePopUp(&s.obj("blasterHelp"));
+    s.seconds(4.0);  // past the moment the diffuse view would have come up
+    EXPECT_FALSE(active("BlasterPZCam"));
+    EXPECT_FALSE(active("DiffusePZCam")) << "a help camera with no page left to close it";
+    EXPECT_FALSE(active("diffuseHelp"));
+    EXPECT_TRUE(s.hud->activeSelf());
+}
+
 TEST_F(Intro, BoosterIntroductionBesideTheCountdownOneClearsTheFlagFirst) {
     s.prefs().setInt("selectedPart", 2);
     play(2);
