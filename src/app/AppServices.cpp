@@ -11,8 +11,8 @@
 #include "platform/audio/HeadlessAudio.h"
 #include "platform/audio/SdlAudio.h"
 #include "platform/core/Engine.h"
-#include "platform/device/DesktopDevice.h"
 #include "platform/device/HeadlessDevice.h"
+#include "platform/device/WindowedDevice.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputComponents.h"
 #include "platform/nav/NavComponents.h"
@@ -47,7 +47,7 @@ void installAudio(Engine& engine, const AppOptions& options) {
 
 void installDevice(Engine& engine, const AppOptions& options) {
     if (options.headless) engine.install(ServiceSlot::Device, std::make_unique<HeadlessDevice>(engine));
-    else engine.install(ServiceSlot::Device, std::make_unique<DesktopDevice>(engine));
+    else engine.install(ServiceSlot::Device, makeWindowedDevice(engine));
 }
 
 void installAds(Engine& engine, const AppOptions& options) {

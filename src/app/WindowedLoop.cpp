@@ -7,10 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "app/AreaCommands.h"
+#include "app/FrameLoop.h"
 #include "app/FramePacer.h"
 #include "app/FrameDriver.h"
 #include "app/ScriptRunner.h"
@@ -65,17 +67,20 @@ public:
     }
 
     // The next frame's length at the player's frame-rate cap (read each frame, so a change on
-    // the settings page counts at once), after waiting for its slot.
+    // the settings page counts at once), after waiting for its slot. Where the host paces frames
+    // (a browser's frame callback) there is no slot to wait for.
     double measuredSeconds() {
         const int setting = prefs_ ? prefs_->getInt(FrameRateCapKey) : 0;
-        const int cap = FramePacer::capFor(setting, renderer_.context().vsync() && pacer_.displayPaceHolds());
+        const int cap = hostPaced_ ? 0 : FramePacer::capFor(setting, renderer_.context().vsync() && pacer_.displayPaceHolds());
         if (cap != pacer_.cap()) pacer_.setCap(cap);
         return pacer_.nextFrame();
     }
 
     // A hidden or minimised window runs no frames: it wakes a few times a second for events
-    // (a restore, a quit) and the game stands as it was. True while it idles.
+    // (a restore, a quit) and the game stands as it was. True while it idles. A host that paces
+    // the frames holds them itself while the game is out of sight.
     bool idleWhileHidden() {
+        if (hostPaced_) return false;
         const Uint32 flags = SDL_GetWindowFlags(renderer_.context().window());
         if (!(flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED))) return false;
         SDL_Event e;
@@ -208,7 +213,8 @@ private:
         switch (e.type) {
             case SDL_QUIT: closed_ = true; break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focusLost();
+                // A browser tab put in the background is hidden without always losing focus first.
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_HIDDEN) focusLost();
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -245,6 +251,7 @@ private:
     SystemPacerClock clock_;
     FramePacer pacer_{clock_};
     bool closed_ = false;
+    const bool hostPaced_ = framesPacedByHost();
 };
 
 double wallSeconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
@@ -340,17 +347,19 @@ int runWindowed(Engine& engine, const AppOptions& options, FrameDriver& driver) 
         engine.log().error(noWindowAdvice("the renderer is not installed"));
         return 2;
     }
-    WindowedLoop loop(engine, *renderer, driver);
-    if (!options.scriptPath.empty()) return runScript(engine, loop, driver, options.scriptPath, options.glApi);
+    auto loop = std::make_shared<WindowedLoop>(engine, *renderer, driver);
+    if (!options.scriptPath.empty()) return runScript(engine, *loop, driver, options.scriptPath, options.glApi);
     const int64_t frames = options.frames.value_or(-1);
-    for (int64_t n = 0; loop.running() && (frames < 0 || n < frames);) {
+    runFrameLoop(engine, [loop, frames, shot = options.screenshotPath, n = int64_t(0)]() mutable {
+        if (!loop->running() || (frames >= 0 && n >= frames)) return false;
         // With a frame count the run is reproducible: fixed frames, like headless, never idle.
-        if (frames < 0 && loop.idleWhileHidden()) continue;
+        if (frames < 0 && loop->idleWhileHidden()) return true;
         const bool last = frames >= 0 && n + 1 == frames;
-        const double seconds = frames >= 0 ? FixedFrameSeconds : loop.measuredSeconds();
-        loop.step(seconds, last ? options.screenshotPath : std::string());
+        const double seconds = frames >= 0 ? FixedFrameSeconds : loop->measuredSeconds();
+        loop->step(seconds, last ? shot : std::string());
         ++n;
-    }
+        return true;
+    });
     return 0;
 }
 

@@ -2,13 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <alsa/asoundlib.h>
 
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
+#include "platform/audio/AlsaMessagesToLog.h"
 #include "platform/core/Engine.h"
 
 namespace gh {
@@ -17,32 +16,6 @@ namespace {
 
 constexpr int OutputRate = 44100;
 constexpr size_t SilenceBytes = 4096 * 4;  // a short stretch of 16-bit stereo frames
-
-// ALSA's own messages while the device opens (a machine without a sound card gets eight of them)
-// go to the game's log instead of the terminal; the game says in one line what it does about it.
-Log* alsaLog = nullptr;
-
-void alsaToLog(const char* file, int line, const char* function, int err, const char* fmt, ...) {
-    char text[512];
-    va_list args;
-    va_start(args, fmt);
-    std::vsnprintf(text, sizeof text, fmt, args);
-    va_end(args);
-    if (alsaLog) alsaLog->info(std::string("ALSA: ") + text);
-}
-
-// Only while opening: ALSA keeps the handler, and the log goes with the engine.
-class AlsaMessagesToLog {
-public:
-    explicit AlsaMessagesToLog(Log& log) {
-        alsaLog = &log;
-        snd_lib_error_set_handler(alsaToLog);
-    }
-    ~AlsaMessagesToLog() {
-        snd_lib_error_set_handler(nullptr);
-        alsaLog = nullptr;
-    }
-};
 
 // Opens the mixer on SDL's current audio driver; the error text when it cannot.
 bool openMixer(std::string& error) {

@@ -1,6 +1,8 @@
 #include "platform/core/Log.h"
 
-#include <charconv>
+#include <cstdio>
+
+#include "platform/core/NumberText.h"
 
 namespace gh {
 
@@ -12,17 +14,8 @@ std::string toLogText(unsigned v) { return std::to_string(v); }
 std::string toLogText(unsigned long v) { return std::to_string(v); }
 std::string toLogText(std::string_view v) { return std::string(v); }
 
-std::string toLogText(float v) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
-
-std::string toLogText(double v) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
+std::string toLogText(float v) { return shortestText(v); }
+std::string toLogText(double v) { return shortestText(v); }
 
 static const char* levelName(LogLevel level) {
     switch (level) {

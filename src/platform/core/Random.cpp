@@ -1,5 +1,6 @@
 #include "platform/core/Random.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace gh {

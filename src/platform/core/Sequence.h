@@ -1,7 +1,7 @@
 #pragma once
 // Timed sequences as C++20 coroutines: co_await wait(seconds) on scaled time, or nextFrame().
 // Parameters of a sequence are copied into it, so take them by value.
-#include <coroutine>
+#include "platform/core/Coroutine.h"
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -17,13 +17,13 @@ public:
         int64_t wakeTick = 0;  // resume when scaled time reaches this
         bool waitFrame = false;
         bool stopped = false;  // stopped while its step was running: ends at its next suspension
-        Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Sequence get_return_object() { return Sequence(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Sequence() = default;
     explicit Sequence(Handle h) : h_(h) {}

@@ -3,8 +3,11 @@
 #include <SDL.h>
 
 #include "platform/device/HeadlessDevice.h"
+#include "platform/device/WindowedDevice.h"
 
 namespace gh {
+
+std::unique_ptr<Device> makeWindowedDevice(Engine& engine) { return std::make_unique<DesktopDevice>(engine); }
 
 DesktopDevice::DesktopDevice(Engine& engine, std::string opener) : Device(engine), launcher_(std::move(opener)) {}
 

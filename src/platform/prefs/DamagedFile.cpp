@@ -22,6 +22,7 @@ std::string utcStamp() {
 
 // A rename that fails with EEXIST instead of replacing what is there.
 bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to, int& err) {
+#if defined(RENAME_NOREPLACE)
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     err = errno;
     if (err != EINVAL) return false;
@@ -32,6 +33,17 @@ bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::p
     }
     ::unlink(from.c_str());
     return true;
+#else
+    // No such rename, nor hard links (a browser's file systems): look first. The game is the only
+    // writer of its folder there, so nothing comes between the look and the rename.
+    if (::access(to.c_str(), F_OK) == 0) {
+        err = EEXIST;
+        return false;
+    }
+    if (::rename(from.c_str(), to.c_str()) == 0) return true;
+    err = errno;
+    return false;
+#endif
 }
 
 std::filesystem::path withSuffix(const std::filesystem::path& p, const char* suffix) {

@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/prefs/DamagedFile.h"
 #include "platform/prefs/DataFolder.h"
+#include "platform/prefs/SavedFilesFlush.h"
 
 namespace gh {
 
@@ -347,6 +348,7 @@ bool SqlitePrefs::writeUnsaved(std::string& error) {
     ok = ok && step(commit_);
     if (ok) {
         unsaved_.clear();
+        flushSavedFiles();
         return true;
     }
     error = lastError();

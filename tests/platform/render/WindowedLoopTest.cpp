@@ -138,5 +138,26 @@ TEST(WindowedLoop, WindowEventsReachTheGame) {
     EXPECT_EQ(probe.keys, std::vector<std::string>{"Escape"});
 }
 
+// A browser tab sent to the background is hidden, often without losing focus first: either pauses.
+TEST(WindowedLoop, HiddenOrUnfocusedWindowPausesTheGame) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    for (const Uint8 event : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_HIDDEN}) {
+        Engine engine;
+        engine.install(ServiceSlot::Input, std::make_unique<Input>());
+        engine.install(ServiceSlot::Ui, std::make_unique<Ui>());
+        AppOptions options;
+        options.frames = 2;
+        ASSERT_TRUE(installWindowedRenderer(engine));
+        Probe& probe = engine.createObject("Level").addComponent<Probe>();
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        push(e);
+        FrameDriver driver(engine, options);
+        EXPECT_EQ(runWindowed(engine, options, driver), 0);
+        EXPECT_EQ(probe.pauses, 1) << "window event " << int(event);
+    }
+}
+
 }  // namespace
 }  // namespace gh

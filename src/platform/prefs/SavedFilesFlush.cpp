@@ -1,0 +1,7 @@
+#include "platform/prefs/SavedFilesFlush.h"
+
+namespace gh {
+
+void flushSavedFiles() {}
+
+}  // namespace gh
