@@ -73,6 +73,9 @@ function mountSaves() {
   FS.syncfs(true, (err) => {
     if (err) console.warn('grimhaul: the browser\'s stored progress cannot be read (' + err + '); starting with fresh progress');
     else Module.savesMounted = true;
+    if (!err && !FS.analyzePath(SaveFolder + '/progress.db').exists) {
+      console.info('grimhaul: no saved progress in this browser yet; starting fresh');
+    }
     Module.removeRunDependency('saves');
   });
 }
@@ -107,17 +110,35 @@ var Module = {
     document.body.classList.add('running');
     canvas.focus();
   },
-  onAbort: (what) => fail('The game stopped while loading or running.', String(what)),
+  onAbort: (what) => fail(/fetch|download/i.test(String(what))
+    ? 'Part of the game could not be downloaded: check the connection and reload.'
+    : 'The game stopped while loading or running.', String(what)),
   onGameEnded: () => fail('The game has ended.', 'Reload the page to play again.'),
 };
 window.Module = Module;
 
+// Browsers start sound only inside the handler of a touch's end, a click or a key: SDL's own resume
+// listens for the touch's start, which a phone does not count, and then stops listening.
+function startSoundOnFirstTouch() {
+  const events = ['touchend', 'pointerup', 'click', 'keydown'];
+  const resume = () => {
+    const audio = Module.SDL2 && Module.SDL2.audioContext;
+    if (!audio) return;
+    if (audio.state === 'suspended') audio.resume();
+    else if (audio.state === 'running') events.forEach((e) => document.removeEventListener(e, resume, true));
+  };
+  events.forEach((e) => document.addEventListener(e, resume, true));
+}
+
 function start() {
+  startSoundOnFirstTouch();
   watchOrientation();
   window.addEventListener('error', (e) => {
     const text = String(e.message || e.error || e);
     // A failed download of the game's data is thrown by its loader, outside any call of ours.
-    if (!running || /NetworkError|Not Found|failed/i.test(text)) fail('Part of the game could not be downloaded or run.', text);
+    if (!running || /NetworkError|Not Found|failed/i.test(text)) {
+      fail('Part of the game could not be downloaded: check the connection and reload.', text);
+    }
   });
   document.addEventListener('visibilitychange', () => {
     if (document.visibilityState === 'hidden') flushSaves();

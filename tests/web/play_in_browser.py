@@ -51,8 +51,15 @@ def to_level_one(session):
     p.wait_for("expect active MainPage true", 10, "the main page")
     time.sleep(0.5)
     b.screenshot("2-menu")
+    sound = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'no audio context'"
+    before = b.evaluate(sound)
     p.tap("MainPage/PlayButton")
     p.wait_for("expect active GaragePage true", 10, "the garage after PLAY")
+    # Browsers hold sound back until the player first touches the page.
+    after = b.evaluate(sound)
+    if after != "running":
+        raise Failure("sound is %s after the first touch (before it: %s)" % (after, before))
+    print("sound: %s before the first touch, %s after it" % (before, after))
     time.sleep(0.5)
     b.screenshot("3-garage")
     p.tap("GaragePage/SelectButton")

@@ -41,7 +41,7 @@ def serve(folder):
 class Browser:
     """Headless chromium driven through its DevTools protocol over a pipe (no network port)."""
 
-    def __init__(self, chromium, profile, log):
+    def __init__(self, chromium, profile, log, extra_args=()):
         self.log = log
         to_browser_r, self.to_browser = os.pipe()
         self.from_browser, from_browser_w = os.pipe()
@@ -52,8 +52,8 @@ class Browser:
 
         args = [chromium, "--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                "--no-first-run", "--no-default-browser-check", "--autoplay-policy=no-user-gesture-required",
-                "--user-data-dir=" + profile, "--remote-debugging-pipe"]
+                "--no-first-run", "--no-default-browser-check", "--user-data-dir=" + profile,
+                "--remote-debugging-pipe"] + list(extra_args)
         if os.geteuid() == 0:
             args.append("--no-sandbox")
         self.proc = subprocess.Popen(args, preexec_fn=pipes, close_fds=False, stdout=subprocess.DEVNULL,
@@ -193,11 +193,11 @@ def find_chromium():
 class Session:
     """The site served, a fresh browser profile, and the page open at the given screen."""
 
-    def __init__(self, site, out, chromium, metrics=PHONE):
+    def __init__(self, site, out, chromium, metrics=PHONE, extra_args=()):
         self.server = serve(site)
         self.url = "http://127.0.0.1:%d/index.html" % self.server.server_address[1]
         self.profile = tempfile.mkdtemp(prefix="grimhaul-chromium-")
-        self.browser = Browser(chromium, self.profile, out)
+        self.browser = Browser(chromium, self.profile, out, extra_args)
         self.out = out
         self.browser.open_page()
         self.set_screen(metrics)
@@ -209,6 +209,16 @@ class Session:
 
     def load(self, reload=False):
         """Opens (or reloads) the page and waits for the game to run; a page showing an error fails."""
+        if self.open(reload) == "failed":
+            self.browser.screenshot("failed")
+            raise Failure("the page shows an error: " + self.error_text())
+
+    def error_text(self):
+        return self.browser.evaluate("document.getElementById('error').innerText")
+
+    def open(self, reload=False):
+        """Opens (or reloads) the page; "running" once the game runs, or "failed" when the page
+        shows its error instead."""
         b = self.browser
         b.call("Page.reload" if reload else "Page.navigate", {} if reload else {"url": self.url})
         time.sleep(0.5)
@@ -219,9 +229,7 @@ class Session:
             if time.time() > deadline:
                 raise Failure("the game did not start in 120 s; console:\n" + "\n".join(b.console[-15:]))
             time.sleep(0.25)
-        if b.evaluate(state) == "failed":
-            b.screenshot("failed")
-            raise Failure("the page shows an error: " + b.evaluate("document.getElementById('error').innerText"))
+        return b.evaluate(state)
 
     def close(self):
         with open(os.path.join(self.out, "console.log"), "w") as f:
