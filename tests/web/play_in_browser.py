@@ -11,7 +11,7 @@ import os
 import sys
 import time
 
-from webpage import Failure, Session, find_chromium
+from webpage import PHONE, PORTRAIT, Failure, Session, find_chromium
 
 SKIP = 77
 
@@ -74,6 +74,16 @@ def to_level_one(session):
     p.tap("GameManager/TargetPanel/CloseButton")
     p.wait_for("expect active GameManager/TargetPanel false", 10, "the briefing closed")
     b.screenshot("6-level")
+    # Held upright, the phone asks to be turned and the level pauses; turned back, resume goes on.
+    session.set_screen(PORTRAIT)
+    p.wait_for("expect active GameManager/PausePanel true", 10, "the pause on turning the phone upright")
+    if not b.evaluate("document.body.classList.contains('portrait')"):
+        raise Failure("the upright phone is not asked to turn")
+    b.screenshot("6-portrait")
+    session.set_screen(PHONE)
+    time.sleep(0.5)
+    p.tap("GameManager/PausePanel/ResumeButton")
+    p.wait_for("expect active GameManager/PausePanel false", 10, "the level resumed")
 
 
 def hold(player, finger, button):

@@ -13,8 +13,11 @@ import tempfile
 import threading
 import time
 
+# A phone of 2400x1080 pixels at pixel ratio 3, held sideways and upright.
 PHONE = {"width": 800, "height": 360, "deviceScaleFactor": 3, "mobile": True,
          "screenOrientation": {"type": "landscapePrimary", "angle": 90}}
+PORTRAIT = {"width": 360, "height": 800, "deviceScaleFactor": 3, "mobile": True,
+            "screenOrientation": {"type": "portraitPrimary", "angle": 0}}
 
 
 class Failure(Exception):
