@@ -10,9 +10,7 @@ import shutil
 import sys
 import tempfile
 
-from webpage import Failure, Session, find_chromium
-
-SKIP = 77
+from webpage import Failure, Session, run_test
 
 # name, browser switches, site file left out, words the error page must say
 ERROR_PAGES = [
@@ -88,25 +86,11 @@ def damaged_store(site, out, chromium):
         session.close()
 
 
-def main():
-    site, out = sys.argv[1], sys.argv[2]
-    chromium = find_chromium()
-    if not chromium:
-        print("skipped: chromium is not installed (scripts/deps installs it)")
-        return SKIP
-    if not os.path.isfile(os.path.join(site, "grimhaul.wasm")):
-        print("skipped: no web build in %s (make it with scripts/web)" % site)
-        return SKIP
-    os.makedirs(out, exist_ok=True)
-    try:
-        for case in ERROR_PAGES:
-            error_page(site, out, chromium, *case)
-        damaged_store(site, out, chromium)
-    except Failure as e:
-        print("FAILED:", e)
-        return 1
-    return 0
+def all_cases(site, out, chromium):
+    for case in ERROR_PAGES:
+        error_page(site, out, chromium, *case)
+    damaged_store(site, out, chromium)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_test(all_cases))

@@ -7,13 +7,10 @@ reloaded and the progress must still be there. Screenshots of each step go to th
     play_in_browser.py SITE_FOLDER OUTPUT_FOLDER
 Exit 77 (skipped) when chromium or the web build is missing."""
 import math
-import os
 import sys
 import time
 
-from webpage import PHONE, PORTRAIT, Failure, Session, find_chromium
-
-SKIP = 77
+from webpage import PHONE, PORTRAIT, Failure, Session, run_test
 
 
 def bearing(player, truck, target):
@@ -168,23 +165,5 @@ def play(site, out, chromium):
         session.close()
 
 
-def main():
-    site, out = sys.argv[1], sys.argv[2]
-    chromium = find_chromium()
-    if not chromium:
-        print("skipped: chromium is not installed (scripts/deps installs it)")
-        return SKIP
-    if not os.path.isfile(os.path.join(site, "grimhaul.wasm")):
-        print("skipped: no web build in %s (make it with scripts/web)" % site)
-        return SKIP
-    os.makedirs(out, exist_ok=True)
-    try:
-        play(site, out, chromium)
-    except Failure as e:
-        print("FAILED:", e)
-        return 1
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_test(play))

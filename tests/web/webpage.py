@@ -9,6 +9,7 @@ import os
 import shutil
 import socketserver
 import subprocess
+import sys
 import tempfile
 import threading
 import time
@@ -240,3 +241,26 @@ class Session:
         self.browser.close()
         self.server.shutdown()
         shutil.rmtree(self.profile, ignore_errors=True)
+
+
+SKIP = 77
+
+
+def run_test(body):
+    """A browser test's main: body(site, out, chromium) with SITE_FOLDER OUTPUT_FOLDER from the
+    command line; exit 77 (skipped) without chromium or a web build, 1 on a Failure."""
+    site, out = sys.argv[1], sys.argv[2]
+    chromium = find_chromium()
+    if not chromium:
+        print("skipped: chromium is not installed (scripts/deps installs it)")
+        return SKIP
+    if not os.path.isfile(os.path.join(site, "grimhaul.wasm")):
+        print("skipped: no web build in %s (make it with scripts/web)" % site)
+        return SKIP
+    os.makedirs(out, exist_ok=True)
+    try:
+        body(site, out, chromium)
+    except Failure as e:
+        print("FAILED:", e)
+        return 1
+    return 0

@@ -66,14 +66,19 @@ SDL_Event mouse(Uint32 type, int x, int y) {
     return e;
 }
 
-TEST(WindowedLoop, WindowEventsReachTheGame) {
+// The services a window feeds, and the window itself on SDL's offscreen driver.
+void openOffscreenWindow(Engine& engine) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    Engine engine;
     engine.install(ServiceSlot::Input, std::make_unique<Input>());
     engine.install(ServiceSlot::Ui, std::make_unique<Ui>());
+    ASSERT_TRUE(installWindowedRenderer(engine));
+}
+
+TEST(WindowedLoop, WindowEventsReachTheGame) {
+    Engine engine;
+    ASSERT_NO_FATAL_FAILURE(openOffscreenWindow(engine));
     AppOptions options;
     options.frames = 3;
-    ASSERT_TRUE(installWindowedRenderer(engine));
 
     GameObject& level = engine.createObject("Level");
     Probe& probe = level.addComponent<Probe>();
@@ -140,14 +145,11 @@ TEST(WindowedLoop, WindowEventsReachTheGame) {
 
 // A browser tab sent to the background is hidden, often without losing focus first: either pauses.
 TEST(WindowedLoop, HiddenOrUnfocusedWindowPausesTheGame) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
     for (const Uint8 event : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_HIDDEN}) {
         Engine engine;
-        engine.install(ServiceSlot::Input, std::make_unique<Input>());
-        engine.install(ServiceSlot::Ui, std::make_unique<Ui>());
+        ASSERT_NO_FATAL_FAILURE(openOffscreenWindow(engine));
         AppOptions options;
         options.frames = 2;
-        ASSERT_TRUE(installWindowedRenderer(engine));
         Probe& probe = engine.createObject("Level").addComponent<Probe>();
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
