@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "TestGame.h"
 #include "app/AppServices.h"
 #include "platform/core/Engine.h"
 #include "platform/data/SceneLoader.h"
@@ -39,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     write(assets() / "prefabs" / "Fuzz.json", text);
     for (const char* scene : {"Fuzz", "Instance"}) {
         gh::Engine engine;
-        engine.log().toStderr(false);
-        gh::registerAllComponents(engine.registry());
+        gh::test::setUpEngine(engine, {});
+        gh::test::setUpGame(engine);
         gh::SceneLoader loader(assets().string());
         std::string error;
         // Built and dropped without awake or start: the loader is under test, not the game's components.

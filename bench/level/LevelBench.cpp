@@ -8,12 +8,13 @@
 #include <memory>
 #include <vector>
 
+#include "TestEngine.h"
 #include "app/AppServices.h"
 #include "level/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/nav/Navigation.h"
-#include "platform/prefs/MemoryPrefs.h"
+#include "platform/prefs/Prefs.h"
 #include "support/AllocationCounter.h"
 #include "truck/PlayerController.h"
 #include "zombies/PushedBody.h"
@@ -34,7 +35,7 @@ public:
         options.headless = true;
         options.dataDir = (std::filesystem::temp_directory_path() / "grimhaul-level-bench").string();
         if (!gh::installServices(e, options)) return error = "no services", false;
-        e.install(gh::ServiceSlot::Prefs, std::make_unique<gh::MemoryPrefs>());
+        gh::test::setUpEngine(e, {gh::ServiceSlot::Prefs});
         if (!loader.attach(e, error)) return false;
         e.prefs().setInt("selectedLevel", 14);
         e.prefs().setInt("SelectedCar", 1);

@@ -11,6 +11,7 @@
 
 #include "GameScreen.h"
 #include "RenderTestScene.h"
+#include "TestEngine.h"
 #include "app/AppOptions.h"
 #include "app/AppServices.h"
 #include "platform/core/Engine.h"
@@ -70,7 +71,7 @@ void runFrames(benchmark::State& state, Engine& engine, Renderer& renderer, cons
 // A busy level: the truck, 40 walking zombies with health bars, fire and sparks, a HUD label.
 void BM_LevelView1280x720(benchmark::State& state) {
     Engine engine;
-    engine.install(ServiceSlot::Ui, std::make_unique<Ui>());
+    gh::test::setUpEngine(engine, {gh::ServiceSlot::Ui});
     const GlApi api = apiArg(state, 1);
     state.SetLabel(apiName(api));
     auto owned = openRenderer(state, api);

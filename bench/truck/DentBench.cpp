@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "RealTruck.h"
+#include "TestEngine.h"
 #include "app/AppServices.h"
 #include "level/GameManager.h"
 #include "zombies/EnemyZombie.h"
@@ -56,7 +57,7 @@ void BM_FrameWithFiveDeformZombies(benchmark::State& state) {
     options.headless = true;
     options.dataDir = (std::filesystem::temp_directory_path() / "grimhaul-dent-bench").string();
     if (!gh::installServices(e, options)) return state.SkipWithError("no services");
-    e.install(gh::ServiceSlot::Prefs, std::make_unique<gh::MemoryPrefs>());
+    gh::test::setUpEngine(e, {gh::ServiceSlot::Prefs});
     gh::SceneLoader loader{GH_ASSETS_DIR};
     std::string error;
     if (!loader.attach(e, error)) return state.SkipWithError(error.c_str());

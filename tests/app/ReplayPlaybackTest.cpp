@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "TestEngine.h"
 #include "UiTestScene.h"
 #include "app/ReplayPlayer.h"
 #include "app/ReplayRecorder.h"
-#include "platform/prefs/MemoryPrefs.h"
+#include "platform/prefs/Prefs.h"
 
 using namespace gh;
 using namespace gh::test;
@@ -27,7 +28,7 @@ struct PressScene : UiScene {
     InputWatcher* watcher = nullptr;
     Button* right = nullptr;
     PressScene() {
-        engine.install(ServiceSlot::Prefs, std::make_unique<MemoryPrefs>());
+        gh::test::setUpEngine(engine, {gh::ServiceSlot::Prefs});
         GameObject& hud = canvas("HUD");
         button("Left", hud, {-300, 0}, {100, 100}).gameObject().name = "Go";
         right = &button("Right", hud, {300, 0}, {100, 100});

@@ -2,12 +2,13 @@
 
 #include <functional>
 
+#include "TestEngine.h"
 #include "app/StateHash.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/prefs/MemoryPrefs.h"
+#include "platform/prefs/Prefs.h"
 
 using namespace gh;
 
@@ -35,9 +36,7 @@ struct HashScene {
     RigidBody* body = nullptr;
     Counters* counters = nullptr;
     HashScene() {
-        engine.log().toStderr(false);
-        engine.install(ServiceSlot::Prefs, std::make_unique<MemoryPrefs>());
-        engine.install(ServiceSlot::Physics, std::make_unique<Physics>());
+        gh::test::setUpEngine(engine, {gh::ServiceSlot::Prefs, gh::ServiceSlot::Physics});
         truck = &engine.createObject("Truck");
         truck->addComponent<BoxCollider>();
         body = &truck->addComponent<RigidBody>();

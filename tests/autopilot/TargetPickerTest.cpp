@@ -2,9 +2,10 @@
 
 #include <memory>
 
+#include "TestEngine.h"
 #include "autopilot/TargetPicker.h"
 #include "platform/core/Engine.h"
-#include "platform/prefs/MemoryPrefs.h"
+#include "platform/prefs/Prefs.h"
 #include "truck/PlayerController.h"
 #include "zombies/PowerUpZombie.h"
 #include "zombies/ZombieMovement.h"
@@ -17,8 +18,7 @@ struct Field {
     Engine engine;
     PlayerController* player = nullptr;
     Field() {
-        engine.log().toStderr(false);
-        engine.install(ServiceSlot::Prefs, std::make_unique<MemoryPrefs>());
+        gh::test::setUpEngine(engine, {gh::ServiceSlot::Prefs});
         player = &engine.createObject("Truck").addComponent<PlayerController>();
         PlayerController::instance = player;
         player->maxhealth = player->health = 100.0f;

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "TestEngine.h"
 #include "app/AreaCommands.h"
 #include "app/ScriptRunner.h"
 #include "platform/anim/Animator.h"
@@ -47,9 +48,7 @@ protected:
         }
     }
     void SetUp() override {
-        e.log().toStderr(false);
-        e.install(ServiceSlot::Physics, std::make_unique<Physics>());
-        e.install(ServiceSlot::Nav, std::make_unique<Navigation>());
+        gh::test::setUpEngine(e, {gh::ServiceSlot::Physics, gh::ServiceSlot::Nav});
         addCoreCommands(runner);
         addSceneCommands(runner);
         GameObject& ground = e.createObject("Ground");

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "TestEngine.h"
 #include "app/AppServices.h"
 #include "platform/core/Engine.h"
 #include "platform/data/SceneLoader.h"
@@ -18,7 +19,7 @@ inline void startHeadless(gh::Engine& e, gh::SceneLoader& loader, const std::str
     options.headless = true;
     options.dataDir = (std::filesystem::temp_directory_path() / folder).string();
     ASSERT_TRUE(gh::installServices(e, options));
-    e.install(gh::ServiceSlot::Prefs, std::make_unique<gh::MemoryPrefs>());
+    gh::test::setUpEngine(e, {gh::ServiceSlot::Prefs});
     std::string error;
     ASSERT_TRUE(loader.attach(e, error)) << error;
 }

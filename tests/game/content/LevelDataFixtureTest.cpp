@@ -5,14 +5,12 @@
 #include <vector>
 
 #include "LevelData.h"
-#include "level/LevelComponents.h"
+#include "TestGame.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/data/SceneLoader.h"
-#include "platform/nav/NavComponents.h"
 #include "platform/nav/Navigation.h"
-#include "platform/prefs/MemoryPrefs.h"
 
 namespace {
 
@@ -59,11 +57,8 @@ TEST(LevelData, NamesEveryObjectThatKeepsALevelFromBeingWon) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         gh::Engine e;
-        e.log().toStderr(false);
-        e.install(gh::ServiceSlot::Prefs, std::make_unique<gh::MemoryPrefs>());
-        e.install(gh::ServiceSlot::Nav, std::make_unique<gh::Navigation>());
-        registerLevelComponents(e.registry());
-        gh::registerNavComponents(e.registry());
+        gh::test::setUpEngine(e, {gh::ServiceSlot::Prefs, gh::ServiceSlot::Nav});
+        gh::test::setUpGame(e);
         e.registry().add<FixtureZombie>();
         e.registry().add<FixtureSpawner>();
         gh::SceneLoader loader{GH_CONTENT_FIXTURES};

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "TestEngine.h"
 #include "platform/core/Engine.h"
 #include "platform/device/HeadlessDevice.h"
 #include "platform/prefs/MemoryPrefs.h"
@@ -13,10 +14,7 @@ class FrontScene {
 public:
     explicit FrontScene(std::vector<std::string> build = {"Splash", "Menu", "Loading", "Theme1", "LevelComplete",
                                                           "LevelFail"}) {
-        engine.log().toStderr(false);
-        engine.install(gh::ServiceSlot::Prefs, std::make_unique<gh::MemoryPrefs>());
-        engine.install(gh::ServiceSlot::Tweens, std::make_unique<gh::Tweens>());
-        engine.install(gh::ServiceSlot::Device, std::make_unique<gh::HeadlessDevice>(engine));
+        gh::test::setUpEngine(engine, {gh::ServiceSlot::Prefs, gh::ServiceSlot::Tweens, gh::ServiceSlot::Device});
         engine.scenes().setBuildList(std::move(build));
         engine.scenes().setLoader([this](gh::Engine&, const std::string& scene, std::string&) {
             loaded = scene;

@@ -2,20 +2,20 @@
 
 #include <memory>
 
+#include "TestGame.h"
 #include "common/LevelHandOff.h"
 #include "common/LevelStart.h"
 #include "platform/core/Engine.h"
-#include "platform/prefs/MemoryPrefs.h"
+#include "platform/prefs/Prefs.h"
 
 namespace {
 
 class LevelStartTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine.log().toStderr(false);
-        engine.install(gh::ServiceSlot::Prefs, std::make_unique<gh::MemoryPrefs>());
+        gh::test::setUpEngine(engine, {gh::ServiceSlot::Prefs});
+        gh::test::resetGameStatics();
         engine.scenes().setBuildList({"Splash", "Menu", "Loading", "Theme6"});
-        LevelHandOff::LevelToGo.clear();
     }
     gh::Engine engine;
 };

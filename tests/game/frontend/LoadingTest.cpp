@@ -4,6 +4,7 @@
 #include <map>
 
 #include "FrontScene.h"
+#include "TestGame.h"
 #include "common/LevelHandOff.h"
 #include "frontend/Loading.h"
 #include "platform/ui/Image.h"
@@ -16,7 +17,7 @@ namespace {
 class LoadingTest : public ::testing::Test {
 protected:
     void SetUp() override { LevelHandOff::LevelToGo = "Theme1"; }
-    void TearDown() override { LevelHandOff::LevelToGo.clear(); }
+    void TearDown() override { gh::test::resetGameStatics(); }
 
     void build() {
         gh::Engine& e = scene.engine;
@@ -153,7 +154,7 @@ TEST(LoadingTarget, NothingToOpenGoesBackToTheMenu) {
         scene.frames(1);
         EXPECT_EQ(scene.loaded, c.opened) << "LevelToGo \"" << c.levelToGo << "\"";
     }
-    LevelHandOff::LevelToGo.clear();
+    gh::test::resetGameStatics();
 }
 
 TEST_F(LoadingTest, MissingReferencesStopQuietly) {

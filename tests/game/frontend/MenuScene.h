@@ -6,58 +6,33 @@
 #include <memory>
 #include <string>
 
+#include "TestGame.h"
 #include "common/LevelHandOff.h"
 #include "frontend/CarSelection.h"
-#include "frontend/FrontendComponents.h"
 #include "frontend/Menu.h"
 #include "frontend/levelselection.h"
-#include "platform/anim/AnimComponents.h"
-#include "platform/audio/AudioComponents.h"
 #include "platform/audio/HeadlessAudio.h"
 #include "platform/core/Engine.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/device/HeadlessDevice.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputComponents.h"
 #include "platform/prefs/MemoryPrefs.h"
-#include "platform/render/RenderComponents.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Ui.h"
-#include "platform/ui/UiComponents.h"
-#include "services/ServicesComponents.h"
 #include "services/SoundManager.h"
-#include "truck/TruckComponents.h"
 
 class MenuScene : public ::testing::Test {
 public:
     void SetUp() override {
-        e.log().toStderr(false);
-        e.install(gh::ServiceSlot::Prefs, std::make_unique<gh::MemoryPrefs>());
-        e.install(gh::ServiceSlot::Input, std::make_unique<gh::Input>());
-        e.install(gh::ServiceSlot::Ui, std::make_unique<gh::Ui>());
-        e.install(gh::ServiceSlot::Tweens, std::make_unique<gh::Tweens>());
-        e.install(gh::ServiceSlot::Audio, std::make_unique<gh::HeadlessAudio>(e));
-        e.install(gh::ServiceSlot::Device, std::make_unique<gh::HeadlessDevice>(e));
-        gh::ComponentRegistry& r = e.registry();
-        registerFrontendComponents(r);
-        registerTruckComponents(r);
-        registerServicesComponents(r);
-        gh::registerUiComponents(r);
-        gh::registerInputComponents(r);
-        gh::registerRenderComponents(r);
-        gh::registerAudioComponents(r);
-        gh::registerAnimComponents(r);
+        gh::test::setUpEngine(e, {gh::ServiceSlot::Prefs, gh::ServiceSlot::Input, gh::ServiceSlot::Ui,
+                                  gh::ServiceSlot::Tweens, gh::ServiceSlot::Audio, gh::ServiceSlot::Device});
+        gh::test::setUpGame(e);
         std::string error;
         ASSERT_TRUE(loader.attach(e, error)) << error;
-        LevelHandOff::Gonextlevel = false;
-        LevelHandOff::LevelToGo.clear();
     }
-    void TearDown() override {
-        SoundManager::instance = nullptr;
-        LevelHandOff::Gonextlevel = false;
-        LevelHandOff::LevelToGo.clear();
-    }
+    void TearDown() override { gh::test::resetGameStatics(); }
 
     void open() {
         ASSERT_TRUE(e.loadSceneNow("Menu")) << e.lastLoadError();

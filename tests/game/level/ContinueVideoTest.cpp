@@ -2,6 +2,7 @@
 
 #include "../../platform/prefs/TempFolder.h"
 #include "../services/ServiceScene.h"
+#include "TestEngine.h"
 #include "app/AppServices.h"
 #include "level/GameManager.h"
 #include "platform/data/SceneLoader.h"
@@ -21,7 +22,7 @@ protected:
         options.headless = true;
         options.dataDir = folder.path().string();
         ASSERT_TRUE(gh::installServices(e, options));
-        e.install(gh::ServiceSlot::Prefs, std::make_unique<gh::MemoryPrefs>());
+        gh::test::setUpEngine(e, {gh::ServiceSlot::Prefs});
         auto recorder = std::make_unique<RecordingAds>(e);
         ads = recorder.get();
         e.install(gh::ServiceSlot::Ads, std::move(recorder));

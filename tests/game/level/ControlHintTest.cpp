@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "TestEngine.h"
 #include "level/ControlHint.h"
 #include "platform/core/Engine.h"
 #include "platform/input/ControlMap.h"
@@ -14,8 +15,7 @@ namespace {
 class Hint : public ::testing::Test {
 protected:
     Hint() {
-        e.log().toStderr(false);
-        e.install(gh::ServiceSlot::Input, std::make_unique<gh::Input>());
+        gh::test::setUpEngine(e, {gh::ServiceSlot::Input});
         page = &e.createObject("AccelHelp");
         page->setActive(false);
         gh::GameObject& words = e.createObject("Text");

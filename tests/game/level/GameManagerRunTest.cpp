@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "LevelScene.h"
-#include "platform/prefs/MemoryPrefs.h"
+#include "TestEngine.h"
+#include "platform/prefs/Prefs.h"
 
 namespace {
 
@@ -279,8 +280,7 @@ TEST_F(Run, CoinsAndKillsOnTheHud) {
 
 TEST(BareLevel, AControllerWithNoSceneReferencesRunsToItsResult) {
     gh::Engine e;
-    e.log().toStderr(false);
-    e.install(gh::ServiceSlot::Prefs, std::make_unique<gh::MemoryPrefs>());
+    gh::test::setUpEngine(e, {gh::ServiceSlot::Prefs});
     e.scenes().setBuildList({"Theme1", "LevelComplete"});
     std::string loaded;
     e.scenes().setLoader([&loaded](gh::Engine&, const std::string& scene, std::string&) {

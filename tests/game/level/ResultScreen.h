@@ -6,33 +6,18 @@
 #include <string>
 
 #include "../services/ServiceScene.h"
+#include "TestGame.h"
 #include "common/LevelHandOff.h"
-#include "frontend/FrontendComponents.h"
-#include "level/LevelComponents.h"
-#include "platform/ads/AdsComponents.h"
-#include "platform/audio/AudioComponents.h"
 #include "platform/data/SceneLoader.h"
-#include "platform/render/RenderComponents.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Ui.h"
-#include "platform/ui/UiComponents.h"
-#include "services/ServicesComponents.h"
-#include "truck/TruckComponents.h"
 
 class ResultScreen : public ServiceScene {
 public:
     ResultScreen() {
-        engine.install(gh::ServiceSlot::Ui, std::make_unique<gh::Ui>());
-        gh::ComponentRegistry& r = engine.registry();
-        registerFrontendComponents(r);
-        registerLevelComponents(r);
-        registerServicesComponents(r);
-        registerTruckComponents(r);  // the menu's turntable
-        gh::registerAudioComponents(r);
-        gh::registerAdsComponents(r);
-        gh::registerUiComponents(r);
-        gh::registerRenderComponents(r);
+        gh::test::setUpEngine(engine, {gh::ServiceSlot::Ui});
+        gh::test::setUpGame(engine);
         std::string error;
         attached = loader.attach(engine, error);
         EXPECT_TRUE(attached) << error;
@@ -40,10 +25,7 @@ public:
     }
 
     // The hand-over values live until the game ends: each test starts from a fresh launch.
-    ~ResultScreen() {
-        LevelHandOff::LevelToGo.clear();
-        LevelHandOff::Gonextlevel = false;
-    }
+    ~ResultScreen() { gh::test::resetGameStatics(); }
 
     void open(const std::string& scene) { ASSERT_TRUE(engine.loadSceneNow(scene)) << engine.lastLoadError(); }
     gh::GameObject& obj(const std::string& path) {

@@ -4,33 +4,20 @@
 #include <memory>
 #include <set>
 
+#include "TestGame.h"
 #include "common/VehicleController.h"
-#include "frontend/FrontendComponents.h"
 #include "level/GameManager.h"
-#include "level/LevelComponents.h"
-#include "platform/ads/AdsComponents.h"
-#include "platform/anim/AnimComponents.h"
-#include "platform/audio/AudioComponents.h"
 #include "platform/core/Engine.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputComponents.h"
-#include "platform/nav/NavComponents.h"
 #include "platform/nav/Navigation.h"
 #include "platform/physics/Physics.h"
-#include "platform/physics/PhysicsComponents.h"
-#include "platform/prefs/MemoryPrefs.h"
-#include "platform/render/RenderComponents.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Ui.h"
-#include "platform/ui/UiComponents.h"
 #include "platform/vehicle/Vehicle.h"
-#include "platform/vehicle/VehicleComponents.h"
-#include "services/ServicesComponents.h"
 #include "truck/PlayerController.h"
-#include "truck/TruckComponents.h"
-#include "zombies/ZombieComponents.h"
 
 namespace {
 
@@ -50,29 +37,9 @@ protected:
 class ThemeScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        e.log().toStderr(false);
-        e.install(gh::ServiceSlot::Prefs, std::make_unique<gh::MemoryPrefs>());
-        e.install(gh::ServiceSlot::Input, std::make_unique<gh::Input>());
-        e.install(gh::ServiceSlot::Ui, std::make_unique<gh::Ui>());
-        e.install(gh::ServiceSlot::Tweens, std::make_unique<gh::Tweens>());
-        e.install(gh::ServiceSlot::Physics, std::make_unique<gh::Physics>());
-        e.install(gh::ServiceSlot::Nav, std::make_unique<gh::Navigation>());
-        gh::ComponentRegistry& r = e.registry();
-        registerFrontendComponents(r);
-        registerLevelComponents(r);
-        registerTruckComponents(r);
-        registerServicesComponents(r);
-        gh::registerAudioComponents(r);
-        gh::registerAdsComponents(r);
-        registerZombieComponents(r);
-        gh::registerNavComponents(r);
-        gh::registerAnimComponents(r);
-        gh::registerPhysicsComponents(r);
-        gh::registerVehicleComponents(r);
-        gh::registerUiComponents(r);
-        gh::registerInputComponents(r);
-        gh::registerRenderComponents(r);
-        gh::registerAudioComponents(r);
+        gh::test::setUpEngine(e, {gh::ServiceSlot::Prefs, gh::ServiceSlot::Input, gh::ServiceSlot::Ui,
+                                  gh::ServiceSlot::Tweens, gh::ServiceSlot::Physics, gh::ServiceSlot::Nav});
+        gh::test::setUpGame(e);
         std::string error;
         ASSERT_TRUE(loader.attach(e, error)) << error;
     }

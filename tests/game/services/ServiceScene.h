@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "TestEngine.h"
 #include "platform/ads/AdService.h"
 #include "platform/audio/HeadlessAudio.h"
 #include "platform/core/Engine.h"
@@ -60,9 +61,7 @@ public:
     explicit ServiceScene(std::unique_ptr<gh::Prefs> prefs = std::make_unique<gh::MemoryPrefs>()) {
         engine.log().toStderr(false);
         engine.install(gh::ServiceSlot::Prefs, std::move(prefs));
-        engine.install(gh::ServiceSlot::Audio, std::make_unique<gh::HeadlessAudio>(engine));
-        engine.install(gh::ServiceSlot::Device, std::make_unique<gh::HeadlessDevice>(engine));
-        engine.install(gh::ServiceSlot::Tweens, std::make_unique<gh::Tweens>());
+        gh::test::setUpEngine(engine, {gh::ServiceSlot::Audio, gh::ServiceSlot::Device, gh::ServiceSlot::Tweens});
         auto recorder = std::make_unique<RecordingAds>(engine);
         ads = recorder.get();
         engine.install(gh::ServiceSlot::Ads, std::move(recorder));

@@ -2,19 +2,16 @@
 
 #include <algorithm>
 
+#include "TestEngine.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
-#include "platform/prefs/MemoryPrefs.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tweens.h"
 
 LevelScene::LevelScene() {
-    engine.log().toStderr(false);
-    engine.install(gh::ServiceSlot::Prefs, std::make_unique<gh::MemoryPrefs>());
-    engine.install(gh::ServiceSlot::Input, std::make_unique<gh::Input>());
-    engine.install(gh::ServiceSlot::Tweens, std::make_unique<gh::Tweens>());
-    engine.install(gh::ServiceSlot::Physics, std::make_unique<gh::Physics>());
+    gh::test::setUpEngine(engine, {gh::ServiceSlot::Prefs, gh::ServiceSlot::Input, gh::ServiceSlot::Tweens,
+                                   gh::ServiceSlot::Physics});
     engine.scenes().setBuildList({"Splash", "Menu", "Loading", "Theme1", "LevelComplete", "LevelFail"});
     // A load only records its name: the test looks at what the level asked for.
     engine.scenes().setLoader([this](gh::Engine&, const std::string& scene, std::string&) {

@@ -6,41 +6,27 @@
 #include <memory>
 #include <string>
 
+#include "TestGame.h"
 #include "common/VehicleController.h"
-#include "level/LevelComponents.h"
-#include "platform/audio/AudioComponents.h"
 #include "platform/audio/HeadlessAudio.h"
 #include "platform/core/Engine.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
-#include "platform/physics/PhysicsComponents.h"
 #include "platform/physics/PlaneCollider.h"
 #include "platform/prefs/MemoryPrefs.h"
-#include "platform/render/RenderComponents.h"
 #include "platform/vehicle/Vehicle.h"
-#include "platform/vehicle/VehicleComponents.h"
 #include "truck/PlayerController.h"
-#include "truck/TruckComponents.h"
 
 struct TruckWorld {
     static constexpr int64_t FrameTicks = gh::Time::TicksPerSecond / 60;
 
     TruckWorld() {
-        e.log().toStderr(false);
-        e.install(gh::ServiceSlot::Prefs, std::make_unique<gh::MemoryPrefs>());
-        e.install(gh::ServiceSlot::Input, std::make_unique<gh::Input>());
-        e.install(gh::ServiceSlot::Physics, std::make_unique<gh::Physics>());
+        gh::test::setUpEngine(e, {gh::ServiceSlot::Prefs, gh::ServiceSlot::Input, gh::ServiceSlot::Physics});
         auto a = std::make_unique<gh::HeadlessAudio>(e);
         audio = a.get();
         e.install(gh::ServiceSlot::Audio, std::move(a));
-        gh::ComponentRegistry& r = e.registry();
-        registerLevelComponents(r);
-        registerTruckComponents(r);
-        gh::registerPhysicsComponents(r);
-        gh::registerVehicleComponents(r);
-        gh::registerRenderComponents(r);
-        gh::registerAudioComponents(r);
+        gh::test::setUpGame(e);
         std::string error;
         attached = loader.attach(e, error);
         e.createObject("Ground").addComponent<gh::PlaneCollider>();

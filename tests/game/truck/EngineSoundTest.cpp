@@ -5,9 +5,9 @@
 #include <string>
 
 #include "../../platform/vehicle/TruckFixture.h"
+#include "TestEngine.h"
 #include "common/VehicleController.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/HeadlessAudio.h"
 #include "truck/EngineSound.h"
 
 namespace {
@@ -16,7 +16,7 @@ namespace {
 class EngineSoundTest : public gh::test::TruckFixture {
 protected:
     void SetUp() override {
-        engine.install(gh::ServiceSlot::Audio, std::make_unique<gh::HeadlessAudio>(engine));
+        gh::test::setUpEngine(engine, {gh::ServiceSlot::Audio});
         truck.gameObject().addComponent<VehicleController>();
         gh::GameObject& heard = engine.createObject("TruckEngine");
         sound = &heard.addComponent<EngineSound>();

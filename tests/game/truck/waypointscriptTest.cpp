@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "TestEngine.h"
 #include "platform/core/Engine.h"
 #include "platform/tween/Tweens.h"
 #include "truck/waypointscript.h"
@@ -22,8 +23,7 @@ float wrapped(float degrees) {
 // A flyer over a straight row of waypoints 50 m apart, every waypoint banked by roll.
 struct Flight {
     explicit Flight(int points, float roll = 0.0f, bool withChild = true) {
-        e.log().toStderr(false);
-        e.install(gh::ServiceSlot::Tweens, std::make_unique<gh::Tweens>());
+        gh::test::setUpEngine(e, {gh::ServiceSlot::Tweens});
         for (int i = 0; i < points; ++i) {
             gh::GameObject& p = e.createObject("Waypoint");
             p.transform().setPosition({50.0f * float(i), 40.0f, 0.0f});

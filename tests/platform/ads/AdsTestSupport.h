@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "TestEngine.h"
 #include "platform/ads/LocalAdService.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Ui.h"
@@ -16,8 +17,7 @@ struct AdsFixture {
     LocalAdService* ads;
 
     explicit AdsFixture(LocalAdService::Presentation p = LocalAdService::Presentation::LogLine) {
-        engine.log().toStderr(false);
-        engine.install(ServiceSlot::Ui, std::make_unique<Ui>());
+        gh::test::setUpEngine(engine, {gh::ServiceSlot::Ui});
         auto a = std::make_unique<LocalAdService>(engine, p, 1.0f);
         ads = a.get();
         engine.install(ServiceSlot::Ads, std::move(a));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "TestEngine.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -137,11 +138,8 @@ void buildPlay(Engine& e) {
 
 TEST(FrameOrder, EveryStepOfAFrameInItsPlace) {
     Engine e;
-    e.log().toStderr(false);
-    e.install(ServiceSlot::Input, std::make_unique<Input>());
-    e.install(ServiceSlot::Physics, std::make_unique<Physics>());
-    e.install(ServiceSlot::Nav, std::make_unique<Navigation>());
-    e.install(ServiceSlot::Tweens, std::make_unique<Tweens>());
+    gh::test::setUpEngine(e, {gh::ServiceSlot::Input, gh::ServiceSlot::Physics, gh::ServiceSlot::Nav,
+                              gh::ServiceSlot::Tweens});
     e.install(ServiceSlot::Render, std::make_unique<DrawLog>());
     e.install(ServiceSlot::Prefs, std::make_unique<CommitLog>());
     e.scenes().setBuildList({"Play", "Next"});

@@ -2,6 +2,7 @@
 // A fresh engine with the physics service, and small builders for bodies and colliders.
 #include <gtest/gtest.h>
 
+#include "TestEngine.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -16,8 +17,7 @@ namespace gh::test {
 class PhysicsFixture : public ::testing::Test {
 protected:
     PhysicsFixture() {
-        engine.log().toStderr(false);
-        engine.install(ServiceSlot::Physics, std::make_unique<Physics>());
+        gh::test::setUpEngine(engine, {gh::ServiceSlot::Physics});
     }
 
     Physics& physics() { return engine.physics(); }

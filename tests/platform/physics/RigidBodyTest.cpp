@@ -1,8 +1,9 @@
 #include <cstring>
 
 #include "PhysicsFixture.h"
-#include "platform/physics/MeshCollider.h"
+#include "TestEngine.h"
 #include "platform/mesh/MeshPrimitives.h"
+#include "platform/physics/MeshCollider.h"
 
 namespace gh::test {
 
@@ -230,8 +231,7 @@ namespace {
 // A pile of boxes and capsules, pushed about; returns every final position.
 std::vector<glm::vec3> runPile() {
     Engine e(7);
-    e.log().toStderr(false);
-    e.install(ServiceSlot::Physics, std::make_unique<Physics>());
+    gh::test::setUpEngine(e, {gh::ServiceSlot::Physics});
     e.createObject("Ground").addComponent<PlaneCollider>();
     std::vector<RigidBody*> bodies;
     for (int i = 0; i < 12; ++i) {

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "TestEngine.h"
 #include "app/AreaCommands.h"
 #include "app/ScriptRunner.h"
 #include "platform/core/Engine.h"
-#include "platform/prefs/MemoryPrefs.h"
+#include "platform/prefs/Prefs.h"
 
 namespace gh {
 namespace {
@@ -11,8 +12,7 @@ namespace {
 class PrefsCommandsTest : public ::testing::Test {
 public:
     PrefsCommandsTest() : runner(engine, 1.0 / 60, [this] { engine.frameSeconds(1.0 / 60); }) {
-        engine.log().toStderr(false);
-        engine.install(ServiceSlot::Prefs, std::make_unique<MemoryPrefs>());
+        gh::test::setUpEngine(engine, {gh::ServiceSlot::Prefs});
         addPrefsCommands(runner);
     }
     int run(const std::string& script) { return runner.runText(script, "test"); }

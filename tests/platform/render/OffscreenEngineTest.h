@@ -6,6 +6,7 @@
 #include <string>
 
 #include "OffscreenRender.h"
+#include "TestEngine.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Ui.h"
 
@@ -15,7 +16,7 @@ template <int Width, int Height>
 class OffscreenEngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine.install(ServiceSlot::Ui, std::make_unique<Ui>());
+        gh::test::setUpEngine(engine, {gh::ServiceSlot::Ui});
         std::string error;
         renderer = installOffscreenRenderer(engine, Width, Height, error);
         ASSERT_NE(renderer, nullptr) << error;

@@ -7,6 +7,7 @@
 
 #include "OffscreenRender.h"
 #include "RenderTestScene.h"
+#include "TestEngine.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Ui.h"
 
@@ -34,8 +35,7 @@ constexpr bool FreedMemoryIsHeld = false;
 TEST(OffscreenMemory, StaysFlatOverTenThousandFrames) {
     if (FreedMemoryIsHeld) GTEST_SKIP() << "resident memory says nothing while freed blocks are held back";
     Engine engine;
-    engine.log().toStderr(false);
-    engine.install(ServiceSlot::Ui, std::make_unique<Ui>());
+    gh::test::setUpEngine(engine, {gh::ServiceSlot::Ui});
     std::string error;
     Renderer* renderer = installOffscreenRenderer(engine, 320, 180, error);
     ASSERT_NE(renderer, nullptr) << error;

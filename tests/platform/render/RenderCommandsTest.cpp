@@ -6,6 +6,7 @@
 
 #include "OffscreenRender.h"
 #include "RenderTestScene.h"
+#include "TestEngine.h"
 #include "app/AreaCommands.h"
 #include "app/RenderCommands.h"
 #include "app/ScriptRunner.h"
@@ -18,7 +19,7 @@ namespace {
 TEST(RenderCommands, AScriptTakesAHeadlessScreenshotOfTheCurrentFrame) {
     unsetenv("SDL_VIDEODRIVER");  // headless must not need one
     Engine engine;
-    engine.install(ServiceSlot::Ui, std::make_unique<Ui>());
+    gh::test::setUpEngine(engine, {gh::ServiceSlot::Ui});
     RenderTestScene::build(engine);  // a truck on the ground, seen by the scene's camera
     ScriptRunner runner(engine, 1.0 / 60.0, [&engine] { engine.frameSeconds(1.0 / 60.0); });
     addCoreCommands(runner);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "TestEngine.h"
 #include "app/AppOptions.h"
 #include "app/FrameDriver.h"
 #include "app/WindowedLoop.h"
@@ -17,8 +18,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
-#include "platform/ui/UiRect.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/UiRect.h"
 
 namespace gh {
 namespace {
@@ -69,8 +70,7 @@ SDL_Event mouse(Uint32 type, int x, int y) {
 // The services a window feeds, and the window itself on SDL's offscreen driver.
 void openOffscreenWindow(Engine& engine) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    engine.install(ServiceSlot::Input, std::make_unique<Input>());
-    engine.install(ServiceSlot::Ui, std::make_unique<Ui>());
+    gh::test::setUpEngine(engine, {gh::ServiceSlot::Input, gh::ServiceSlot::Ui});
     ASSERT_TRUE(installWindowedRenderer(engine));
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "TestEngine.h"
 #include "platform/core/Engine.h"
 #include "platform/tween/Tweens.h"
 
@@ -33,8 +34,7 @@ protected:
     static constexpr int FramesPerSecond = 60;
 
     TweenFixture() {
-        engine.log().toStderr(false);
-        engine.install(ServiceSlot::Tweens, std::make_unique<Tweens>());
+        gh::test::setUpEngine(engine, {gh::ServiceSlot::Tweens});
     }
 
     Tweens& tweens() { return engine.tweens(); }

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "TestEngine.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
@@ -24,8 +25,7 @@ struct CameraScene {
     FollowCamera* camera = nullptr;
 
     CameraScene() {
-        engine.log().toStderr(false);
-        engine.install(ServiceSlot::Physics, std::make_unique<Physics>());
+        gh::test::setUpEngine(engine, {gh::ServiceSlot::Physics});
         truck = &engine.createObject("Truck");
         GameObject& cam = engine.createObject("Cam1");
         camera = &cam.addComponent<FollowCamera>();

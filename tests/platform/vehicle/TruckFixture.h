@@ -2,12 +2,13 @@
 // An engine with physics, flat ground and a monster truck on it, driven by code.
 #include <gtest/gtest.h>
 
+#include "TestEngine.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PlaneCollider.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/input/Input.h"
 #include "platform/vehicle/Vehicle.h"
 
 namespace gh::test {
@@ -30,8 +31,7 @@ inline Vehicle& makeTruck(Engine& e, const glm::vec3& at = {0, 1.6f, 0}) {
 // An engine with the physics service and flat ground.
 struct GroundWorld {
     GroundWorld() {
-        engine.log().toStderr(false);
-        engine.install(ServiceSlot::Physics, std::make_unique<Physics>());
+        gh::test::setUpEngine(engine, {gh::ServiceSlot::Physics});
         engine.createObject("Ground").addComponent<PlaneCollider>();
     }
     Engine engine;

@@ -1,4 +1,5 @@
 #include "TruckFixture.h"
+#include "TestEngine.h"
 #include "app/AreaCommands.h"
 #include "app/ScriptRunner.h"
 #include "platform/vehicle/FollowCamera.h"
@@ -16,7 +17,7 @@ void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
 class VehicleCommandsTest : public ::testing::TestWithParam<ScriptCase>, protected GroundWorld {};
 
 TEST_P(VehicleCommandsTest, RunsAsExpected) {
-    engine.install(ServiceSlot::Input, std::make_unique<Input>());
+    gh::test::setUpEngine(engine, {gh::ServiceSlot::Input});
     makeTruck(engine);
     ScriptRunner runner(engine, 1.0 / 60.0, [this] { engine.frame(Time::FixedStepTicks); });
     addVehicleCommands(runner);
@@ -42,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
 class ExpectBehindTest : public ::testing::TestWithParam<ScriptCase>, protected GroundWorld {};
 
 TEST_P(ExpectBehindTest, RunsAsExpected) {
-    engine.install(ServiceSlot::Input, std::make_unique<Input>());
+    gh::test::setUpEngine(engine, {gh::ServiceSlot::Input});
     Vehicle& truck = makeTruck(engine);
     engine.createObject("Chase").addComponent<FollowCamera>().follow(truck.gameObject());
     auto place = [&](const char* name, const glm::vec3& at, const glm::vec3& lookAt) {
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(VehicleCommandsNoVehicle, ExpectSpeedFailsWithoutATruckInPlay) {
     GroundWorld w;
-    w.engine.install(ServiceSlot::Input, std::make_unique<Input>());
+    gh::test::setUpEngine(w.engine, {gh::ServiceSlot::Input});
     ScriptRunner runner(w.engine, 1.0 / 60.0, [&] { w.engine.frame(Time::FixedStepTicks); });
     addVehicleCommands(runner);
     EXPECT_EQ(runner.runText("expect speed below 5\n", "test"), 1);

@@ -1,8 +1,9 @@
 #include <cstring>
 #include <glm/geometric.hpp>
 
-#include "support/AllocationCounter.h"
+#include "TestEngine.h"
 #include "TruckFixture.h"
+#include "support/AllocationCounter.h"
 
 namespace gh::test {
 
@@ -92,8 +93,7 @@ TEST_F(VehicleDrivingTest, NitroPullsHarderAndPastTheTopSpeed) {
     seconds(4);
     const float plain = truck.speedKmh();
     Engine other;
-    other.log().toStderr(false);
-    other.install(ServiceSlot::Physics, std::make_unique<Physics>());
+    gh::test::setUpEngine(other, {gh::ServiceSlot::Physics});
     other.createObject("Ground").addComponent<PlaneCollider>();
     Vehicle& boosted = makeTruck(other);
     DrivingControls c;
@@ -143,9 +143,7 @@ TEST_F(VehicleDrivingTest, StaysUprightOverBumpsAndHardTurns) {
 
 TEST_F(VehicleDrivingTest, ControlsComeFromTheInputServiceByDefault) {
     Engine e;
-    e.log().toStderr(false);
-    e.install(ServiceSlot::Physics, std::make_unique<Physics>());
-    e.install(ServiceSlot::Input, std::make_unique<Input>());
+    gh::test::setUpEngine(e, {gh::ServiceSlot::Physics, gh::ServiceSlot::Input});
     e.createObject("Ground").addComponent<PlaneCollider>();
     Vehicle& v = makeTruck(e);
     DrivingControls c;
@@ -170,8 +168,7 @@ namespace {
 
 std::vector<glm::vec3> driveRoute() {
     Engine e(3);
-    e.log().toStderr(false);
-    e.install(ServiceSlot::Physics, std::make_unique<Physics>());
+    gh::test::setUpEngine(e, {gh::ServiceSlot::Physics});
     e.createObject("Ground").addComponent<PlaneCollider>();
     Vehicle& v = makeTruck(e);
     std::vector<glm::vec3> trail;
