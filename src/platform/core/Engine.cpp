@@ -31,6 +31,7 @@ void Engine::install(ServiceSlot slot, std::unique_ptr<Service> service) {
 void Engine::frame(int64_t unscaledTicks) {
     busy_ = true;
     const int physicsSteps = time_.beginFrame(unscaledTicks);
+    warnOfDroppedTime();
     for (Service* s : serviceOrder_) s->readInput(*this);
     runPendingStarts();
     for (int i = 0; i < physicsSteps; ++i)
@@ -48,6 +49,15 @@ void Engine::frame(int64_t unscaledTicks) {
     applyPendingLoad();
     for (Service* s : serviceOrder_) s->frameEnded(*this);
     busy_ = false;
+}
+
+// Once for each stretch of frames too long to step whole, not once a frame of it.
+void Engine::warnOfDroppedTime() {
+    const bool dropping = time_.droppedSeconds() > 0.0;
+    if (dropping && !droppingTime_)
+        log_.warning("a frame of " + toLogText(time_.droppedSeconds() + time_.deltaTime()) + " s ran " +
+                     std::to_string(Time::MaxStepsPerFrame) + " physics steps; the rest of its time is dropped");
+    droppingTime_ = dropping;
 }
 
 void Engine::runPendingStarts() {

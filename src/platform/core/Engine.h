@@ -115,6 +115,7 @@ public:
     void componentEnabledChanged(Component& c);
 
 private:
+    void warnOfDroppedTime();
     void runPendingStarts();
     void runUpdates();
     void runLateUpdates();
@@ -167,6 +168,7 @@ private:
     bool listsDirty_ = false;
     bool quitRequested_ = false;
     bool busy_ = false;  // inside frame() or a load: loads wait
+    bool droppingTime_ = false;  // the last frame was too long to step whole
 };
 
 template <class T> const std::vector<T*>& Engine::liveComponentsOf() const {

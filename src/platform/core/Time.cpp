@@ -10,7 +10,12 @@ int Time::beginFrame(int64_t unscaledTicks) {
     ++frameCount_;
     unscaledDeltaTicks_ = unscaledTicks;
     unscaledTicks_ += unscaledTicks;
-    deltaTicks_ = timeScale_ == 1.0f ? unscaledTicks : int64_t(std::llround(double(unscaledTicks) * timeScale_));
+    // Scaled in double and capped before it is a whole number, so no scale overflows the ticks.
+    const double scaled = timeScale_ == 1.0f ? double(unscaledTicks) : double(unscaledTicks) * timeScale_;
+    droppedSeconds_ = scaled > double(MaxFrameTicks) ? (scaled - double(MaxFrameTicks)) / double(TicksPerSecond) : 0.0;
+    deltaTicks_ = droppedSeconds_ > 0.0 ? MaxFrameTicks
+                  : timeScale_ == 1.0f ? unscaledTicks
+                                       : int64_t(std::llround(scaled));
     ticks_ += deltaTicks_;
     fixedAccumulator_ += deltaTicks_;
     int steps = int(fixedAccumulator_ / FixedStepTicks);

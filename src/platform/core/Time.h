@@ -8,6 +8,10 @@ class Time {
 public:
     static constexpr int64_t TicksPerSecond = 720000;
     static constexpr int64_t FixedStepTicks = TicksPerSecond / 60;
+    // A frame runs at most this many physics steps; game time past them is dropped, so a stall
+    // or a doctored recording's frame of days never becomes millions of steps in one frame.
+    static constexpr int MaxStepsPerFrame = 10;
+    static constexpr int64_t MaxFrameTicks = MaxStepsPerFrame * FixedStepTicks;
 
     static int64_t toTicks(double seconds);
     static double toSeconds(int64_t ticks) { return double(ticks) / double(TicksPerSecond); }
@@ -29,6 +33,8 @@ public:
 
     // Starts a frame that lasts the given unscaled ticks; returns the fixed physics steps now due.
     int beginFrame(int64_t unscaledTicks);
+    // Scaled game time the current frame dropped past MaxFrameTicks (0 for an ordinary frame).
+    double droppedSeconds() const { return droppedSeconds_; }
 
 private:
     int64_t ticks_ = 0;
@@ -38,6 +44,7 @@ private:
     int64_t fixedAccumulator_ = 0;
     int64_t frameCount_ = 0;
     float timeScale_ = 1.0f;
+    double droppedSeconds_ = 0.0;
 };
 
 }  // namespace gh

@@ -393,3 +393,53 @@ TEST(EngineLifecycle, FrameCallsReachOverridesBelowAClassWithout) {
     EXPECT_EQ(added.updates, 2);
     EXPECT_EQ(added.lateUpdates, 2);
 }
+
+namespace {
+
+// Counts the physics steps the engine asks for.
+struct StepCounter : Service {
+    int steps = 0;
+    void fixedStep(Engine&) override { ++steps; }
+};
+
+size_t warnings(Engine& e) {
+    size_t n = 0;
+    for (const LogLine& l : e.log().lines()) n += l.level == LogLevel::Warning;
+    return n;
+}
+
+}  // namespace
+
+TEST(EngineFrame, AFrameTooLongToStepWholeRunsTheMostStepsAndDropsTheRest) {
+    Engine e;
+    e.log().toStderr(false);
+    auto counter = std::make_unique<StepCounter>();
+    StepCounter& c = *counter;
+    e.install(ServiceSlot::Physics, std::move(counter));
+    struct Case {
+        int64_t ticks;
+        float scale;
+        int steps;         // physics steps the frame runs
+        size_t warnings;   // warnings so far: one for each stretch of long frames
+    };
+    const Case cases[] = {
+        {Frame, 1.0f, 1, 0},
+        {Time::TicksPerSecond * 100, 1.0f, Time::MaxStepsPerFrame, 1},
+        {int64_t(1e15), 1.0f, Time::MaxStepsPerFrame, 1},  // the same stretch: no second warning
+        {Frame, 1.0f, 1, 1},
+        {Frame, 1e30f, Time::MaxStepsPerFrame, 2},  // a scale that would overflow the ticks
+        {Frame, 0.0f, 0, 2},
+        {Time::MaxFrameTicks, 1.0f, Time::MaxStepsPerFrame, 2},  // the longest frame stepped whole
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.ticks) + " ticks at scale " + std::to_string(k.scale));
+        e.time().setTimeScale(k.scale);
+        const int64_t before = e.time().ticks();
+        c.steps = 0;
+        e.frame(k.ticks);
+        EXPECT_EQ(c.steps, k.steps);
+        EXPECT_EQ(warnings(e), k.warnings);
+        EXPECT_GE(e.time().ticks(), before);
+        EXPECT_LE(e.time().ticks() - before, Time::MaxFrameTicks);
+    }
+}
