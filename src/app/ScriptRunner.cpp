@@ -8,18 +8,27 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <string_view>
 
 #include "app/NameSuggestions.h"
+#include "app/PrintableText.h"
+#include "app/TextFile.h"
 #include "platform/core/Engine.h"
 
 namespace gh {
 
+// Each line of a message shown printable: it may quote the script's own words.
+static std::string shownMessage(const std::string& message) {
+    std::string out;
+    std::string_view rest = message, line;
+    while (TextFile::nextLine(rest, line)) out += (out.empty() ? "" : "\n") + printableText(line);
+    return out;
+}
+
 static void printScriptError(const std::string& source, int lineNumber, const std::string& lineText,
                              const std::string& message) {
-    std::fprintf(stderr, "%s: script line %d: %s\n  error: %s\n", source.c_str(), lineNumber, lineText.c_str(),
-                 message.c_str());
+    std::fprintf(stderr, "%s: script line %d: %s\n  error: %s\n", source.c_str(), lineNumber,
+                 printableText(lineText).c_str(), shownMessage(message).c_str());
 }
 
 // ---- context ---------------------------------------------------------------------------
@@ -38,7 +47,7 @@ void ScriptContext::runSeconds(double seconds) {
 
 ScriptStatus ScriptContext::fail(const std::string& expected, const std::string& found) {
     std::fprintf(stderr, "%s: script line %d: %s\n  expected: %s\n  found:    %s\n", source_.c_str(), lineNumber_,
-                 lineText_.c_str(), expected.c_str(), found.c_str());
+                 printableText(lineText_).c_str(), printableText(expected).c_str(), printableText(found).c_str());
     return ScriptStatus::Failed;
 }
 
@@ -169,14 +178,12 @@ ScriptRunner::ScriptRunner(Engine& engine, double frameSeconds, std::function<vo
 void ScriptRunner::add(const std::string& name, ScriptCommand command) { commands_[name] = std::move(command); }
 
 int ScriptRunner::run(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        std::fprintf(stderr, "cannot read script %s\n", path.c_str());
+    std::string text, why;
+    if (!TextFile::read(path, MaxScriptBytes, text, why)) {
+        std::fprintf(stderr, "cannot read script %s: %s\n", path.c_str(), why.c_str());
         return 2;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return runText(text.str(), path);
+    return runText(text, path);
 }
 
 bool ScriptRunner::parseLine(const std::string& sourceName, int number, const std::string& text,
@@ -211,11 +218,15 @@ bool ScriptRunner::parseLine(const std::string& sourceName, int number, const st
 }
 
 bool ScriptRunner::parse(const std::string& text, const std::string& sourceName, std::vector<Line>& out) const {
-    std::istringstream input(text);
-    std::string lineText;
+    std::string_view rest = text, lineText;
     bool allGood = true;
-    for (int number = 1; std::getline(input, lineText); ++number)
-        allGood = parseLine(sourceName, number, lineText, out) && allGood;
+    for (int number = 1; TextFile::nextLine(rest, lineText); ++number)
+        allGood = parseLine(sourceName, number, std::string(lineText), out) && allGood;
+    // A run that did nothing must not pass for one whose checks held.
+    if (allGood && out.empty()) {
+        std::fprintf(stderr, "%s: the script has no command\n", sourceName.c_str());
+        return false;
+    }
     return allGood;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Scripted input: a text file of commands that drives the game as a player would and checks
 // what it shows. Areas of the engine add their own commands (see add()).
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -68,11 +69,14 @@ ScriptCheck argCount(size_t least, size_t most);
 
 class ScriptRunner {
 public:
+    // Scripts are written by hand; one past this is no script.
+    static constexpr uintmax_t MaxScriptBytes = uintmax_t(16) << 20;
+
     ScriptRunner(Engine& engine, double frameSeconds, std::function<void()> runFrame);
     // A command is one or two words ("wait", "expect pref"); the longest match wins.
     void add(const std::string& name, ScriptCommand command);
     const std::map<std::string, ScriptCommand>& commands() const { return commands_; }
-    // 0 when every line ran, 1 on a failed expectation, 2 on a bad script.
+    // 0 when every line ran, 1 on a failed expectation, 2 on a bad script (one with no command too).
     int run(const std::string& path);
     int runText(const std::string& text, const std::string& sourceName);
     // Reads and checks every line without running any; false after reporting each bad line.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "app/AreaCommands.h"
 #include "app/ScriptRunner.h"
 #include "platform/core/Engine.h"
@@ -144,4 +147,44 @@ TEST_F(ScriptRunnerTest, ObjectsNotFoundNameTheCloseOnesAndSharedNamesAreNotGues
         if (*c.message) EXPECT_NE(err.find(c.message), std::string::npos) << c.line << "\n" << err;
         else EXPECT_EQ(err, "") << c.line;
     }
+}
+
+TEST_F(ScriptRunnerTest, AScriptWithNoCommandIsABadScript) {
+    const std::string dir = testing::TempDir() + "scripts-without-commands";
+    std::filesystem::create_directories(dir);
+    struct Case {
+        std::string path;
+        const char* text;  // null: the path is a folder
+        const char* message;
+    };
+    const Case cases[] = {
+        {dir, nullptr, "it is a folder"},
+        {dir + "/empty.script", "", "the script has no command"},
+        {dir + "/comments.script", "# only a comment\n\n   \r\n", "the script has no command"},
+        {dir + "/missing.script", nullptr, "no such file"},
+    };
+    for (const Case& c : cases) {
+        if (c.text) std::ofstream(c.path) << c.text;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(runner.run(c.path), 2) << c.path;
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(c.message), std::string::npos) << c.path << "\n" << err;
+    }
+    EXPECT_EQ(framesRun, 0);
+}
+
+TEST_F(ScriptRunnerTest, WindowsLineEndingsRunAndBadLinesShowReadably) {
+    e.createObject("Panel");
+    EXPECT_EQ(runner.runText("frames 2\r\nexpect active Panel true\r\n\"frames\"\r\n", "t"), 2);
+    EXPECT_EQ(runner.runText("frames 2\r\nexpect active Panel true\r\n# done\r\n", "t"), 0);
+    EXPECT_EQ(framesRun, 2);
+    // A line of control bytes and megabytes: shown escaped, and cut.
+    const std::string noisy = "expect active \x1b[2J\x1b]0;owned\x07" + std::string(1 << 20, 'y') + " true\r\n";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runner.runText(noisy, "t"), 2);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.find_first_of("\x1b\x07\r"), std::string::npos) << err.substr(0, 400);
+    EXPECT_NE(err.find("script line 1: expect active \\x1b[2J\\x1b]0;owned\\x07yyy"), std::string::npos)
+        << err.substr(0, 400);
+    EXPECT_LT(err.size(), 1000u);
 }
