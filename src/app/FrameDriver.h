@@ -16,6 +16,7 @@ class Campaign;
 class Engine;
 class ReplayPlayer;
 class ReplayRecorder;
+struct ReplayTape;
 class ScriptRunner;
 
 class FrameDriver {
@@ -32,18 +33,25 @@ public:
     bool finished() const;
     // A replay or a campaign: the run comes to its end without --frames.
     bool endsOfItself() const { return player_ || campaign_; }
-    // A campaign's result (0: every level won), or `code` when there is none.
+    // 1 for a replay that ended in another state than its recording, a campaign's result
+    // (0: every level won), or `code`.
     int exitCode(int code) const;
     bool replaying() const { return player_ != nullptr; }
     // An operation a key ran directly, kept by a recording.
     void keyOperation(const char* name);
     // A recording keeps the script's lines that change the game other than through the controls.
     void watchScript(ScriptRunner& runner);
-    // Writes the recording and prints the last hash; false when the recording cannot be written.
+    // Plays a replay's last presses and checks its end state, writes the recording and prints
+    // the last hash; false when the recording cannot be written.
     bool finish();
 
 private:
-    void printHash(const char* when);
+    bool startReplay(std::string& scene);
+    void warnOfOtherMaking(const ReplayTape& tape);
+    bool startRecording(const std::string& scene);
+    void printHash(const char* when, uint64_t hash);
+    void checkReplayEnd(bool played, uint64_t hash);
+    bool saveRecording(uint64_t hash);
 
     Engine& engine_;
     const AppOptions& options_;
@@ -51,6 +59,7 @@ private:
     std::unique_ptr<ReplayPlayer> player_;
     std::unique_ptr<Autoplay> autoplay_;
     std::unique_ptr<Campaign> campaign_;
+    bool endedAsRecorded_ = true;
 };
 
 }  // namespace gh

@@ -16,4 +16,8 @@ void callKeyOperation(Engine& engine, const char* name) {
     }
 }
 
+bool isKeyOperation(std::string_view name) {
+    return name == SwitchCameraOperation || name == BoosterOperation || name == PauseOperation;
+}
+
 }  // namespace gh

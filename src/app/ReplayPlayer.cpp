@@ -3,6 +3,8 @@
 #include "app/AreaCommands.h"
 #include "app/KeyOperation.h"
 #include "app/ObjectPath.h"
+#include "app/PrintableText.h"
+#include "app/StateHash.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
@@ -12,16 +14,31 @@ namespace gh {
 
 ReplayPlayer::ReplayPlayer(Engine& engine, ReplayTape tape)
     : engine_(engine), tape_(std::move(tape)), script_(engine, 1.0 / 60.0, [] {}) {
-    addAllCommands(script_, DefaultGlApi);  // recorded lines take no screenshots
+    addAllCommands(script_, DefaultGlApi);
+    script_.keepOnly(ReplayTape::scriptCommands());
 }
 
 ReplayPlayer::~ReplayPlayer() { engine_.input().forceControls(nullptr); }
 
 int64_t ReplayPlayer::prepareFrame() {
-    const ReplayFrame& f = tape_.frames[next_++];
-    for (const ReplayEvent& e : f.before) apply(e);
+    const ReplayFrame& f = tape_.frames[next_];
+    ++frame_;
+    if (played_ == 0)
+        for (const ReplayEvent& e : f.before) apply(e);
     engine_.input().forceControls(&f.controls);
+    if (++played_ == f.count) ++next_, played_ = 0;
     return f.ticks;
+}
+
+void ReplayPlayer::playAfter() {
+    for (const ReplayEvent& e : tape_.after) apply(e);
+}
+
+bool ReplayPlayer::endsAsRecorded(uint64_t hash) const {
+    if (!tape_.endHash || hash == *tape_.endHash) return true;
+    engine_.log().error("replay: the run ends in state " + StateHash::text(hash) + ", the recording in " +
+                        StateHash::text(*tape_.endHash) + ": it played differently");
+    return false;
 }
 
 void ReplayPlayer::apply(const ReplayEvent& e) {
@@ -34,15 +51,17 @@ void ReplayPlayer::apply(const ReplayEvent& e) {
             if (ui) ui->setScreenSize(e.screen);
             break;
         case ReplayEvent::Kind::Script:
-            if (script_.runText(e.name, "replay frame " + std::to_string(next_)) != 0)
-                engine_.log().warning("replay: frame " + std::to_string(next_) + ": the line did not run: " + e.name);
+            if (script_.runText(e.name, "replay frame " + std::to_string(frame_)) != 0)
+                engine_.log().warning("replay: frame " + std::to_string(frame_) + ": the line did not run: " +
+                                      printableText(e.name));
             break;
         case ReplayEvent::Kind::Click: {
             GameObject* o = ObjectPath::find(engine_, e.name);
             Button* b = o ? o->getComponent<Button>() : nullptr;
             // The run has gone another way than the one recorded; say where, and play on.
             if (!b || !ui || !ui->click(*b))
-                engine_.log().warning("replay: frame " + std::to_string(next_) + ": no usable button " + e.name);
+                engine_.log().warning("replay: frame " + std::to_string(frame_) + ": no usable button " +
+                                      printableText(e.name));
             break;
         }
     }

@@ -1,5 +1,6 @@
 #include "app/ReplayRecorder.h"
 
+#include "app/GameVersion.h"
 #include "app/ObjectPath.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
@@ -8,7 +9,10 @@
 
 namespace gh {
 
-ReplayRecorder::ReplayRecorder(Engine& engine, uint64_t seed, const std::string& scene) : engine_(engine) {
+ReplayRecorder::ReplayRecorder(Engine& engine, uint64_t seed, const std::string& scene, uint64_t data)
+    : engine_(engine) {
+    tape_.version = gameVersion();
+    tape_.data = data;
     tape_.seed = seed;
     tape_.scene = scene;
     Prefs& prefs = engine.prefs();
@@ -22,7 +26,7 @@ ReplayRecorder::ReplayRecorder(Engine& engine, uint64_t seed, const std::string&
         }
         if (input.backPressed()) pending_.push_back(ReplayEvent::back());
         for (const PointerEvent& p : input.pointerEvents()) pending_.push_back(ReplayEvent::pointerEvent(p));
-        tape_.frames.push_back(ReplayFrame{engine_.time().unscaledDeltaTicks(), input.controls(), std::move(pending_)});
+        tape_.addFrame(ReplayFrame{engine_.time().unscaledDeltaTicks(), input.controls(), std::move(pending_)});
         pending_.clear();
     });
 }
@@ -30,6 +34,13 @@ ReplayRecorder::ReplayRecorder(Engine& engine, uint64_t seed, const std::string&
 ReplayRecorder::~ReplayRecorder() {
     if (Ui* ui = engine_.findService<Ui>()) ui->setClickListener(nullptr);
     engine_.input().setReadListener(nullptr);
+}
+
+const ReplayTape& ReplayRecorder::finish(uint64_t endHash) {
+    tape_.after = std::move(pending_);
+    pending_.clear();
+    tape_.endHash = endHash;
+    return tape_;
 }
 
 void ReplayRecorder::noteScriptLine(const std::string& line) { pending_.push_back(ReplayEvent::scriptLine(line)); }

@@ -12,8 +12,9 @@ class Engine;
 
 class ReplayRecorder {
 public:
-    // Call before the first scene loads, so the progress is the one the run starts from.
-    ReplayRecorder(Engine& engine, uint64_t seed, const std::string& scene);
+    // Call before the first scene loads, so the progress is the one the run starts from;
+    // `data` is the fingerprint of the scene data the run plays on.
+    ReplayRecorder(Engine& engine, uint64_t seed, const std::string& scene, uint64_t data);
     ~ReplayRecorder();
     ReplayRecorder(const ReplayRecorder&) = delete;
     ReplayRecorder& operator=(const ReplayRecorder&) = delete;
@@ -22,7 +23,8 @@ public:
     void noteOperation(const std::string& name);
     // A script line that changes the game other than through the controls ("spawn", "set"...).
     void noteScriptLine(const std::string& line);
-    const ReplayTape& tape() const { return tape_; }
+    // The whole tape: the presses since the last frame, and the state hash the run ends on.
+    const ReplayTape& finish(uint64_t endHash);
 
 private:
     Engine& engine_;

@@ -177,6 +177,10 @@ ScriptRunner::ScriptRunner(Engine& engine, double frameSeconds, std::function<vo
 
 void ScriptRunner::add(const std::string& name, ScriptCommand command) { commands_[name] = std::move(command); }
 
+void ScriptRunner::keepOnly(const std::set<std::string>& names) {
+    std::erase_if(commands_, [&names](const auto& command) { return !names.count(command.first); });
+}
+
 int ScriptRunner::run(const std::string& path) {
     std::string text, why;
     if (!TextFile::read(path, MaxScriptBytes, text, why)) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,8 @@ public:
     // A command is one or two words ("wait", "expect pref"); the longest match wins.
     void add(const std::string& name, ScriptCommand command);
     const std::map<std::string, ScriptCommand>& commands() const { return commands_; }
+    // Drops every command but these, so a runner fed lines from a shared file can do only what they allow.
+    void keepOnly(const std::set<std::string>& names);
     // 0 when every line ran, 1 on a failed expectation, 2 on a bad script (one with no command too).
     int run(const std::string& path);
     int runText(const std::string& text, const std::string& sourceName);

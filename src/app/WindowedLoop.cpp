@@ -15,6 +15,7 @@
 #include "app/FrameLoop.h"
 #include "app/FramePacer.h"
 #include "app/FrameDriver.h"
+#include "app/KeyOperation.h"
 #include "app/ScriptRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
@@ -134,8 +135,8 @@ private:
     void act(InputActions actions) {
         if (actions.none()) return;
         if (actions.has(InputAction::Back) && input_) input_->pressBack();
-        if (actions.has(InputAction::SwitchCamera)) driver_.keyOperation("switchCam");
-        if (actions.has(InputAction::Booster)) driver_.keyOperation("CarPowerEnable");
+        if (actions.has(InputAction::SwitchCamera)) driver_.keyOperation(SwitchCameraOperation);
+        if (actions.has(InputAction::Booster)) driver_.keyOperation(BoosterOperation);
         if (actions.has(InputAction::ToggleFullscreen)) {
             SDL_Window* w = renderer_.context().window();
             const bool full = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
@@ -236,7 +237,7 @@ private:
     // A player who leaves the window finds the level paused on return.
     void focusLost() {
         if (keyboard_) keyboard_->releaseAll();
-        driver_.keyOperation("PausePage");
+        driver_.keyOperation(PauseOperation);
     }
 
     Engine& engine_;

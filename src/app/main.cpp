@@ -36,7 +36,8 @@ void printHelp() {
         "                     line a level; exit 1 when a level is lost or runs past the limit\n"
         "  --record FILE      keep what the player does (driving controls, every press, frame by frame,\n"
         "                     with the seed and the saved progress it started from) in FILE\n"
-        "  --replay FILE      play a recording back, headless or windowed; saved progress is left alone\n"
+        "  --replay FILE      play a recording back, headless or windowed; saved progress is left alone;\n"
+        "                     exit 1 when it ends in another state than the one recorded\n"
         "  --state-hash [N]   print a hash of the whole simulation at the end, and every N frames\n"
         "  --help-script      list every script command with its usage\n"
         "  --help             this list");

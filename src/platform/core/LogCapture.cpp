@@ -5,6 +5,12 @@
 
 namespace gh {
 
+size_t LogCapture::count(LogLevel level) const {
+    size_t n = 0;
+    for (size_t i = 0; i < count_; ++i) n += entry(i).level == level;
+    return n;
+}
+
 LogLine LogCapture::operator[](size_t i) const {
     const Entry& e = entry(i);
     return {e.level, std::string_view(bytes_.get() + e.offset, e.length)};

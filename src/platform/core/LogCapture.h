@@ -30,6 +30,8 @@ public:
     LogLine operator[](size_t i) const;
     LogLine front() const { return (*this)[0]; }
     LogLine back() const { return (*this)[count_ - 1]; }
+    // Lines kept at this level.
+    size_t count(LogLevel level) const;
 
     class iterator {
     public:

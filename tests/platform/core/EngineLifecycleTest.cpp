@@ -402,12 +402,6 @@ struct StepCounter : Service {
     void fixedStep(Engine&) override { ++steps; }
 };
 
-size_t warnings(Engine& e) {
-    size_t n = 0;
-    for (const LogLine& l : e.log().lines()) n += l.level == LogLevel::Warning;
-    return n;
-}
-
 }  // namespace
 
 TEST(EngineFrame, AFrameTooLongToStepWholeRunsTheMostStepsAndDropsTheRest) {
@@ -438,7 +432,7 @@ TEST(EngineFrame, AFrameTooLongToStepWholeRunsTheMostStepsAndDropsTheRest) {
         c.steps = 0;
         e.frame(k.ticks);
         EXPECT_EQ(c.steps, k.steps);
-        EXPECT_EQ(warnings(e), k.warnings);
+        EXPECT_EQ(e.log().lines().count(LogLevel::Warning), k.warnings);
         EXPECT_GE(e.time().ticks(), before);
         EXPECT_LE(e.time().ticks() - before, Time::MaxFrameTicks);
     }
