@@ -7,6 +7,7 @@
 #include "app/FrameDriver.h"
 #include "app/RenderCommands.h"
 #include "app/ScriptRunner.h"
+#include "app/StopSignals.h"
 #include "app/WindowedLoop.h"
 #include "platform/core/Engine.h"
 #include "platform/data/SceneLoader.h"
@@ -46,9 +47,12 @@ bool Game::setUp() {
 }
 
 int Game::run() {
+    // A window hears these as its close; a headless run stops after its frame.
+    if (options_.headless) StopSignals::install();
     if (!setUp()) return 2;
     const int code = options_.headless ? runHeadless() : runWindowed(*engine_, options_, *driver_);
     const bool kept = driver_->finish();
+    if (const int signal = StopSignals::received()) return 128 + signal;  // as the shell counts a stop
     if (code != 0) return code;
     return kept ? driver_->exitCode(0) : 2;
 }
@@ -75,7 +79,11 @@ int Game::runHeadlessFrames() {
     Engine& e = *engine_;
     const int64_t frameTicks = Time::toTicks(HeadlessFrameSeconds);
     FrameDriver& driver = *driver_;
-    auto step = [&driver, frameTicks] { driver.frame(frameTicks); };
+    auto step = [&e, &driver, frameTicks] {
+        if (!StopSignals::received()) return driver.frame(frameTicks);
+        if (!e.quitRequested()) e.log().warning("stopped by signal " + std::to_string(StopSignals::received()));
+        e.quit();
+    };
     if (!options_.scriptPath.empty()) {
         ScriptRunner runner(e, HeadlessFrameSeconds, step);
         addAllCommands(runner, options_.glApi);
