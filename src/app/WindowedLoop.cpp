@@ -1,11 +1,9 @@
 #include "app/WindowedLoop.h"
 
-#include <SDL.h>
-
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <chrono>
 #include <ctime>
 #include <memory>
 #include <utility>
@@ -20,9 +18,8 @@
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/input/SdlGamepadControls.h"
-#include "platform/input/SdlKeyboardControls.h"
 #include "platform/render/Renderer.h"
+#include "platform/window/WindowEvents.h"
 
 namespace gh {
 
@@ -38,30 +35,18 @@ double processCpuSeconds();
 class WindowedLoop {
 public:
     WindowedLoop(Engine& engine, Renderer& renderer, FrameDriver& driver)
-        : engine_(engine), renderer_(renderer), driver_(driver), input_(engine.findService<Input>()),
-          prefs_(engine.findService<Prefs>()) {
-        SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
-        if (input_) {
-            const ControlMap& map = input_->controlMap();
-            keyboard_ = static_cast<SdlKeyboardControls*>(&input_->addFeeder(std::make_unique<SdlKeyboardControls>(map)));
-            auto pads = std::make_unique<SdlGamepadControls>(map);
-            pads->openAttached();
-            gamepads_ = static_cast<SdlGamepadControls*>(&input_->addFeeder(std::move(pads)));
-        }
-    }
-    ~WindowedLoop() {
-        if (input_) {
-            input_->removeFeeder(*keyboard_);
-            input_->removeFeeder(*gamepads_);
-        }
-        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-    }
+        : engine_(engine), renderer_(renderer), driver_(driver), prefs_(engine.findService<Prefs>()),
+          events_(renderer.context(), engine.findService<Input>(),
+                  {[&driver] { return driver.replaying(); },
+                   [&driver] { driver.keyOperation(SwitchCameraOperation); },
+                   [&driver] { driver.keyOperation(BoosterOperation); },
+                   [&driver] { driver.keyOperation(PauseOperation); }}) {}
 
-    bool running() const { return !closed_ && !engine_.quitRequested() && !driver_.finished(); }
+    bool running() const { return !events_.closed() && !engine_.quitRequested() && !driver_.finished(); }
 
     // One frame: events, the engine's frame (which draws), then the picture shows.
     void step(double seconds, const std::string& screenshotPath = {}) {
-        pollEvents();
+        events_.poll();
         driver_.frame(Time::toTicks(seconds));
         if (!screenshotPath.empty()) saveShot(screenshotPath);
         renderer_.context().swap();
@@ -81,12 +66,7 @@ public:
     // (a restore, a quit) and the game stands as it was. True while it idles. A host that paces
     // the frames holds them itself while the game is out of sight.
     bool idleWhileHidden() {
-        if (hostPaced_) return false;
-        const Uint32 flags = SDL_GetWindowFlags(renderer_.context().window());
-        if (!(flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED))) return false;
-        SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, IdleWaitMs)) handle(e);
-        pollEvents();
+        if (hostPaced_ || !events_.waitWhileHidden(IdleWaitMs)) return false;
         pacer_.start();  // the first frame back is an ordinary one, not the whole wait
         return true;
     }
@@ -110,15 +90,7 @@ public:
     }
 
     // Hides, minimises or shows the window as a window manager would.
-    void setShown(const std::string& how) {
-        SDL_Window* w = renderer_.context().window();
-        if (how == "hide") SDL_HideWindow(w);
-        else if (how == "minimise") SDL_MinimizeWindow(w);
-        else {
-            SDL_ShowWindow(w);
-            SDL_RestoreWindow(w);
-        }
-    }
+    void setShown(const std::string& how) { events_.setShown(how); }
 
     void saveShot(const std::string& path) {
         std::string error;
@@ -127,135 +99,17 @@ public:
     }
 
 private:
-    void pollEvents() {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) handle(e);
-    }
-
-    void act(InputActions actions) {
-        if (actions.none()) return;
-        if (actions.has(InputAction::Back) && input_) input_->pressBack();
-        if (actions.has(InputAction::SwitchCamera)) driver_.keyOperation(SwitchCameraOperation);
-        if (actions.has(InputAction::Booster)) driver_.keyOperation(BoosterOperation);
-        if (actions.has(InputAction::ToggleFullscreen)) {
-            SDL_Window* w = renderer_.context().window();
-            const bool full = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-            SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-        }
-        static constexpr std::pair<InputAction, UiCommand> focusMoves[] = {
-            {InputAction::FocusUp, UiCommand::Up},       {InputAction::FocusDown, UiCommand::Down},
-            {InputAction::FocusLeft, UiCommand::Left},   {InputAction::FocusRight, UiCommand::Right},
-            {InputAction::Submit, UiCommand::Submit}};
-        if (input_)
-            for (const auto& [action, command] : focusMoves)
-                if (actions.has(action)) input_->queueUiCommand(command);
-    }
-
-    // Window points to UI pixels: y up, scaled for high-density screens.
-    glm::vec2 toUi(int x, int y) const {
-        int ww = 1, wh = 1;
-        SDL_GetWindowSize(renderer_.context().window(), &ww, &wh);
-        const glm::ivec2 d = renderer_.context().drawableSize();
-        const float sx = float(d.x) / float(std::max(1, ww)), sy = float(d.y) / float(std::max(1, wh));
-        return {float(x) * sx, float(d.y) - float(y) * sy};
-    }
-
-    void pointer(PointerPhase phase, glm::vec2 at, int id) {
-        if (input_) input_->queuePointer(PointerEvent{phase, at, id});
-    }
-
-    // At the mouse; fractions of a notch from touchpads count, and "natural" scrolling arrives flipped.
-    void wheel(const SDL_MouseWheelEvent& w) {
-        if (w.which == SDL_TOUCH_MOUSEID) return;
-        const float flip = w.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-        PointerEvent e{PointerPhase::Scroll, toUi(w.mouseX, w.mouseY), 0};
-        e.scroll = flip * glm::vec2(w.preciseX, w.preciseY);
-        if (input_) input_->queuePointer(e);
-    }
-
-    // Fingers take pointer slots 1 and up; the mouse is 0.
-    int fingerSlot(SDL_FingerID id, bool claim) {
-        for (int i = 0; i < int(fingers_.size()); ++i)
-            if (fingersUsed_[size_t(i)] && fingers_[size_t(i)] == id) return i + 1;
-        if (!claim) return -1;
-        for (int i = 0; i < int(fingers_.size()); ++i)
-            if (!fingersUsed_[size_t(i)]) {
-                fingersUsed_[size_t(i)] = true;
-                fingers_[size_t(i)] = id;
-                return i + 1;
-            }
-        return -1;
-    }
-
-    void touch(const SDL_TouchFingerEvent& f, PointerPhase phase) {
-        const int slot = fingerSlot(f.fingerId, phase == PointerPhase::Down);
-        if (slot < 0) return;
-        const glm::ivec2 d = renderer_.context().drawableSize();
-        pointer(phase, {f.x * float(d.x), (1.0f - f.y) * float(d.y)}, slot);
-        if (phase == PointerPhase::Up) fingersUsed_[size_t(slot - 1)] = false;
-    }
-
-    void handle(const SDL_Event& e) {
-        // A replay plays what was recorded; the window only closes or goes full screen.
-        if (driver_.replaying()) {
-            if (e.type == SDL_QUIT) closed_ = true;
-            else if (keyboard_ && keyboard_->handleEvent(e).has(InputAction::ToggleFullscreen)) {
-                InputActions full;
-                full.add(InputAction::ToggleFullscreen);
-                act(full);
-            }
-            return;
-        }
-        if (keyboard_) act(keyboard_->handleEvent(e));
-        if (gamepads_) act(gamepads_->handleEvent(e));
-        // What was pressed, by name, for the controls page to bind.
-        if (input_ && e.type == SDL_KEYDOWN && !e.key.repeat) input_->pressKey(SdlKeyboardControls::keyName(e.key.keysym.sym));
-        if (input_ && gamepads_ && !gamepads_->pressed().empty()) input_->pressPadButton(gamepads_->pressed());
-        switch (e.type) {
-            case SDL_QUIT: closed_ = true; break;
-            case SDL_WINDOWEVENT:
-                // A browser tab put in the background is hidden without always losing focus first.
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_HIDDEN) focusLost();
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-                // Touches also arrive as mouse events; they are taken as fingers below.
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-                pointer(e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up, toUi(e.button.x, e.button.y), 0);
-                break;
-            case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID) pointer(PointerPhase::Move, toUi(e.motion.x, e.motion.y), 0);
-                break;
-            case SDL_MOUSEWHEEL: wheel(e.wheel); break;
-            case SDL_FINGERDOWN: touch(e.tfinger, PointerPhase::Down); break;
-            case SDL_FINGERMOTION: touch(e.tfinger, PointerPhase::Move); break;
-            case SDL_FINGERUP: touch(e.tfinger, PointerPhase::Up); break;
-            default: break;
-        }
-    }
-
-    // A player who leaves the window finds the level paused on return.
-    void focusLost() {
-        if (keyboard_) keyboard_->releaseAll();
-        driver_.keyOperation(PauseOperation);
-    }
-
     Engine& engine_;
     Renderer& renderer_;
     FrameDriver& driver_;
-    Input* input_;  // installed before the loop starts and kept for the whole run
-    SdlKeyboardControls* keyboard_ = nullptr;
-    SdlGamepadControls* gamepads_ = nullptr;
-    std::array<SDL_FingerID, 9> fingers_{};
-    std::array<bool, 9> fingersUsed_{};
     Prefs* prefs_;
+    WindowEvents events_;
     SystemPacerClock clock_;
     FramePacer pacer_{clock_};
-    bool closed_ = false;
     const bool hostPaced_ = framesPacedByHost();
 };
 
-double wallSeconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+double wallSeconds() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
 double processCpuSeconds() {
     timespec t{};

@@ -1,4 +1,4 @@
-#include "platform/input/SdlKeyboardControls.h"
+#include "platform/window/SdlKeyboardControls.h"
 
 #include <SDL.h>
 

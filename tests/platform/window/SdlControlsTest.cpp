@@ -3,8 +3,8 @@
 
 #include <SDL.h>
 
-#include "platform/input/SdlGamepadControls.h"
-#include "platform/input/SdlKeyboardControls.h"
+#include "platform/window/SdlGamepadControls.h"
+#include "platform/window/SdlKeyboardControls.h"
 
 namespace gh {
 namespace {

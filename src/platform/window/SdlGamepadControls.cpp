@@ -1,4 +1,4 @@
-#include "platform/input/SdlGamepadControls.h"
+#include "platform/window/SdlGamepadControls.h"
 
 #include <SDL.h>
 
