@@ -102,8 +102,20 @@ void Campaign::report(const CampaignLevel& l) {
     std::fflush(out_);
 }
 
+void Campaign::printTimes() {
+    if (levels_.empty()) return;
+    const CampaignLevel* slowest = &levels_.front();
+    std::fprintf(out_, "game time:");
+    for (const CampaignLevel& l : levels_) {
+        std::fprintf(out_, " L%d %.1f", l.level, l.gameSeconds);
+        if (l.gameSeconds > slowest->gameSeconds) slowest = &l;
+    }
+    std::fprintf(out_, "\nslowest: level %d, %.1f s of game time\n", slowest->level, slowest->gameSeconds);
+}
+
 void Campaign::stop(const std::string& why) {
     finished_ = true;
+    printTimes();
     int won = 0;
     for (const CampaignLevel& l : levels_) won += l.won ? 1 : 0;
     std::fprintf(out_, "campaign: won %d of %d levels%s%s\n", won, settings_.lastLevel, why.empty() ? "" : "; ",

@@ -23,7 +23,7 @@ struct CampaignSettings {
 
 class Campaign {
 public:
-    // Lines go to `out` (one a level, then the count of levels won).
+    // Lines go to `out`: one a level, then their game times and the slowest, then the count won.
     Campaign(Engine& engine, CampaignSettings settings, std::FILE* out);
     void beforeFrame();
     bool finished() const { return finished_; }
@@ -36,6 +36,8 @@ private:
     void inFrontEnd(const std::string& scene);
     void levelOver(bool won, const std::string& why);
     void report(const CampaignLevel& l);
+    // Each level's game time on one line, then the slowest.
+    void printTimes();
     void stop(const std::string& why);
     bool pressFrontEnd(const std::string& scene);
     bool playNextLevel();
