@@ -1,5 +1,6 @@
 #include "autopilot/Autopilot.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 #include "autopilot/ScreenButtons.h"
@@ -9,6 +10,7 @@
 #include "level/fillingscript.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
 #include "zombies/Enemy.h"
 
 namespace gh {
@@ -25,6 +27,8 @@ void Autopilot::newLevel(GameManager& gm) {
     level_ = Ref<GameManager>(&gm);
     planner_.build(engine_, settings_.truckRadius, settings_.propMetres);
     target_.reset();
+    avoid_.reset();
+    stall_.reset();
     steering_.idle();
     sinceScan_ = sincePlan_ = 1e9f;
 }
@@ -45,7 +49,7 @@ void Autopilot::beforeFrame() {
     }
     if (level_.get() != GameManager::instance) newLevel(*GameManager::instance);
     const Transform& t = VehicleController::active->transform();
-    const TruckView truck{t.position(), t.forward(), t.right(), VehicleController::active->speedKmh};
+    const TruckView truck{t.position(), t.forward(), t.right(), VehicleController::active->speedKmh, clearAhead(t)};
     if (sinceScan_ >= settings_.scanSeconds) {
         sinceScan_ = 0.0f;
         chooseTarget(truck);
@@ -53,6 +57,27 @@ void Autopilot::beforeFrame() {
         useBooster();
     }
     driveAtTarget(truck, dt);
+}
+
+float Autopilot::clearAhead(const Transform& t) const {
+    // From the body's middle (above the crates): walls, containers, props; not the zombies, and
+    // not the ground or a ramp met when the nose dips.
+    Physics* physics = engine_.findService<Physics>();
+    RaycastHit hit;
+    const bool wall = physics && physics->raycastStatic(t.position(), t.forward(), settings_.lookMetres, hit) &&
+                      hit.normal.y < settings_.wallNormalY;
+    return wall ? hit.distance : settings_.lookMetres;
+}
+
+void Autopilot::watchStall(const TruckView& truck, bool resting, float dt) {
+    avoidFor_ = std::max(0.0f, avoidFor_ - dt);
+    if (avoidFor_ == 0.0f) avoid_.reset();
+    if (!stall_.stalled(truck.position, resting, dt)) return;
+    steering_.breakOut();
+    avoid_ = target_;
+    avoidFor_ = settings_.avoidSeconds;
+    target_.reset();
+    sinceScan_ = settings_.scanSeconds;  // another target at once
 }
 
 void Autopilot::useBooster() {
@@ -64,7 +89,7 @@ void Autopilot::useBooster() {
 }
 
 void Autopilot::chooseTarget(const TruckView& truck) {
-    Enemy* best = picker_.pick(engine_, truck);
+    Enemy* best = picker_.pick(engine_, truck, avoid_.get());
     if (best != target_.get()) {
         sincePlan_ = 1e9f;  // a new target needs its route at once
         targetHealth_ = best ? best->healthValue : 0.0f;
@@ -107,6 +132,7 @@ void Autopilot::driveAtTarget(const TruckView& truck, float dt) {
     Enemy* e = target_.get();
     const TruckStatus* player = TruckStatus::instance;
     const bool down = e && TargetPicker::lyingDown(*e);
+    watchStall(truck, down, dt);
     if (down) {
         engine_.input().scripted().hold(steering_.waitFor(truck, e->transform().position(), dt), 1);
         targetHealth_ = e->healthValue;

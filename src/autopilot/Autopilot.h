@@ -6,6 +6,7 @@
 
 #include "autopilot/AutopilotSettings.h"
 #include "autopilot/RoutePlanner.h"
+#include "autopilot/StallWatch.h"
 #include "autopilot/Steering.h"
 #include "autopilot/TargetPicker.h"
 #include "platform/core/Ref.h"
@@ -16,6 +17,7 @@ class GameManager;
 namespace gh {
 
 class Engine;
+class Transform;
 
 class Autopilot {
 public:
@@ -33,6 +35,10 @@ private:
     // nearest one, to drive away from.
     void lookAround(const TruckView& truck);
     void useBooster();
+    // The metres free straight ahead of the nose, up to what the driver looks out for.
+    float clearAhead(const Transform& t) const;
+    // Going nowhere: break out, and leave the target it was after for a while.
+    void watchStall(const TruckView& truck, bool resting, float dt);
     void driveAtTarget(const TruckView& truck, float dt);
     // The truck just hit its target (it drives on through), or has been pushing it along
     // instead of hitting it (it swerves off).
@@ -43,8 +49,11 @@ private:
     RoutePlanner planner_;
     TargetPicker picker_{settings_};
     Steering steering_{settings_};
+    StallWatch stall_{settings_};
     Ref<GameManager> level_;
     Ref<Enemy> target_;
+    Ref<Enemy> avoid_;
+    float avoidFor_ = 0.0f;
     std::vector<glm::vec3> route_;
     float targetHealth_ = 0.0f;
     float touching_ = 0.0f;

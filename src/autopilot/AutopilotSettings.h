@@ -18,10 +18,20 @@ struct AutopilotSettings {
     float pushSeconds = 0.5f;       // touching the target this long without a hit is pushing it
     float runUpMetres = 8.0f;       // a target this near but off to the side: straight on first
     float runUpRadians = 3.14159265f / 3.0f;  // off to the side: a heading error past this
+    float runUpClearMetres = 6.0f;  // a wall nearer than this (from the middle): backing off instead
+    float lookMetres = 20.0f;       // m ahead of the truck's middle it looks out for walls:
+    float wallNormalY = 0.5f;       // what it meets there faces up less than this (not ground)
     float stuckSeconds = 1.2f;      // pushing this long below stuckKmh means stuck
     float stuckKmh = 3.0f;
     float attackedStuckSeconds = 0.35f;  // the same while zombies attack: a slow truck is hurt
     float reverseSeconds = 1.2f;    // backing out of a stuck spot
+    // Moving less than stallMetres in stallSeconds while meaning to drive is a stall however
+    // the controls rock it (nose to a wall it keeps coming back to, a prop, a zombie on the
+    // bumper): a breakOutSeconds reverse, and the target it was after left for avoidSeconds.
+    float stallSeconds = 5.0f;
+    float stallMetres = 4.0f;
+    float breakOutSeconds = 1.5f;
+    float avoidSeconds = 4.0f;
     float lowHealth = 0.4f;         // below this share of health a health carrier comes first,
     float worthHealing = 0.75f;     // below this one is worth fetching at all
     float waitMetres = 9.0f;        // waiting for a walker to get up this far off, facing it

@@ -43,6 +43,13 @@ void Steering::getAway(const TruckView& truck, const glm::vec3& from) {
     }
 }
 
+void Steering::breakOut() {
+    runPast_ = pushing_ = 0.0f;
+    reverse_ = settings_.breakOutSeconds;
+    reverseSteer_ = breakOutSteer_;
+    breakOutSteer_ = -breakOutSteer_;
+}
+
 void Steering::idle() { runPast_ = pushing_ = reverse_ = 0.0f; }
 
 glm::vec3 Steering::aimPoint(const TruckView& truck, const std::vector<glm::vec3>& route) const {
@@ -96,9 +103,15 @@ DrivingControls Steering::drive(const TruckView& truck, const std::vector<glm::v
     const float error = headingError(truck, aim);
     const float distance = flatDistance(truck.position, route.back());
     if (distance < settings_.runUpMetres && std::fabs(error) > settings_.runUpRadians) {
-        // Too close to turn onto it: straight on first, for room to come round at hitting speed.
-        runPast_ = settings_.runPastSeconds;
-        runPastSteer_ = 0.0f;
+        // Too close to turn onto it: straight on first, for room to come round at hitting speed;
+        // with a wall ahead, backing off instead, the nose swinging round towards it.
+        if (truck.clearAhead < settings_.runUpClearMetres) {
+            reverse_ = settings_.runPastSeconds;
+            reverseSteer_ = error > 0.0f ? -1.0f : 1.0f;
+        } else {
+            runPast_ = settings_.runPastSeconds;
+            runPastSteer_ = 0.0f;
+        }
         carryOn(c, truck, dt);
         return c;
     }

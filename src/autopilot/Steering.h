@@ -19,6 +19,7 @@ struct TruckView {
     glm::vec3 forward{0.0f, 0.0f, -1.0f};
     glm::vec3 right{1.0f, 0.0f, 0.0f};
     float speedKmh = 0.0f;
+    float clearAhead = 1e9f;  // m before the nose meets a wall or a prop
 };
 
 class Steering {
@@ -43,6 +44,9 @@ public:
     void underAttack(bool attacked) { underAttack_ = attacked; }
     // Nothing to drive at: let go, and forget being stuck.
     void idle();
+    // Going nowhere for seconds, however it was driven: a long reverse, each time turning the
+    // other way, so a spot the short one kept coming back to is left behind.
+    void breakOut();
     bool reversing() const { return reverse_ > 0.0f; }
 
     // The heading error, in radians, of a point seen from the truck: positive to its right.
@@ -64,6 +68,7 @@ private:
     float reverse_ = 0.0f;
     float reverseSteer_ = 0.0f;
     bool underAttack_ = false;
+    float breakOutSteer_ = 1.0f;
 };
 
 }  // namespace gh

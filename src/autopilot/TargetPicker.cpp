@@ -80,7 +80,7 @@ bool TargetPicker::useful(const Enemy& carrier, bool diffuseNeeded) const {
     }
 }
 
-Enemy* TargetPicker::pick(Engine& engine, const TruckView& truck) const {
+Enemy* TargetPicker::pick(Engine& engine, const TruckView& truck, const Enemy* avoid) const {
     const TruckStatus* player = TruckStatus::instance;
     const bool diffuseOn = player && player->isDiffuseEnable;
     const bool hurt = player && player->maxhealth > 0.0f && player->health < player->maxhealth * settings_.lowHealth;
@@ -96,7 +96,7 @@ Enemy* TargetPicker::pick(Engine& engine, const TruckView& truck) const {
     for (Component* c : engine.liveComponents()) {
         auto* e = componentCast<Enemy>(c);
         const bool down = e && lyingDown(*e);
-        if (!e || (!down && !worthHitting(*e, diffuseOn, damage))) continue;
+        if (!e || e == avoid || (!down && !worthHitting(*e, diffuseOn, damage))) continue;
         if (isCarrier(*e) && !useful(*e, dangerLeft && !diffuseOn)) continue;
         float score = seconds(*e, truck, damage);
         // The diffuse power first when only it opens the dangerous ones, then the dangerous ones

@@ -19,8 +19,8 @@ class Engine;
 class TargetPicker {
 public:
     explicit TargetPicker(const AutopilotSettings& settings) : settings_(settings) {}
-    // The best target seen from `truck`, or null when the level shows none.
-    Enemy* pick(Engine& engine, const TruckView& truck) const;
+    // The best target seen from `truck` other than `avoid`, or null when the level shows none.
+    Enemy* pick(Engine& engine, const TruckView& truck, const Enemy* avoid = nullptr) const;
 
     // Can the truck's hit hurt it now, or collect it?
     static bool worthHitting(const Enemy& e, bool diffuseOn, float damage);

@@ -196,3 +196,46 @@ TEST(Steering, GetsRoomFromATargetTooNearToTurnOnto) {
     EXPECT_EQ(d.throttle, 1.0f);
     EXPECT_EQ(d.steer, 0.0f);
 }
+
+TEST(Steering, BacksOffToTurnWhenAWallStandsAhead) {
+    // A target close beside and a little behind: straight on for room, unless a wall is there.
+    AutopilotSettings settings;
+    struct Case {
+        const char* what;
+        float clearAhead;
+        float throttle, brake, steerSign;
+    };
+    const Case cases[] = {
+        {"open ahead: straight on", 20, 1, 0, 0},
+        {"a wall ahead: backs off, the nose swinging right towards it", 3, 0, 1, -1},
+    };
+    for (const Case& c : cases) {
+        Steering s(settings);
+        TruckView t = truckAt(2);
+        t.clearAhead = c.clearAhead;
+        const DrivingControls d = s.drive(t, {{5, 0, 1}}, {}, Frame);
+        EXPECT_FLOAT_EQ(d.throttle, c.throttle) << c.what;
+        EXPECT_FLOAT_EQ(d.brake, c.brake) << c.what;
+        if (c.steerSign == 0) EXPECT_EQ(d.steer, 0.0f) << c.what;
+        else EXPECT_GT(d.steer * c.steerSign, 0.0f) << c.what;
+    }
+}
+
+TEST(Steering, BreaksOutTurningTheOtherWayEachTime) {
+    AutopilotSettings settings;
+    Steering s(settings);
+    float last = 0.0f;
+    for (int i = 0; i < 2; ++i) {
+        s.breakOut();
+        const DrivingControls d = s.drive(truckAt(0), {{0, 0, -40}}, {}, Frame);
+        EXPECT_EQ(d.brake, 1.0f) << "backs up";
+        EXPECT_NE(d.steer, 0.0f);
+        EXPECT_NE(d.steer, last) << "the other way from the time before";
+        last = d.steer;
+        // Longer than the short reverse of a stuck push.
+        for (int f = 0; f < int(settings.reverseSeconds / Frame) + 2; ++f) s.drive(truckAt(3), {{0, 0, -40}}, {}, Frame);
+        EXPECT_TRUE(s.reversing());
+        for (int f = 0; f < int(settings.breakOutSeconds / Frame); ++f) s.drive(truckAt(3), {{0, 0, -40}}, {}, Frame);
+        EXPECT_FALSE(s.reversing());
+    }
+}

@@ -150,3 +150,17 @@ TEST(TargetPicker, HealthFirstWhenHurtAndNothingWhenAllIsDone) {
     empty.zombie<PowerUpZombie>(ZombieType::TimePZ, {0, 0, -10}).powerUpCollectd = true;
     EXPECT_EQ(TargetPicker(settings).pick(empty.engine, TruckView{}), nullptr);
 }
+
+TEST(TargetPicker, LeavesTheTargetItStalledOnForAnother) {
+    Field f;
+    auto& near = f.zombie<ZombieMovement>(ZombieType::NormalEnenmy, {0, 0, -10});
+    auto& far = f.zombie<ZombieMovement>(ZombieType::NormalEnenmy, {0, 0, -40});
+    const AutopilotSettings settings;
+    const TargetPicker picker(settings);
+    EXPECT_EQ(picker.pick(f.engine, TruckView{}), &near);
+    EXPECT_EQ(picker.pick(f.engine, TruckView{}, &near), &far);
+    EXPECT_EQ(picker.pick(f.engine, TruckView{}, &far), &near);
+    // The only one left: none for now, the truck rolls on.
+    far.isdead = true;
+    EXPECT_EQ(picker.pick(f.engine, TruckView{}, &near), nullptr);
+}
