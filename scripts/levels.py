@@ -30,7 +30,7 @@ LEVELS = {
     2: dict(walker=4, carriers=["time"]),
     3: dict(walker=5, runner=1, carriers=["health"]),
     4: dict(walker=5, blaster=1, carriers=["diffuse"]),
-    5: dict(walker=7, runner=1, carriers=["time"]),
+    5: dict(walker=10, runner=1, routes=20.0, carriers=["time"]),
     6: dict(walker=9, runner=1, carriers=["health"]),
     7: dict(walker=7, runner=1, fire=1, carriers=["diffuse", "health"]),
     8: dict(walker=12, runner=1, routes=16.0, carriers=["time", "health"]),
@@ -50,7 +50,7 @@ LEVELS = {
     22: dict(walker=9, runner=1, blaster=1, carriers=["diffuse", "health", "health", "shield"]),
     23: dict(walker=3, runner=2, fire=1, carriers=["diffuse", "health"]),
     24: dict(walker=9, runner=1, fire=1, deform=1, carriers=["diffuse", "diffuse", "health", "health"]),
-    25: dict(walker=18, blaster=1, routes=20.0, carriers=["time", "diffuse", "health", "health", "shield"]),
+    25: dict(walker=22, blaster=1, routes=20.0, carriers=["time", "diffuse", "health", "health", "shield"]),
 }
 # The game's level table (assets/levels.json, built into the game): theme, target, countdown, mode.
 with open(os.path.join(ASSETS, "levels.json")) as _f:
