@@ -53,6 +53,8 @@ const glm::mat4& Transform::world() const {
     if (!parent_) {
         if (worldStamp_ == 0) {
             world_ = local;
+            worldRotation_ = localRotation;
+            worldPosition_ = localPosition;
             worldStamp_ = ++lastStamp;
         }
         return world_;
@@ -60,6 +62,8 @@ const glm::mat4& Transform::world() const {
     const glm::mat4& above = parent_->world();
     if (worldStamp_ == 0 || parentStamp_ != parent_->worldStamp_) {
         world_ = above * local;
+        worldRotation_ = parent_->worldRotation_ * localRotation;
+        worldPosition_ = glm::vec3(above * glm::vec4(localPosition, 1.0f));
         parentStamp_ = parent_->worldStamp_;
         worldStamp_ = ++lastStamp;
     }
@@ -80,14 +84,20 @@ glm::mat4 Transform::localToWorld() const { return world(); }
 glm::mat4 Transform::worldToLocal() const { return worldInverse(); }
 
 glm::vec3 Transform::position() const {
-    return parent_ ? glm::vec3(parent_->world() * glm::vec4(localPosition, 1.0f)) : localPosition;
+    if (!parent_) return localPosition;
+    world();
+    return worldPosition_;
 }
 
 void Transform::setPosition(const glm::vec3& world) {
     localPosition = parent_ ? glm::vec3(parent_->worldInverse() * glm::vec4(world, 1.0f)) : world;
 }
 
-glm::quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
+glm::quat Transform::rotation() const {
+    if (!parent_) return localRotation;
+    world();
+    return worldRotation_;
+}
 
 void Transform::setRotation(const glm::quat& world) {
     localRotation = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : world;

@@ -67,7 +67,8 @@ public:
 
 private:
     // The matrices below are asked for many times a frame and change rarely; each is kept with
-    // what it was made from and made again, by the same arithmetic, once that differs.
+    // what it was made from and made again, by the same arithmetic, once that differs. The world
+    // rotation and position are kept with the world matrix, so reading them walks no products.
     const glm::mat4& cachedLocal() const;
     const glm::mat4& world() const;
     const glm::mat4& worldInverse() const;
@@ -85,6 +86,8 @@ private:
     mutable glm::mat4 local_{1.0f};
     mutable glm::mat4 world_{1.0f};
     mutable glm::mat4 inverse_{1.0f};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 worldPosition_{0.0f};
     // Stamps: each world matrix made gets a new one, so a child sees when its parent's changed.
     mutable uint64_t worldStamp_ = 0;
     mutable uint64_t parentStamp_ = 0;

@@ -117,6 +117,11 @@ glm::mat4 worldFromScratch(const Transform& t) {
     return t.parent() ? worldFromScratch(*t.parent()) * t.localMatrix() : t.localMatrix();
 }
 
+// The world rotation as the product of the local ones, root first.
+glm::quat rotationFromScratch(const Transform& t) {
+    return t.parent() ? rotationFromScratch(*t.parent()) * t.localRotation : t.localRotation;
+}
+
 }  // namespace
 
 TEST(Transform, WorldPoseFollowsEveryChangeAlongTheChain) {
@@ -145,6 +150,8 @@ TEST(Transform, WorldPoseFollowsEveryChangeAlongTheChain) {
         {"leaf moved", [&] { tc.localPosition = {1, 1, 1}; }},
         {"leaf placed in the world", [&] { tc.setPosition({5, 6, 7}); }},
         {"root moved after a read", [&] { ta.localPosition.y = -2.0f; }},
+        {"root turned after a read", [&] { ta.localRotation = glm::angleAxis(-1.1f, glm::vec3(0, 0, 1)); }},
+        {"leaf turned", [&] { tc.rotate({0, 1, 0}, 25.0f); }},
         {"zero made negative", [&] { ta.localPosition.z = -0.0f; }},
         {"middle under another parent", [&] { tb.setParent(&other.transform()); }},
         {"new parent moved", [&] { other.transform().localPosition.x = 9.0f; }},
@@ -163,6 +170,9 @@ TEST(Transform, WorldPoseFollowsEveryChangeAlongTheChain) {
             const glm::vec3 at = t->parent() ? glm::vec3(worldFromScratch(*t->parent()) * glm::vec4(t->localPosition, 1))
                                              : t->localPosition;
             EXPECT_EQ(t->position(), at) << k.change << ": " << t->gameObject().name;
+            // Kept, yet to the bit what walking the chain gives, which the pose's users rely on.
+            EXPECT_EQ(t->rotation(), rotationFromScratch(*t)) << k.change << ": " << t->gameObject().name;
+            EXPECT_EQ(t->forward(), rotationFromScratch(*t) * glm::vec3(0, 0, -1)) << k.change << ": " << t->gameObject().name;
         }
     }
 }
