@@ -19,12 +19,16 @@ void Model::start() {
     lastPosition_ = transform().position();
     lastForward_ = transform().forward();
     tracked_ = true;
+    posedAt_ = engine().time().ticks();
 }
 
-void Model::lateUpdate() {
+void Model::catchUp() {
     if (const Animator* animator = gameObject().getComponentInParent<Animator>())
         if (!animator->pose().empty()) setPose(animator->pose());
-    advance(engine().time().deltaTime());
+    const int64_t now = engine().time().ticks();
+    const float owed = float(Time::toSeconds(now - posedAt_));
+    posedAt_ = now;
+    advance(owed);
 }
 
 void Model::setPose(const std::string& pose) {

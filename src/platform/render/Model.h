@@ -2,6 +2,7 @@
 // A model built from primitive parts listed in data: trucks, zombies, carriers, scenery.
 // Wheels spin with the object's speed and the steering wheels turn with its turning; the
 // limbs follow the pose named by the object's animator.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,9 @@ public:
 
     void reflect(Reflect& r) override;
     void start() override;
-    void lateUpdate() override;
+    // Brings the pose up to now: the animator's pose, the cycle's time and the wheels' turn since
+    // it was last posed. The renderer calls it before it draws, so headless nothing is posed.
+    void catchUp();
 
     // The pose shown from now on; the same pose again keeps its cycle running.
     void setPose(const std::string& pose);
@@ -36,6 +39,7 @@ private:
     glm::vec3 lastPosition_{0.0f};
     glm::vec3 lastForward_{0.0f, 0.0f, -1.0f};
     bool tracked_ = false;
+    int64_t posedAt_ = 0;  // game ticks
 };
 
 }  // namespace gh

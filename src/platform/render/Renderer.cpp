@@ -6,6 +6,7 @@
 #include "platform/render/ByteHash.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraView.h"
+#include "platform/render/Model.h"
 #include "platform/render/SceneLighting.h"
 #include "platform/ui/Ui.h"
 
@@ -26,6 +27,7 @@ Renderer::~Renderer() = default;
 void Renderer::draw(Engine& engine) {
     const glm::ivec2 size = context_->drawableSize();
     if (size.x <= 0 || size.y <= 0) return;
+    poseModels(engine);
     glViewport(0, 0, size.x, size.y);
     const SceneLighting& light = SceneLighting::of(engine);
     const float aspect = float(size.x) / float(size.y);
@@ -45,6 +47,11 @@ void Renderer::draw(Engine& engine) {
     }
     drawFrozenScene(engine, size, view, light, billboards, ui != nullptr);
     if (ui) ui_.drawOver(false);
+}
+
+void Renderer::poseModels(Engine& engine) {
+    for (Component* c : engine.liveComponents())
+        if (auto* m = componentCast<Model>(c); m && c->isActiveAndEnabled()) m->catchUp();
 }
 
 void Renderer::drawScene(Engine& engine, const CameraView& view, const SceneLighting& light) {

@@ -1,5 +1,5 @@
 // Models follow their object: wheels roll with the distance moved, steering follows the turn,
-// and the pose comes from the animator's table.
+// and the pose comes from the animator's table, each when the model is drawn (catchUp).
 #include <gtest/gtest.h>
 
 #include "platform/anim/Animator.h"
@@ -18,6 +18,12 @@ ModelPart wheel(PartRole role, float z) {
     return p;
 }
 
+// A frame followed by its drawing, which poses the model.
+void drawnFrame(Engine& engine, Model& model) {
+    engine.frameSeconds(1.0 / 60.0);
+    model.catchUp();
+}
+
 struct Fixture {
     Engine engine;
     GameObject* truck;
@@ -26,8 +32,9 @@ struct Fixture {
         truck = &engine.createObject("Truck");
         model = &truck->addComponent<Model>();
         model->parts = {wheel(PartRole::SteerWheel, -1.0f), wheel(PartRole::Wheel, 1.0f)};
-        engine.frameSeconds(1.0 / 60.0);
+        drawnFrame(engine, *model);
     }
+    void frame() { drawnFrame(engine, *model); }
 };
 
 TEST(Model, WheelBaseAndRadiusComeFromTheWheelParts) {
@@ -41,10 +48,10 @@ TEST(Model, WheelBaseAndRadiusComeFromTheWheelParts) {
 TEST(Model, WheelsRollByTheDistanceMovedForwardAndBackward) {
     Fixture f;
     f.truck->transform().localPosition += glm::vec3(0.0f, 0.0f, -0.25f);  // forward is -Z
-    f.engine.frameSeconds(1.0 / 60.0);
+    f.frame();
     EXPECT_NEAR(f.model->poseState().wheelSpin, 0.5f, 1e-4f);  // 0.25 / radius 0.5
     f.truck->transform().localPosition += glm::vec3(0.0f, 0.0f, 0.5f);
-    f.engine.frameSeconds(1.0 / 60.0);
+    f.frame();
     EXPECT_NEAR(f.model->poseState().wheelSpin, -0.5f, 1e-4f);
 }
 
@@ -55,7 +62,7 @@ TEST(Model, SteeringFollowsTheWayTheObjectTurns) {
             Transform& t = f.truck->transform();
             t.localPosition += t.forward() * 0.2f;
             t.rotate({0.0f, 1.0f, 0.0f}, yaw);  // positive yaw about up turns left
-            f.engine.frameSeconds(1.0 / 60.0);
+            f.frame();
         }
         const float steer = f.model->poseState().steerDegrees;
         if (yaw > 0.0f) EXPECT_LT(steer, -5.0f);
@@ -69,7 +76,7 @@ TEST(Model, StandingStillKeepsWheelsAndTimeFrozenAtTimeScaleZero) {
     f.engine.time().setTimeScale(0.0f);
     const float before = f.model->poseState().time;
     f.truck->transform().localPosition += glm::vec3(0.0f, 0.0f, -1.0f);
-    f.engine.frameSeconds(1.0 / 60.0);
+    f.frame();
     EXPECT_EQ(f.model->poseState().time, before);
     EXPECT_EQ(f.model->poseState().wheelSpin, 0.0f);
 }
@@ -81,12 +88,28 @@ TEST(Model, PoseComesFromTheAnimatorOnTheObjectOrAParent) {
     animator.poses = {{0, "walk"}, {1, "attack"}, {2, "down"}, {3, "run"}};
     GameObject& body = engine.createObject("Body", &zombie.transform());
     auto& model = body.addComponent<Model>();
-    engine.frameSeconds(1.0 / 60.0);
+    drawnFrame(engine, model);
     EXPECT_EQ(model.poseState().pose, "walk");
     animator.setInteger("Anim", 2);
-    engine.frameSeconds(1.0 / 60.0);
+    drawnFrame(engine, model);
     EXPECT_EQ(model.poseState().pose, "down");
     EXPECT_NEAR(model.poseState().sinceChange, 1.0f / 60.0f, 1e-5f);
+}
+
+// Headless nothing draws, so frames leave the pose alone; the first drawing catches up with the
+// whole time and the whole distance, as frame-by-frame posing would have.
+TEST(Model, FramesNobodyDrawsLeaveThePoseUntilItIsDrawn) {
+    Fixture f;
+    const PoseState before = f.model->poseState();
+    for (int i = 0; i < 30; ++i) {
+        f.truck->transform().localPosition += glm::vec3(0.0f, 0.0f, -0.01f);
+        f.engine.frameSeconds(1.0 / 60.0);
+    }
+    EXPECT_EQ(f.model->poseState().time, before.time);
+    EXPECT_EQ(f.model->poseState().wheelSpin, before.wheelSpin);
+    f.model->catchUp();
+    EXPECT_NEAR(f.model->poseState().time, before.time + 0.5f, 1e-5f);
+    EXPECT_NEAR(f.model->poseState().wheelSpin, 0.6f, 1e-4f);  // 0.3 m on wheels of radius 0.5
 }
 
 }  // namespace
