@@ -26,17 +26,35 @@ void ParticleEffect::reflect(Reflect& r) {
 }
 
 void ParticleEffect::start() {
+    steppedAt_ = engine().time().ticks();
     if (playOnStart) Play();
 }
 
-void ParticleEffect::update() { step(engine().time().deltaTime()); }
+void ParticleEffect::catchUp() {
+    const int64_t now = engine().time().ticks();
+    int64_t owed = now - steppedAt_;
+    steppedAt_ = now;
+    // Nothing outlives the longest life: older time would only make particles that are gone.
+    const int64_t longest = Time::toTicks(std::max(0.05f, 1.2f * lifetime)) + Time::FixedStepTicks;
+    if (owed > longest) {
+        for (Particle& p : particles_) p.life = 0.0f;
+        owed = longest;
+    }
+    while (owed > 0) {
+        const int64_t t = std::min(owed, Time::FixedStepTicks);
+        step(float(Time::toSeconds(t)));
+        owed -= t;
+    }
+}
 
 void ParticleEffect::Play() {
+    catchUp();
     if (kind == ParticleKind::Fire) burning_ = true;
     else emit(std::clamp(count, 0, MaxParticles));
 }
 
 void ParticleEffect::Stop() {
+    catchUp();
     burning_ = false;
     emitDebt_ = 0.0f;
 }

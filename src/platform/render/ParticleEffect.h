@@ -36,7 +36,6 @@ public:
 
     void reflect(Reflect& r) override;
     void start() override;
-    void update() override;
 
     // Sparks and bursts: throw one burst; fire: start burning.
     void Play();
@@ -48,8 +47,11 @@ public:
     // The colour of a particle as it ages (fades, and fire reddens).
     glm::vec4 colourAt(const Particle& p) const;
     float sizeAt(const Particle& p) const;
-    // Runs the effect for dt seconds; update() calls it with the frame time.
+    // Runs the effect for dt seconds.
     void step(float dt);
+    // Runs the effect over the game time since it last ran, a frame's worth at a time. The
+    // renderer calls it before it draws (and Play and Stop first), so headless it never runs.
+    void catchUp();
 
 private:
     void emit(int n);
@@ -60,6 +62,7 @@ private:
     bool burning_ = false;
     float emitDebt_ = 0.0f;
     uint32_t seed_ = 0x9e3779b9u;
+    int64_t steppedAt_ = 0;  // game ticks
 };
 
 }  // namespace gh

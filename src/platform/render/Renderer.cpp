@@ -7,6 +7,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/CameraView.h"
 #include "platform/render/Model.h"
+#include "platform/render/ParticleEffect.h"
 #include "platform/render/SceneLighting.h"
 #include "platform/ui/Ui.h"
 
@@ -27,7 +28,7 @@ Renderer::~Renderer() = default;
 void Renderer::draw(Engine& engine) {
     const glm::ivec2 size = context_->drawableSize();
     if (size.x <= 0 || size.y <= 0) return;
-    poseModels(engine);
+    catchUp(engine);
     glViewport(0, 0, size.x, size.y);
     const SceneLighting& light = SceneLighting::of(engine);
     const float aspect = float(size.x) / float(size.y);
@@ -49,9 +50,12 @@ void Renderer::draw(Engine& engine) {
     if (ui) ui_.drawOver(false);
 }
 
-void Renderer::poseModels(Engine& engine) {
-    for (Component* c : engine.liveComponents())
-        if (auto* m = componentCast<Model>(c); m && c->isActiveAndEnabled()) m->catchUp();
+void Renderer::catchUp(Engine& engine) {
+    for (Component* c : engine.liveComponents()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (auto* m = componentCast<Model>(c)) m->catchUp();
+        else if (auto* fx = componentCast<ParticleEffect>(c)) fx->catchUp();
+    }
 }
 
 void Renderer::drawScene(Engine& engine, const CameraView& view, const SceneLighting& light) {

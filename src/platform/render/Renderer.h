@@ -45,8 +45,9 @@ public:
 
 private:
     Renderer() = default;
-    // Models are posed only when drawn: each catches up with the time since it last was.
-    void poseModels(Engine& engine);
+    // Models are posed and particles moved only when drawn: each catches up with the time
+    // since it last was.
+    void catchUp(Engine& engine);
     void drawScene(Engine& engine, const CameraView& view, const SceneLighting& light);
     // Shows the frozen scene (and the UI's backdrop) from its kept picture, or draws and keeps it
     // when it changed.

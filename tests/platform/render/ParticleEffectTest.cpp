@@ -1,5 +1,6 @@
 // Particle effects: bursts throw their count and die out, fire burns until stopped, and
-// everything stands still while time is frozen.
+// everything stands still while time is frozen. Frames move particles only once they are drawn
+// (catchUp).
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
@@ -66,11 +67,34 @@ TEST(ParticleEffect, FireBurnsUntilStoppedThenDiesOut) {
     ParticleEffect& fire = makeEffect(engine, ParticleKind::Fire, true);
     fire.rate = 60.0f;
     for (int i = 0; i < 120; ++i) engine.frameSeconds(1.0 / 60.0);
+    fire.catchUp();
     EXPECT_TRUE(fire.burning());
     EXPECT_GT(fire.liveCount(), 10);
     fire.Stop();
     for (int i = 0; i < 60; ++i) engine.frameSeconds(1.0 / 60.0);
+    fire.catchUp();
     EXPECT_EQ(fire.liveCount(), 0);
+}
+
+// Headless nothing draws them: frames leave the particles as they were, and the drawing that
+// comes after runs them frame by frame, to the bit as drawing every frame would have.
+TEST(ParticleEffect, FramesNobodyDrawsMoveNothingUntilTheDrawingCatchesUp) {
+    Engine engine;
+    ParticleEffect& drawn = makeEffect(engine, ParticleKind::Sparks, true);
+    ParticleEffect& late = makeEffect(engine, ParticleKind::Sparks, true);
+    engine.frameSeconds(1.0 / 60.0);
+    const auto before = late.particles();
+    for (int i = 0; i < 20; ++i) {
+        engine.frameSeconds(1.0 / 60.0);
+        drawn.catchUp();
+    }
+    EXPECT_EQ(late.particles()[0].position, before[0].position);
+    EXPECT_EQ(late.particles()[0].age, before[0].age);
+    late.catchUp();
+    for (int i = 0; i < ParticleEffect::MaxParticles; ++i) {
+        EXPECT_EQ(late.particles()[size_t(i)].position, drawn.particles()[size_t(i)].position) << i;
+        EXPECT_EQ(late.particles()[size_t(i)].life, drawn.particles()[size_t(i)].life) << i;
+    }
 }
 
 TEST(ParticleEffect, FrozenTimeFreezesParticles) {
@@ -81,6 +105,7 @@ TEST(ParticleEffect, FrozenTimeFreezesParticles) {
     const glm::vec3 first = fx.particles()[0].position;
     engine.time().setTimeScale(0.0f);
     for (int i = 0; i < 120; ++i) engine.frameSeconds(1.0 / 60.0);
+    fx.catchUp();
     EXPECT_EQ(fx.liveCount(), live);
     EXPECT_EQ(fx.particles()[0].position, first);
 }

@@ -158,6 +158,7 @@ TEST_F(SceneScreenshotTest, EffectPrefabsLoadAndPlayOnTheirOwn) {
         auto* fx = obj->getComponent<ParticleEffect>();
         ASSERT_NE(fx, nullptr) << name;
         frames(2);
+        fx->catchUp();  // as the next drawing does
         EXPECT_GT(fx->liveCount(), 0) << name;
     }
 }
