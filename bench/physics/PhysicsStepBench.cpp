@@ -1,5 +1,7 @@
-// One physics step with a monster truck and 50 zombie capsules, through the engine's physics
-// layer and, side by side, the same scene in raw Bullet: the difference is what the layer costs.
+// One physics step with a monster truck and zombie capsules, through the engine's physics layer
+// and, side by side, the same scene in raw Bullet: the difference is what the layer costs. Two
+// scenes: 50 zombies on open ground (argument 0), and one like a level (argument 1): 30 zombies
+// each with the trigger that senses the truck, among 40 static props.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -14,22 +16,35 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/PlaneCollider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/vehicle/Vehicle.h"
 #include "platform/vehicle/VehicleMotor.h"
 
 namespace {
 
-constexpr int Zombies = 50;
+struct Layout {
+    int zombies;
+    bool triggers;  // a sensing sphere that follows each zombie
+    int props;      // static boxes on a grid
+};
+constexpr Layout Layouts[] = {{50, false, 0}, {30, true, 40}};
+constexpr float ReachRadius = 1.5f;
 constexpr float Dt = 1.0f / 60.0f;
 constexpr int WarmUp = 120;
 
 // Other work on the machine only ever slows a run down: the fastest repetition is the figure.
 double fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
-glm::vec3 zombieStart(int i) {
-    const float a = 6.2831853f * float(i) / float(Zombies);
+glm::vec3 zombieStart(int i, int zombies) {
+    const float a = 6.2831853f * float(i) / float(zombies);
     const float r = 10.0f + float(i % 5) * 2.0f;
     return {r * std::cos(a), 0.95f, r * std::sin(a)};
+}
+
+// Props stand in rows beyond the zombies' circle, as a level's walls and crates do.
+glm::vec3 propAt(int i) {
+    const float a = 6.2831853f * float(i) / 40.0f;
+    return {40.0f * std::cos(a), 1.0f, 40.0f * std::sin(a)};
 }
 
 // The engine's drag per second as Bullet's damping, so both sides damp alike.
@@ -45,7 +60,7 @@ struct EngineScene {
     gh::Physics* physics = nullptr;
     std::vector<gh::RigidBody*> zombies;
 
-    EngineScene() {
+    explicit EngineScene(const Layout& layout) {
         engine.log().toStderr(false);
         auto p = std::make_unique<gh::Physics>();
         physics = p.get();
@@ -65,16 +80,25 @@ struct EngineScene {
         c.throttle = 0.5f;
         c.steer = 0.5f;
         v.setControls(c);
-        for (int i = 0; i < Zombies; ++i) {
+        for (int i = 0; i < layout.zombies; ++i) {
             gh::GameObject& z = engine.createObject("Zombie");
             z.tag = "EnemyZombie";
-            z.transform().setPosition(zombieStart(i));
+            z.transform().setPosition(zombieStart(i, layout.zombies));
             z.addComponent<gh::CapsuleCollider>().height = 1.8f;
             auto& zb = z.addComponent<gh::RigidBody>();
             zb.mass = 70.0f;
             zb.neverSleep = true;
             zb.setFreezeRotation(true);
             zombies.push_back(&zb);
+            if (!layout.triggers) continue;
+            auto& reach = engine.createObject("Reach", &z.transform()).addComponent<gh::SphereCollider>();
+            reach.isTrigger = true;
+            reach.radius = ReachRadius;
+        }
+        for (int i = 0; i < layout.props; ++i) {
+            gh::GameObject& prop = engine.createObject("Prop");
+            prop.transform().setPosition(propAt(i));
+            prop.addComponent<gh::BoxCollider>().size = {2.0f, 2.0f, 2.0f};
         }
         engine.frame(gh::Time::FixedStepTicks);  // creation and start
         for (int i = 0; i < WarmUp; ++i) step();
@@ -87,21 +111,21 @@ struct EngineScene {
 };
 
 void BM_StepThroughEngine(benchmark::State& state) {
-    EngineScene scene;
+    EngineScene scene(Layouts[state.range(0)]);
     for (auto _ : state) scene.step();
     state.counters["truck_kmh"] = scene.engine.findComponent<gh::Vehicle>()->speedKmh();
 }
-BENCHMARK(BM_StepThroughEngine)->Unit(benchmark::kMicrosecond)->Iterations(3000)->Repetitions(9)->ComputeStatistics("min", fastest)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StepThroughEngine)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(3000)->Repetitions(9)->ComputeStatistics("min", fastest)->ReportAggregatesOnly(true);
 
 // The whole frame, for comparison: the step plus the frame loop around it.
 void BM_FrameThroughEngine(benchmark::State& state) {
-    EngineScene scene;
+    EngineScene scene(Layouts[state.range(0)]);
     for (auto _ : state) {
         for (gh::RigidBody* z : scene.zombies) z->addForce(walkForce(z->transform().position()));
         scene.engine.frame(gh::Time::FixedStepTicks);
     }
 }
-BENCHMARK(BM_FrameThroughEngine)->Unit(benchmark::kMicrosecond)->Iterations(3000)->Repetitions(9)->ComputeStatistics("min", fastest)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameThroughEngine)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(3000)->Repetitions(9)->ComputeStatistics("min", fastest)->ReportAggregatesOnly(true);
 
 // ---- raw Bullet ------------------------------------------------------------------------
 
@@ -135,11 +159,16 @@ struct RawScene {
     std::unique_ptr<btRigidBody> chassis;
     btCapsuleShape capsule{0.5f, 0.8f};
     std::vector<std::unique_ptr<btRigidBody>> zombies;
+    btSphereShape reachShape{ReachRadius};
+    std::vector<std::unique_ptr<btCollisionObject>> reaches;
+    btBoxShape propShape{btVector3(1.0f, 1.0f, 1.0f)};
+    std::vector<std::unique_ptr<btCollisionObject>> props;
+    int touching = 0;  // trigger pairs with a point, as a game would read them
     std::unique_ptr<GroundRaycaster> raycaster;
     std::unique_ptr<btRaycastVehicle> vehicle;
     gh::VehicleMotor motor;
 
-    RawScene() {
+    explicit RawScene(const Layout& layout) {
         world.setGravity(btVector3(0, -9.81f, 0));
         ground.setFriction(0.6f);  // the engine's default surface
         world.addRigidBody(&ground);
@@ -170,9 +199,9 @@ struct RawScene {
         // Not an action: like the engine's truck, the wheels update before the step.
         btVector3 zi;
         capsule.calculateLocalInertia(70.0f, zi);
-        for (int i = 0; i < Zombies; ++i) {
+        for (int i = 0; i < layout.zombies; ++i) {
             auto z = std::make_unique<btRigidBody>(70.0f, nullptr, &capsule, zi);
-            const glm::vec3 p = zombieStart(i);
+            const glm::vec3 p = zombieStart(i, layout.zombies);
             z->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
             z->setAngularFactor(btVector3(0, 0, 0));
             z->setDamping(0.0f, damping(0.05f));
@@ -180,10 +209,30 @@ struct RawScene {
             z->setActivationState(DISABLE_DEACTIVATION);
             world.addRigidBody(z.get());
             zombies.push_back(std::move(z));
+            if (!layout.triggers) continue;
+            auto reach = std::make_unique<btCollisionObject>();
+            reach->setCollisionShape(&reachShape);
+            reach->setCollisionFlags(reach->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+            reach->setWorldTransform(zombies.back()->getWorldTransform());
+            world.addCollisionObject(reach.get(), btBroadphaseProxy::SensorTrigger,
+                                     btBroadphaseProxy::DefaultFilter | btBroadphaseProxy::KinematicFilter);
+            reaches.push_back(std::move(reach));
+        }
+        for (int i = 0; i < layout.props; ++i) {
+            auto prop = std::make_unique<btCollisionObject>();
+            prop->setCollisionShape(&propShape);
+            prop->setCollisionFlags(prop->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
+            const glm::vec3 p = propAt(i);
+            prop->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
+            world.addCollisionObject(prop.get(), btBroadphaseProxy::StaticFilter,
+                                     btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+            props.push_back(std::move(prop));
         }
         for (int i = 0; i < WarmUp; ++i) step();
     }
     ~RawScene() {
+        for (auto& r : reaches) world.removeCollisionObject(r.get());
+        for (auto& p : props) world.removeCollisionObject(p.get());
         for (auto& z : zombies) world.removeRigidBody(z.get());
         world.removeRigidBody(chassis.get());
         world.removeRigidBody(&ground);
@@ -208,16 +257,28 @@ struct RawScene {
             const glm::vec3 f = walkForce({o.x(), o.y(), o.z()});
             z->applyCentralForce(btVector3(f.x, f.y, f.z));
         }
+        // Each sensing sphere follows its zombie, as the engine's triggers do.
+        for (size_t i = 0; i < reaches.size(); ++i) {
+            reaches[i]->setWorldTransform(zombies[i]->getWorldTransform());
+            world.updateSingleAabb(reaches[i].get());
+        }
         vehicle->updateVehicle(Dt);
         world.stepSimulation(Dt, 0, Dt);
+        touching = 0;
+        for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
+            const btPersistentManifold* pm = dispatcher.getManifoldByIndexInternal(m);
+            const bool sensed = pm->getBody0()->hasContactResponse() != pm->getBody1()->hasContactResponse();
+            touching += sensed && pm->getNumContacts() > 0;
+        }
     }
 };
 
 void BM_StepRawBullet(benchmark::State& state) {
-    RawScene scene;
+    RawScene scene(Layouts[state.range(0)]);
     for (auto _ : state) scene.step();
     state.counters["truck_kmh"] = 3.6f * scene.chassis->getLinearVelocity().length();
+    state.counters["sensed"] = scene.touching;
 }
-BENCHMARK(BM_StepRawBullet)->Unit(benchmark::kMicrosecond)->Iterations(3000)->Repetitions(9)->ComputeStatistics("min", fastest)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StepRawBullet)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(3000)->Repetitions(9)->ComputeStatistics("min", fastest)->ReportAggregatesOnly(true);
 
 }  // namespace
