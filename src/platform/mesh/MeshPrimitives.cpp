@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 namespace gh {
@@ -70,6 +71,23 @@ std::shared_ptr<Mesh> MeshPrimitives::box(const glm::vec3& size, int subdivision
                           {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}}};
     for (const Face& f : faces)
         addGrid(*m, (f.n - f.u - f.v) * h, 2.0f * f.u * h, 2.0f * f.v * h, f.n, n);
+    return finish(m);
+}
+
+std::shared_ptr<Mesh> MeshPrimitives::roundedBox(const glm::vec3& size, float radius, int subdivisions) {
+    auto m = box(size, subdivisions);
+    const glm::vec3 h = size * 0.5f;
+    const float r = std::clamp(radius, 0.0f, std::min({h.x, h.y, h.z}));
+    const glm::vec3 inner = h - glm::vec3(r);
+    // Each vertex goes to the nearest point of the inner box pushed out by r: flat faces stay,
+    // edges become quarter cylinders and corners eighth spheres.
+    for (glm::vec3& p : m->vertices) {
+        const glm::vec3 core = glm::clamp(p, -inner, inner);
+        const glm::vec3 out = p - core;
+        if (glm::length(out) > 1e-6f) p = core + glm::normalize(out) * r;
+    }
+    // The normals a dent recomputes, so a dented body and a whole one shade alike.
+    m->recomputeNormals();
     return finish(m);
 }
 

@@ -9,8 +9,22 @@ namespace gh {
 
 // Unit shapes centred on the origin, scaled by the part's size (scene files write the number).
 // Cylinders and cones stand along Y; a wedge rises from -Z (low) to +Z (high), for ramps.
-enum class PrimitiveShape : int { Box = 0, Sphere = 1, Cylinder = 2, Cone = 3, Capsule = 4, Wedge = 5, Plane = 6 };
-inline constexpr int PrimitiveShapeCount = 7;
+// A tyre (treaded, open in the middle) and a rim (dished, with a hub) stand along Y like a
+// cylinder; an arch spans Z with its crown at +Y, for wheel arches.
+enum class PrimitiveShape : int {
+    Box = 0,
+    Sphere = 1,
+    Cylinder = 2,
+    Cone = 3,
+    Capsule = 4,
+    Wedge = 5,
+    Plane = 6,
+    RoundedBox = 7,
+    Tyre = 8,
+    Rim = 9,
+    Arch = 10,
+};
+inline constexpr int PrimitiveShapeCount = 11;
 
 // How a part moves with the model's state (scene files write the number).
 enum class PartRole : int {

@@ -15,6 +15,12 @@ public:
     static std::shared_ptr<Mesh> cone(int segments = 20);
     // A ramp: the floor at y -0.5, rising from the -Z edge to the full height at +Z.
     static std::shared_ptr<Mesh> wedge();
+    // Along Y: blocks of tread round the outside, rounded shoulders, open inside the rim.
+    static std::shared_ptr<Mesh> tyre(int blocks = 18);
+    // Along Y: a rim with a dished face each side and a hub standing out of it.
+    static std::shared_ptr<Mesh> rim(int segments = 16);
+    // A half ring over the wheel: spans Z from -0.5 to 0.5, crown at y 0.5, feet at y -0.5.
+    static std::shared_ptr<Mesh> arch(int segments = 10);
 };
 
 }  // namespace gh

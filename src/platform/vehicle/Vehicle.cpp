@@ -73,6 +73,7 @@ void Vehicle::reflect(Reflect& r) {
     r.field("readsInput", readsInput);
     r.field("bodyParts", bodyParts);
     r.field("bodyMeshDivisions", bodyMeshDivisions);
+    r.field("bodyBevel", bodyBevel);
     r.field("repairSpeed", repairSpeed);
     r.field("damageSettled", damageSettled);
     r.field("speedKmh", speedKmh_);
@@ -299,6 +300,7 @@ void Vehicle::collectBodyParts() {
             const int n = std::max(1, bodyMeshDivisions);
             switch (mr->shape) {
                 case PrimitiveShape::Box: mr->mesh = MeshPrimitives::box(s, n); break;
+                case PrimitiveShape::RoundedBox: mr->mesh = MeshPrimitives::roundedBox(s, bodyBevel, n); break;
                 case PrimitiveShape::Sphere: mr->mesh = MeshPrimitives::sphere(s.x * 0.5f, 24, 12); break;
                 case PrimitiveShape::Cylinder: mr->mesh = MeshPrimitives::cylinder(s.x * 0.5f, s.y, 24); break;
                 case PrimitiveShape::Capsule: mr->mesh = MeshPrimitives::capsule(s.x * 0.5f, s.y, 16, 8); break;

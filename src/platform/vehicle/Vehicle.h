@@ -66,6 +66,7 @@ public:
     // Body parts whose MeshRenderer meshes take dents (a fine mesh is made for a plain shape).
     std::vector<Ref<GameObject>> bodyParts;
     int bodyMeshDivisions = 6;  // per edge of the fine mesh made for a plain shape
+    float bodyBevel = 0.15f;    // radius of a rounded box body's edges
     // Repair speed of dents, mesh units per second.
     float repairSpeed = 0.5f;
     // Dents made since the last finished repair clear it.
