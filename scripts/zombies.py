@@ -52,8 +52,8 @@ def figure(k):
     torso = [part(ROUNDED, [0.56 * b, 0.72 * h, 0.32 * b], [0, 1.16 * h, 0], k["shirt"]),
              part(ROUNDED, [0.5 * b, 0.12, 0.3 * b], [0, hip + 0.04, 0], k["trousers"])]  # the waist
     face = [part(SPHERE, [0.38, 0.42, 0.38], [0, head, 0], k["skin"]),
-            part(SPHERE, [0.07, 0.07, 0.05], [-0.08, head + 0.05, -0.17], EYES),
-            part(SPHERE, [0.07, 0.07, 0.05], [0.08, head + 0.05, -0.17], EYES),
+            part(BOX, [0.07, 0.06, 0.04], [-0.08, head + 0.05, -0.18], EYES),
+            part(BOX, [0.07, 0.06, 0.04], [0.08, head + 0.05, -0.18], EYES),
             part(BOX, [0.2, 0.05, 0.04], [0, head - 0.08, -0.18], MOUTH)]
     return torso + legs + arms + sleeves + face
 

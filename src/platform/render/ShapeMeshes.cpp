@@ -158,7 +158,7 @@ std::shared_ptr<Mesh> ShapeMeshes::unit(PrimitiveShape shape) {
         case PrimitiveShape::Capsule: return MeshPrimitives::capsule(0.5f, 1.0f, 16, 8);
         case PrimitiveShape::Wedge: return wedge();
         case PrimitiveShape::Plane: return MeshPrimitives::plane(1.0f, 1.0f);
-        case PrimitiveShape::RoundedBox: return MeshPrimitives::roundedBox(glm::vec3(1.0f), 0.15f, 8);
+        case PrimitiveShape::RoundedBox: return MeshPrimitives::roundedBox(glm::vec3(1.0f), 0.15f, 4);
         case PrimitiveShape::Tyre: return tyre();
         case PrimitiveShape::Rim: return rim();
         case PrimitiveShape::Arch: return arch();
