@@ -23,9 +23,10 @@ TEST(LevelTable, EveryThemeSceneHoldsALevelAndDifficultyNeverFalls) {
     std::set<int> themes;
     for (int level = 1; level <= LevelTable::LevelCount; ++level) {
         themes.insert(LevelTable::themeOf(level));
-        // Level 5 is the one step back down (to level 6).
-        if (level > 1 && level != 6)
+        // Level 5 stands apart: difficulty steps back down once, at level 6.
+        if (level > 1 && level != 6) {
             EXPECT_GE(LevelTable::difficultyOf(level), LevelTable::difficultyOf(level - 1)) << "level " << level;
+        }
     }
     EXPECT_EQ(themes.size(), size_t(LevelTable::ThemeCount));
     EXPECT_EQ(*themes.begin(), 1);
