@@ -67,7 +67,7 @@ AudioClip MusicTrack::render() const {
         if (arpeggio) playArpeggio(s, chords[i], t0, beatsPerChord, beatSec);
         playDrums(s, beat, t0, beatsPerChord, beatSec);
     }
-    return s.finish();
+    return s.finish(level);
 }
 
 }  // namespace gh

@@ -20,6 +20,8 @@ struct MusicTrack {
     bool loop = true;
     float tailSeconds = 0.0f;
     uint32_t seed = 1;
+    // Of full scale: music sits under the motor and the crashes.
+    float level = 0.6f;
 
     double chordSeconds() const { return beatsPerChord * 60.0 / bpm; }
     double length() const { return double(chords.size()) * chordSeconds() + (loop ? 0.0 : tailSeconds); }

@@ -83,6 +83,20 @@ void Synth::noise(double start, double length, float amp, const Envelope& env, f
     }
 }
 
+void Synth::firing(double start, double length, const Firing& f, float amp) {
+    const int64_t ringFor = sampleOf(f.decay * 6.0);
+    const int count = int(std::lround(length * f.rate));
+    for (int k = 0; k < count; ++k) {
+        const int64_t first = sampleOf(start + k / double(f.rate));
+        const float weak = k % 4 == 3 ? 1.0f - f.lope : 1.0f;
+        const float a = amp * weak * (1.0f + f.jitter * nextNoise());
+        for (int64_t i = 0; i < ringFor; ++i) {
+            const double t = double(i) / SampleRate;
+            add(first + i, a * float(std::exp(-t / f.decay) * std::sin(TwoPi * f.ring * t)));
+        }
+    }
+}
+
 void Synth::kick(double start, float amp) {
     note(start, 0.12, 150.0f, Wave::Sine, amp, {0.002f, 0.12f, 0.0f, 0.05f}, 45.0f);
 }
@@ -94,12 +108,12 @@ void Synth::snare(double start, float amp) {
 
 void Synth::hat(double start, float amp) { noise(start, 0.03, amp, {0.001f, 0.03f, 0.0f, 0.02f}, 0.0f); }
 
-AudioClip Synth::finish() const {
+AudioClip Synth::finish(float level) const {
     AudioClip clip;
     clip.sampleRate = SampleRate;
     clip.samples.resize(mix_.size());
     for (size_t i = 0; i < mix_.size(); ++i)
-        clip.samples[i] = int16_t(std::lround(std::tanh(mix_[i]) * 32000.0f));
+        clip.samples[i] = int16_t(std::lround(std::tanh(mix_[i]) * 32000.0f * level));
     return clip;
 }
 

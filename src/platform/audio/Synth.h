@@ -30,6 +30,17 @@ public:
               float glideTo = 0.0f);
     // Filtered noise: smoothing 0 is white, near 1 is a low rumble.
     void noise(double start, double length, float amp, const Envelope& env, float smoothing);
+    // A motor's firing: rate pulses a second from start for length seconds, each a burst ringing
+    // at ring hertz and dying away over decay seconds. Firings differ by up to jitter (0..1) of amp,
+    // one from the next, and every fourth is weaker by lope (0..1): a motor's uneven beat.
+    struct Firing {
+        float rate = 50.0f;
+        float ring = 200.0f;
+        float decay = 0.004f;
+        float jitter = 0.2f;
+        float lope = 0.0f;
+    };
+    void firing(double start, double length, const Firing& f, float amp);
     void kick(double start, float amp);
     void snare(double start, float amp);
     void hat(double start, float amp);
@@ -37,8 +48,9 @@ public:
     static float midiToHz(int note);
     static float envelopeAt(const Envelope& env, double t, double length);
 
-    // The mix as 16-bit samples, softly limited so loud passages never wrap around.
-    AudioClip finish() const;
+    // The mix as 16-bit samples, softly limited so loud passages never wrap around, at level
+    // (0..1) of full scale.
+    AudioClip finish(float level = 1.0f) const;
     const std::vector<float>& mix() const { return mix_; }
 
 private:
