@@ -20,8 +20,9 @@ bool RealLevel::startServices() {
     return loader_->attach(engine, error_);
 }
 
-bool RealLevel::start(int level, int truck, const std::string& scene) {
-    if (!startServices()) return false;
+bool RealLevel::start(int level, int truck, const std::string& scene) { return startServices() && enter(level, truck, scene); }
+
+bool RealLevel::enter(int level, int truck, const std::string& scene) {
     engine.prefs().setInt("selectedLevel", level);
     engine.prefs().setInt("SelectedCar", truck);
     if (!engine.loadSceneNow(scene)) return error_ = engine.lastLoadError(), false;

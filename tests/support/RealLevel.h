@@ -18,6 +18,8 @@ public:
     // Starts the level in the theme scene given (the first one unless told) with its briefing
     // closed; false with the reason in error().
     bool start(int level, int truck = 1, const std::string& scene = "Theme1");
+    // The same on services already started (a test that swaps one of them in between).
+    bool enter(int level, int truck = 1, const std::string& scene = "Theme1");
     // Only the services and the scene loader, on a data folder of its own, for a test to load
     // the scene it wants; false with the reason in error().
     bool startServices();
