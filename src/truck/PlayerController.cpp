@@ -6,6 +6,7 @@
 #include "common/PrefKeys.h"
 #include "common/VehicleController.h"
 #include "level/GameManager.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/physics/Collider.h"
@@ -82,6 +83,7 @@ constexpr const char* ZombieTag = "EnemyZombie";
 constexpr float HealthPerCarrier = 50.0f;
 constexpr float SecondsPerCarrier = 60.0f;
 constexpr float EffectSeconds = 2.0f;
+constexpr float PickUpVolume = 0.8f;
 constexpr float EffectBelowTruck = 0.5f;
 constexpr float PushNewtons = 1200.0f;
 constexpr float PushSideways = 1.5f;  // times the truck's right direction, added to its heading
@@ -100,6 +102,8 @@ void PlayerController::onCollisionEnter(const gh::Collision& c) {
 
 void PlayerController::collectCarrier(const gh::Collision& c, Enemy& carrier) {
     carrier.collectPower();
+    if (gh::Audio* audio = engine().findService<gh::Audio>())
+        audio->playOneShot(gh::ClipLibrary::PickUp, carrier.transform().position(), PickUpVolume);
     GameManager* gm = GameManager::instance;
     gh::Log& log = engine().log();
     switch (carrier.Ztype) {

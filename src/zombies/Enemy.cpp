@@ -8,6 +8,7 @@
 #include "common/VehicleController.h"
 #include "level/GameManager.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr float Arrived = 2.0f;          // a route point this close is reached
 constexpr float AttackBelowKmh = 5.0f;   // attacks hurt only a truck slower than this
 constexpr float RemoveAfterDeath = 5.0f; // seconds
+constexpr float KillVolume = 0.9f;
 constexpr const char* TargetPointTag = "TargetPoint";
 constexpr const char* RouteTag = "Route";
 constexpr const char* TruckTag = "Player";
@@ -106,6 +108,8 @@ bool Enemy::killCheck() {
 }
 
 void Enemy::countKill() {
+    if (gh::Audio* audio = engine().findService<gh::Audio>())
+        audio->playOneShot(gh::ClipLibrary::Kill, transform().position(), KillVolume);
     GameManager* gm = GameManager::instance;
     if (!gm) return;
     gm->TargetCompleted += 1;

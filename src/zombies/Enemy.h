@@ -8,7 +8,7 @@
 //   chaseStep(...)          one step of the `navigation` sequence; false ends the sequence
 //   takeHit(bonus, bar)     damage from the truck's hit, the health bar scaled to match
 //   killCheck()             true once, in the first frame with no health left ("playerDied")
-//   countKill(), payReward(first, replay), removeLater()   the parts of a death
+//   countKill(), payReward(first, replay), removeLater()   the parts of a death (the kill is heard)
 //   faceTruck(), showAttack(...), attackHurts(), showMoving(...)   the parts of an attack step
 //   attackSteps(...), attackTruck()   the attack loop every kind that attacks runs, and its blow
 //   setAnim(...), truckSpeed(), truckNumber()

@@ -59,6 +59,8 @@ ClipLibrary::ClipLibrary() {
     entries_.push_back({ButtonSound, float(SoundEffects::ClickSeconds), [] { return SoundEffects::click(); }});
     entries_.push_back({Crash1, float(SoundEffects::CrashSeconds), [] { return SoundEffects::crash(0); }});
     entries_.push_back({Crash2, float(SoundEffects::CrashSeconds), [] { return SoundEffects::crash(1); }});
+    entries_.push_back({Kill, float(SoundEffects::KillSeconds), [] { return SoundEffects::kill(); }});
+    entries_.push_back({PickUp, float(SoundEffects::PickUpSeconds), [] { return SoundEffects::pickUp(); }});
     for (int band = 0; band < SoundEffects::EngineBands; ++band)
         entries_.push_back({EnginePrefix + std::to_string(band + 1), float(SoundEffects::EngineSeconds),
                             [band] { return SoundEffects::engine(band); }});

@@ -14,6 +14,8 @@ public:
     static constexpr const char* ButtonSound = "buttonsound";
     static constexpr const char* Crash1 = "crash1";
     static constexpr const char* Crash2 = "crash2";
+    static constexpr const char* Kill = "kill";
+    static constexpr const char* PickUp = "pickup";
     // "engine1" (lowest) to "engine4": the motor's loops, see SoundEffects::engine.
     static constexpr const char* EnginePrefix = "engine";
     static constexpr const char* MenuMusic = "music_menu";

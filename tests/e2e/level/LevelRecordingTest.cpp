@@ -1,7 +1,7 @@
 // A level's sound as a player hears it: the game plays through SDL's disk driver, which writes
 // what the mixer plays to a file, while the truck idles, drives flat out into a walker and rolls
-// on. The recording is kept as level-drive.raw (16-bit stereo, 44100 Hz) in the test's folder for
-// scripts/spectrogram.
+// on. Each test's process records the drive for itself; the latest recording is kept as
+// level-drive.raw (16-bit stereo, 44100 Hz) in the test's folder for scripts/spectrogram.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -11,10 +11,12 @@
 #include <glm/geometric.hpp>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <numeric>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "app/AppServices.h"
@@ -147,9 +149,11 @@ double strongestNote(const std::vector<float>& mono, size_t from, size_t count) 
 struct LevelRecording : ::testing::Test {
     static void SetUpTestSuite() {
         std::string error;
-        drive = record(RecordingFile, error);
+        const std::string file = std::string(RecordingFile) + "." + std::to_string(::getpid());
+        drive = record(file, error);
         ASSERT_TRUE(error.empty()) << error;
-        stereo = readStereo(RecordingFile);
+        stereo = readStereo(file);
+        std::filesystem::rename(file, RecordingFile);
         mono.resize(stereo.size() / 2);
         for (size_t i = 0; i < mono.size(); ++i) mono[i] = 0.5f * (float(stereo[2 * i]) + float(stereo[2 * i + 1]));
     }
@@ -189,14 +193,15 @@ TEST_F(LevelRecording, TheEnginesPitchFollowsTheRevolutions) {
     double lowNote = 0, highNote = 0;
     for (size_t i = 0; i + 12 < drive.moments.size(); i += 12) {
         const Moment& m = drive.moments[i + 6];
-        if (!m.throttle) continue;
+        // A window over a gear change hears two notes.
+        if (!m.throttle || std::abs(drive.moments[i + 12].rpm - drive.moments[i].rpm) > 0.15f) continue;
         const double heard = strongestNote(mono, sampleAt(drive.moments[i].at), window);
         ++windows;
         if (std::abs(heard / engineNote(m.rpm) - 1.0) < 0.06) ++onNote;
         if (m.rpm < lowRpm) lowRpm = m.rpm, lowNote = heard;
         if (m.rpm > highRpm) highRpm = m.rpm, highNote = heard;
     }
-    ASSERT_GT(windows, 15);
+    ASSERT_GT(windows, 12);
     EXPECT_GT(highRpm - lowRpm, 0.4f) << "the drive should take the motor through its revolutions";
     EXPECT_GT(highNote, lowNote * 1.5) << "at rpm " << lowRpm << " " << lowNote << " Hz, at rpm " << highRpm << " "
                                        << highNote << " Hz";
@@ -222,13 +227,13 @@ TEST_F(LevelRecording, TheWalkerHitSoundsAtItsMoment) {
 // The level's music plays under the motor: the hi-hats and snares of its beat (140 a minute,
 // sixteenths) are heard all through the drive, over the motor's hiss.
 TEST_F(LevelRecording, TheMusicsBeatIsHeardUnderTheEngine) {
-    // The loudness of what sounds above a few kilohertz (a second difference), every 10 ms.
+    // The loudness of what sounds above several kilohertz (a fourth difference), every 10 ms.
     const size_t block = size_t(0.01 * Rate);
     std::vector<double> envelope;
-    for (size_t i = sampleAt(drive.moments.front().at) + 2; i + block < mono.size(); i += block) {
+    for (size_t i = sampleAt(drive.moments.front().at) + 4; i + block < mono.size(); i += block) {
         double sum = 0;
         for (size_t j = i; j < i + block; ++j) {
-            const double d = mono[j] - 2.0 * mono[j - 1] + mono[j - 2];
+            const double d = mono[j] - 4.0 * mono[j - 1] + 6.0 * mono[j - 2] - 4.0 * mono[j - 3] + mono[j - 4];
             sum += d * d;
         }
         envelope.push_back(std::sqrt(sum / double(block)));

@@ -19,6 +19,7 @@ struct ClipCase {
 // The names scenes refer to.
 const ClipCase Clips[] = {
     {ClipLibrary::ButtonSound, false}, {ClipLibrary::Crash1, false},       {ClipLibrary::Crash2, false},
+    {ClipLibrary::Kill, false},        {ClipLibrary::PickUp, false},
     {ClipLibrary::MenuMusic, true},    {ClipLibrary::LevelMusic, true},    {ClipLibrary::CompleteMusic, false},
     {ClipLibrary::FailMusic, false},   {"engine1", true},                  {"engine2", true},
     {"engine3", true},                 {"engine4", true},
