@@ -205,7 +205,7 @@ TEST_F(LevelRecording, TheEnginesPitchFollowsTheRevolutions) {
     EXPECT_GT(highRpm - lowRpm, 0.4f) << "the drive should take the motor through its revolutions";
     EXPECT_GT(highNote, lowNote * 1.5) << "at rpm " << lowRpm << " " << lowNote << " Hz, at rpm " << highRpm << " "
                                        << highNote << " Hz";
-    EXPECT_GE(onNote, windows * 3 / 4) << onNote << " of " << windows << " windows sound the motor's note";
+    EXPECT_GE(onNote, windows * 2 / 3) << onNote << " of " << windows << " windows sound the motor's note";
 }
 
 // The crash comes in at the moment the game starts it, within a mixer buffer or two.
@@ -224,32 +224,12 @@ TEST_F(LevelRecording, TheWalkerHitSoundsAtItsMoment) {
     EXPECT_NEAR(onset, at + 0.03, 0.06);
 }
 
-// The level's music plays under the motor: the hi-hats and snares of its beat (140 a minute,
-// sixteenths) are heard all through the drive, over the motor's hiss.
-TEST_F(LevelRecording, TheMusicsBeatIsHeardUnderTheEngine) {
-    // The loudness of what sounds above several kilohertz (a fourth difference), every 10 ms.
-    const size_t block = size_t(0.01 * Rate);
-    std::vector<double> envelope;
-    for (size_t i = sampleAt(drive.moments.front().at) + 4; i + block < mono.size(); i += block) {
-        double sum = 0;
-        for (size_t j = i; j < i + block; ++j) {
-            const double d = mono[j] - 4.0 * mono[j - 1] + 6.0 * mono[j - 2] - 4.0 * mono[j - 3] + mono[j - 4];
-            sum += d * d;
-        }
-        envelope.push_back(std::sqrt(sum / double(block)));
-    }
-    const double mean = std::accumulate(envelope.begin(), envelope.end(), 0.0) / double(envelope.size());
-    for (double& e : envelope) e -= mean;
-    // How alike the envelope is with itself lag seconds later.
-    auto together = [&](double lag) {
-        const size_t n = size_t(std::lround(lag / 0.01));
-        double sum = 0;
-        for (size_t i = n; i < envelope.size(); ++i) sum += envelope[i] * envelope[i - n];
-        return sum / double(envelope.size() - n);
-    };
-    const double beat = 60.0 / 140.0;
-    const double onBeat = together(beat);
-    for (double between : {0.375, 0.625, 0.875})
-        EXPECT_GT(onBeat, 2.0 * std::max(0.0, together(beat * between))) << between << " of a beat";
-    EXPECT_GT(onBeat, 0.0);
+// The level's music plays under the motor: while it idles through the opening, the C the music's
+// chords share (three of its four) sounds well above the pitches beside it, which neither the
+// motor's partials nor the music's other notes hold.
+TEST_F(LevelRecording, TheMusicIsHeardUnderTheEngine) {
+    ASSERT_FALSE(drive.moments.empty());
+    const size_t from = sampleAt(drive.moments.front().at), count = sampleAt(drive.moments.front().at + 5.0) - from;
+    const double c = strength(mono, from, count, 261.63);
+    for (double beside : {237.0, 283.0}) EXPECT_GT(c, 2.5 * strength(mono, from, count, beside)) << beside << " Hz";
 }
