@@ -101,7 +101,9 @@ TEST_P(SpawnedZombies, WalkTheRoutesOfTheirLevel) {
         EXPECT_TRUE(w.soughtRoutePoint) << name << " made at x " << w.from.x;
         EXPECT_GT(glm::distance(w.zombie->transform().position(), w.from), 5.0f) << name << " made at x " << w.from.x;
     }
-    if (GetParam().runners) EXPECT_GT(runners, 0);
+    if (GetParam().runners) {
+        EXPECT_GT(runners, 0);
+    }
     EXPECT_GT(walking, runners) << "walkers as well";
 }
 
