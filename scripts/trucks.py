@@ -4,6 +4,8 @@ and the garage's model of it (assets/prefabs/models). Only what is drawn is writ
 masses and wheel settings are left as they stand. Run from the repository's root after a change."""
 import json
 
+from modelparts import part
+
 # Shape numbers as scene files write them.
 BOX, SPHERE, CYLINDER, CONE, CAPSULE, WEDGE, ROUNDED, TYRE, RIM, ARCH = 0, 1, 2, 3, 4, 5, 7, 8, 9, 10
 FIXED, WHEEL, STEER = 0, 1, 2
@@ -25,16 +27,6 @@ TRUCKS = {
     4: {"colour": [0.9, 0.7, 0.1, 1], "trim": [0.1, 0.1, 0.1, 1], "rim": [0.15, 0.15, 0.15, 1], "style": "racer"},
     5: {"colour": [0.35, 0.2, 0.6, 1], "trim": [0.2, 0.85, 0.3, 1], "rim": [0.6, 0.6, 0.62, 1], "style": "hauler"},
 }
-
-
-def part(shape, size, offset, colour, rotation=None, role=FIXED):
-    p = {"shape": shape, "size": [round(v, 4) for v in size], "offset": [round(v, 4) for v in offset],
-         "colour": colour}
-    if rotation:
-        p["rotation"] = rotation
-    if role != FIXED:
-        p["role"] = role
-    return p
 
 
 def shade(colour, k):

@@ -4,6 +4,8 @@ clothes, each kind its own height, build and marks. Colliders and behaviour live
 assets/prefabs/zombies and are left alone. Run from the repository's root after a change."""
 import json
 
+from modelparts import part
+
 BOX, SPHERE, CYLINDER, CONE, CAPSULE, ROUNDED = 0, 1, 2, 3, 4, 7
 FIXED, ARM_L, ARM_R, LEG_L, LEG_R = 0, 3, 4, 5, 6
 
@@ -24,19 +26,9 @@ KINDS = {
 }
 
 
-def part(shape, size, offset, colour, role=FIXED, rotation=None):
-    p = {"shape": shape, "size": [round(v, 4) for v in size], "offset": [round(v, 4) for v in offset],
-         "colour": colour}
-    if rotation:
-        p["rotation"] = rotation
-    if role != FIXED:
-        p["role"] = role
-    return p
-
-
 def limb(width, length, x, top, colour, role):
     """A limb hangs from its top, where it swings."""
-    return part(CAPSULE, [width, length, width], [x, top - length / 2, 0], colour, role)
+    return part(CAPSULE, [width, length, width], [x, top - length / 2, 0], colour, role=role)
 
 
 def figure(k):
@@ -75,7 +67,7 @@ def marks(name, k):
                 part(CONE, [0.18, 0.55, 0.18], [0.0, 2.06 * h, 0.02], [1.0, 0.8, 0.15, 1]),
                 part(CONE, [0.16, 0.42, 0.16], [0.1, 2.0 * h, 0], [1.0, 0.45, 0.05, 1])]
     if name == "Deform":  # a swollen right arm and a hump
-        return [part(SPHERE, [0.62, 0.62, 0.62], [0.48, 0.8 * h, -0.05], [0.6, 0.45, 0.65, 1], ARM_R),
+        return [part(SPHERE, [0.62, 0.62, 0.62], [0.48, 0.8 * h, -0.05], [0.6, 0.45, 0.65, 1], role=ARM_R),
                 part(SPHERE, [0.5, 0.45, 0.45], [0.0, 1.5 * h, 0.22], [0.5, 0.4, 0.55, 1])]
     return []
 
