@@ -66,6 +66,7 @@ void runFrames(benchmark::State& state, Engine& engine, Renderer& renderer, cons
     state.counters["cpu_ms"] = (processCpuSeconds() - cpuStart) * 1000.0 / frames;
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draws"] = double(renderer.lastMeshDraws());
+    state.counters["pieces"] = double(renderer.lastMeshPieces());
 }
 
 // A busy level: the truck, 40 walking zombies with health bars, fire and sparks, a HUD label.

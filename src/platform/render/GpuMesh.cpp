@@ -55,4 +55,21 @@ void GpuMesh::draw() const {
     glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
 }
 
+void GpuMesh::drawInstances(unsigned instanceBuffer, size_t offset, int count) const {
+    if (!indexCount_ || count <= 0) return;
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    // ES 3.0 has no base instance: each draw points the attributes at its own copies.
+    static_assert(sizeof(MeshInstance) == 5 * sizeof(glm::vec4), "the matrix's columns, then the colour");
+    constexpr GLsizei stride = sizeof(MeshInstance);
+    for (GLuint column = 0; column < 5; ++column) {
+        const GLuint location = 2 + column;
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offset + column * sizeof(glm::vec4)));
+        glVertexAttribDivisor(location, 1);
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr, count);
+}
+
 }  // namespace gh

@@ -1,12 +1,21 @@
 #pragma once
 // Vertex and index buffers of one mesh on the GPU, ready to draw with the lit shader.
 #include <cstdint>
+#include <cstddef>
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 #include <vector>
 
 namespace gh {
 
 class Mesh;
+
+// What each drawn copy of a mesh brings of its own: attributes 2-5 (the matrix's columns) and 6.
+struct MeshInstance {
+    glm::mat4 model;
+    glm::vec4 colour;
+};
 
 class GpuMesh {
 public:
@@ -20,6 +29,8 @@ public:
                 const std::vector<uint32_t>& indices);
     void upload(const Mesh& mesh);
     void draw() const;
+    // Draws count copies, reading each one's MeshInstance from the buffer from offset bytes on.
+    void drawInstances(unsigned instanceBuffer, size_t offset, int count) const;
     bool empty() const { return indexCount_ == 0; }
 
 private:

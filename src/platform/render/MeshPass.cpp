@@ -2,7 +2,6 @@
 
 #include "platform/render/Gl.h"
 
-#include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/Engine.h"
@@ -25,48 +24,44 @@ namespace {
 const char* VertexSource = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
+layout(location = 2) in mat4 aModel;
+layout(location = 6) in vec4 aColour;
 uniform mat4 uViewProj;
-uniform mat4 uModel;
-uniform mat3 uNormal;
-uniform vec4 uColour;
 uniform vec3 uSunDir;
 uniform vec3 uSunColour;
 uniform vec3 uAmbient;
+uniform vec3 uEye;
 out vec3 vLit;
-out vec3 vWorld;
+out vec3 vFromEye;
+// The model matrix's cofactors turn normals as its inverse transpose does, up to a length the
+// normalize takes away, without an inverse; a mirrored matrix would turn them inside out.
+vec3 worldNormal(mat3 m, vec3 n) {
+    vec3 c = cross(m[1], m[2]) * n.x + cross(m[2], m[0]) * n.y + cross(m[0], m[1]) * n.z;
+    return normalize(dot(m[0], cross(m[1], m[2])) < 0.0 ? -c : c);
+}
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vec3 n = normalize(uNormal * aNormal);
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vFromEye = world.xyz - uEye;
+    vec3 n = worldNormal(mat3(aModel), aNormal);
     float sun = max(dot(n, -uSunDir), 0.0);
     // Sky light from above, a little bounce from below.
     vec3 ambient = uAmbient * (0.75 + 0.25 * n.y);
-    vLit = uColour.rgb * (ambient + uSunColour * sun);
+    vLit = aColour.rgb * (ambient + uSunColour * sun);
     gl_Position = uViewProj * world;
 }
 )";
 
 const char* FragmentSource = R"(
 in vec3 vLit;
-in vec3 vWorld;
-uniform vec4 uColour;
+in vec3 vFromEye;
 uniform vec3 uFogColour;
-uniform vec2 uFogRange;
-uniform vec3 uEye;
+uniform vec2 uFogLine;
 out vec4 fragColour;
 void main() {
-    float d = distance(vWorld, uEye);
-    float fog = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-    fragColour = vec4(mix(vLit, uFogColour, fog), uColour.a);
+    float fog = clamp(length(vFromEye) * uFogLine.x + uFogLine.y, 0.0, 1.0);
+    fragColour = vec4(mix(vLit, uFogColour, fog), 1.0);
 }
 )";
-
-// Components may not move an object by scale alone; a zero scale would poison the normal matrix.
-glm::mat3 normalMatrix(const glm::mat4& model) {
-    const float det = glm::determinant(glm::mat3(model));
-    if (std::abs(det) < 1e-12f) return glm::mat3(1.0f);
-    return glm::inverseTranspose(glm::mat3(model));
-}
 
 // What a primitive shape hands the sink for its mesh.
 const std::shared_ptr<Mesh> NoMesh;
@@ -76,14 +71,11 @@ const std::shared_ptr<Mesh> NoMesh;
 bool MeshPass::init(GlApi api, std::string& error) {
     if (!shader_.build(api, VertexSource, FragmentSource, error)) return false;
     uViewProj_ = shader_.uniform("uViewProj");
-    uModel_ = shader_.uniform("uModel");
-    uNormal_ = shader_.uniform("uNormal");
-    uColour_ = shader_.uniform("uColour");
     uSunDir_ = shader_.uniform("uSunDir");
     uSunColour_ = shader_.uniform("uSunColour");
     uAmbient_ = shader_.uniform("uAmbient");
     uFogColour_ = shader_.uniform("uFogColour");
-    uFogRange_ = shader_.uniform("uFogRange");
+    uFogLine_ = shader_.uniform("uFogLine");
     uEye_ = shader_.uniform("uEye");
     for (int i = 0; i < PrimitiveShapeCount; ++i) shapes_[i].upload(*ShapeMeshes::unit(PrimitiveShape(i)));
     return true;
@@ -105,16 +97,6 @@ void MeshPass::dropStaleMeshes() {
         if (it->second.source.expired()) it = meshes_.erase(it);
         else ++it;
     }
-}
-
-void MeshPass::drawOne(const GpuMesh& mesh, const glm::mat4& model, const glm::vec4& colour) {
-    ShaderProgram::set(uModel_, model);
-    glUniformMatrix3fv(uNormal_, 1, GL_FALSE, &normalMatrix(model)[0][0]);
-    // A mirrored part (a negative scale) turns its triangles round.
-    glFrontFace(glm::determinant(glm::mat3(model)) < 0.0f ? GL_CW : GL_CCW);
-    ShaderProgram::set(uColour_, colour);
-    mesh.draw();
-    ++drawCount_;
 }
 
 // Walks what the scene draws, in order: each piece's mesh (or primitive shape), world matrix
@@ -163,8 +145,16 @@ uint64_t MeshPass::signature(const Engine& engine) {
     return hash.value();
 }
 
+void MeshPass::gather(const Engine& engine) {
+    batches_.clear();
+    visit(engine, [this](const std::shared_ptr<Mesh>& mesh, int shape, const glm::mat4& model, const glm::vec4& colour) {
+        batches_.add(mesh ? gpuFor(mesh) : shapes_[shape], model, colour);
+    });
+    batches_.upload();
+}
+
 void MeshPass::draw(const Engine& engine, const CameraView& view, const SceneLighting& light) {
-    drawCount_ = 0;
+    gather(engine);
     shader_.use();
     ShaderProgram::set(uViewProj_, view.projection * view.view);
     const glm::vec3 sun = glm::length(light.sunDirection) > 0.0f ? glm::normalize(light.sunDirection)
@@ -173,17 +163,15 @@ void MeshPass::draw(const Engine& engine, const CameraView& view, const SceneLig
     ShaderProgram::set(uSunColour_, glm::vec3(light.sunColour));
     ShaderProgram::set(uAmbient_, glm::vec3(light.ambientColour));
     ShaderProgram::set(uFogColour_, glm::vec3(light.fogColour));
-    ShaderProgram::set(uFogRange_, glm::vec2(light.fogStart, light.fogEnd));
+    // The fog's share rises along a line from 0 at its start to 1 at its end.
+    const float fogScale = 1.0f / std::max(light.fogEnd - light.fogStart, 0.001f);
+    ShaderProgram::set(uFogLine_, glm::vec2(fogScale, -light.fogStart * fogScale));
     ShaderProgram::set(uEye_, view.position);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
-    visit(engine, [this](const std::shared_ptr<Mesh>& mesh, int shape, const glm::mat4& model, const glm::vec4& colour) {
-        drawOne(mesh ? gpuFor(mesh) : shapes_[shape], model, colour);
-    });
-    glBindVertexArray(0);
-    glFrontFace(GL_CCW);
+    drawCount_ = batches_.draw();
     if (++frames_ % 300 == 0) dropStaleMeshes();
 }
 

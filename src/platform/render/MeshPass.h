@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/render/GpuMesh.h"
+#include "platform/render/InstanceBatches.h"
 #include "platform/render/ModelPart.h"
 #include "platform/render/ShaderProgram.h"
 
@@ -23,7 +24,9 @@ class MeshPass {
 public:
     bool init(GlApi api, std::string& error);
     void draw(const Engine& engine, const CameraView& view, const SceneLighting& light);
+    // Draw calls, and the pieces they drew, in the last frame.
     int lastDrawCount() const { return drawCount_; }
+    int lastPieceCount() const { return batches_.pieceCount(); }
     // A hash of everything draw() would draw, but the camera and light: equal while the scene stands still.
     uint64_t signature(const Engine& engine);
 
@@ -33,7 +36,8 @@ private:
         uint64_t revision = 0;
         std::weak_ptr<Mesh> source;
     };
-    void drawOne(const GpuMesh& mesh, const glm::mat4& model, const glm::vec4& colour);
+    // Hands every piece of the scene to the batches and sends them to the GPU.
+    void gather(const Engine& engine);
     template <class Sink>
     void visit(const Engine& engine, Sink&& sink);
     template <class Sink>
@@ -44,10 +48,11 @@ private:
     void dropStaleMeshes();
 
     ShaderProgram shader_;
-    int uViewProj_ = -1, uModel_ = -1, uNormal_ = -1, uColour_ = -1, uSunDir_ = -1, uSunColour_ = -1,
-        uAmbient_ = -1, uFogColour_ = -1, uFogRange_ = -1, uEye_ = -1;
+    int uViewProj_ = -1, uSunDir_ = -1, uSunColour_ = -1,
+        uAmbient_ = -1, uFogColour_ = -1, uFogLine_ = -1, uEye_ = -1;
     GpuMesh shapes_[PrimitiveShapeCount];
     std::unordered_map<const Mesh*, Uploaded> meshes_;
+    InstanceBatches batches_;
     int drawCount_ = 0;
     int64_t frames_ = 0;
 };

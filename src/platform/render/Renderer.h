@@ -39,7 +39,9 @@ public:
     GlContext& context() { return *context_; }
     // Why text is not drawn, or empty.
     const std::string& fontError() const { return ui_.fontError(); }
+    // The last frame's 3D draw calls, and the pieces of the scene they drew.
     int lastMeshDraws() const { return meshes_.lastDrawCount(); }
+    int lastMeshPieces() const { return meshes_.lastPieceCount(); }
     // Whether the last frame copied the frozen scene's kept picture rather than drawing it.
     bool lastSceneCopied() const { return sceneCopied_; }
 
