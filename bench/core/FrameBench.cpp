@@ -20,7 +20,7 @@ public:
 class Mover : public Component {
     GH_COMPONENT(Mover)
 public:
-    void update() override { transform().localPosition.x += engine().time().deltaTime(); }
+    void update() override { transform().setLocalPosition(transform().localPosition() + glm::vec3(engine().time().deltaTime(), 0, 0)); }
 };
 
 class Counter : public Component {

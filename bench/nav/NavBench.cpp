@@ -68,7 +68,7 @@ struct WalkingCrowd {
         nav->build(level(), engine.log());
         for (int i = 0; i < 100; ++i) {
             GameObject& o = engine.createObject("Agent");
-            o.transform().localPosition = openPoint(*nav, engine.random());
+            o.transform().setLocalPosition(openPoint(*nav, engine.random()));
             agents.push_back(&o.addComponent<NavMeshAgent>());
         }
         retarget();

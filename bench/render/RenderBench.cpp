@@ -83,14 +83,14 @@ void BM_LevelView1280x720(benchmark::State& state) {
     for (GameObject* z : engine.findAllWithTag("")) {
         if (z->name != "Zombie") continue;
         GameObject& bar = engine.createObject("health", &z->transform());
-        bar.transform().localPosition = {0.0f, 2.2f, 0.0f};
+        bar.transform().setLocalPosition({0.0f, 2.2f, 0.0f});
         bar.addComponent<HealthBar>();
     }
     auto& fire = engine.createObject("Fire").addComponent<ParticleEffect>();
     fire.kind = ParticleKind::Fire;
-    fire.transform().localPosition = {3.0f, 0.0f, -3.0f};
+    fire.transform().setLocalPosition({3.0f, 0.0f, -3.0f});
     auto& sparks = engine.createObject("Sparks").addComponent<ParticleEffect>();
-    sparks.transform().localPosition = {-2.0f, 1.0f, -2.0f};
+    sparks.transform().setLocalPosition({-2.0f, 1.0f, -2.0f});
     runFrames(state, engine, renderer);
 }
 BENCHMARK(BM_LevelView1280x720)->ArgsProduct({{6, 40}, {0, 1}})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();

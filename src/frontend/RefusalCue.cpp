@@ -34,7 +34,7 @@ void RefusalCue::Play() {
         rest();
     }
     playing = true;
-    restPosition_ = transform().localPosition;
+    restPosition_ = transform().localPosition();
     if (const glm::vec4* c = tint()) restColor_ = *c;
     // Unscaled, so it answers on a screen that holds game time too.
     shake_ = engine().tweens().value(gameObject(), 0.0f, 1.0f, seconds);
@@ -48,13 +48,13 @@ void RefusalCue::step(float k) {
     }
     // Swings that die away, and a flash that fades back to the element's own colour.
     const float swing = std::sin(k * Swings * 2.0f * std::numbers::pi_v<float>) * (1.0f - k);
-    transform().localPosition = restPosition_ + glm::vec3(distance * swing, 0.0f, 0.0f);
+    transform().setLocalPosition(restPosition_ + glm::vec3(distance * swing, 0.0f, 0.0f));
     if (glm::vec4* c = tint()) *c = glm::mix(flashColor, restColor_, k);
 }
 
 void RefusalCue::rest() {
     playing = false;
-    transform().localPosition = restPosition_;
+    transform().setLocalPosition(restPosition_);
     if (glm::vec4* c = tint()) *c = restColor_;
 }
 

@@ -484,7 +484,7 @@ void GameManager::closePopUp(gh::GameObject* popUp) {
 void GameManager::PopText() {
     if (!poptextObj) return;
     riseTween_.cancel();
-    poptextObj->transform().localPosition = glm::vec3(0.0f);
+    poptextObj->transform().setLocalPosition(glm::vec3(0.0f));
     startSequence(TextPop("", 1.5f));
 }
 

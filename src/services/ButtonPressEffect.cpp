@@ -21,9 +21,9 @@ void ButtonPressEffect::ButtonPressed(gh::GameObject* btn) {
             audio->playOneShot(gh::ClipLibrary::ButtonSound,
                                cam ? cam->transform().position() : audio->listenerPosition());
         }
-    if (btn) btn->transform().localScale = glm::vec3(PressedScale);
+    if (btn) btn->transform().setLocalScale(glm::vec3(PressedScale));
 }
 
 void ButtonPressEffect::ButtonReleased(gh::GameObject* btn) {
-    if (btn) btn->transform().localScale = glm::vec3(1.0f);
+    if (btn) btn->transform().setLocalScale(glm::vec3(1.0f));
 }

@@ -38,7 +38,7 @@ void Trackstweener::landUnfinished() {
         if (e.obj && e.tween.running()) {
             e.tween.cancel();
             e.obj->transform().setPosition(e.position);
-            e.obj->transform().localScale = e.scale;
+            e.obj->transform().setLocalScale(e.scale);
         }
     entries_.clear();
 }
@@ -54,7 +54,7 @@ void Trackstweener::moveIn(const std::vector<gh::Ref<gh::GameObject>>& group, co
             continue;  // an empty entry keeps its place in the stagger
         }
         gh::Transform& t = obj->transform();
-        if (from == From::Below) engine().log().info(obj->name + " :a: " + vectorText(t.localPosition));
+        if (from == From::Below) engine().log().info(obj->name + " :a: " + vectorText(t.localPosition()));
         const glm::vec3 home = t.position();
         glm::vec3 start = home;
         switch (from) {
@@ -65,7 +65,7 @@ void Trackstweener::moveIn(const std::vector<gh::Ref<gh::GameObject>>& group, co
         }
         gh::TweenHandle tween = tweens.moveFrom(*obj, start, MoveSeconds);
         tween.delay(delay).ease(gh::Ease::Spring).unscaledTime();
-        remember(*obj, tween, home, t.localScale);
+        remember(*obj, tween, home, t.localScale());
     }
 }
 
@@ -78,7 +78,7 @@ void Trackstweener::growIn() {
             continue;
         }
         const glm::vec3 home = obj->transform().position();
-        const glm::vec3 scale = obj->transform().localScale;
+        const glm::vec3 scale = obj->transform().localScale();
         gh::TweenHandle tween = tweens.scaleFrom(*obj, glm::vec3(0.0f), ScaleSeconds);
         tween.delay(scaleDelayvalue).ease(gh::Ease::OutBack).unscaledTime();
         remember(*obj, tween, home, scale);

@@ -62,7 +62,7 @@ void ZombiePointer::lateUpdate() {
     const glm::vec3 ndc = glm::vec3(clip) / std::max(std::abs(clip.w), 1e-4f);
     glm::vec2 at, dir;
     place(ndc, behind, size, at, dir);
-    marker->transform().localPosition = glm::vec3(at, 0.0f);
+    marker->transform().setLocalPosition(glm::vec3(at, 0.0f));
     const char* glyph = glyphFor(dir);
     if (arrow && arrow->text != glyph) arrow->text = glyph;  // a changed label is laid out again
     show(true);

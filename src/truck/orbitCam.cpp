@@ -17,7 +17,7 @@ void orbitCam::awake() {
     for (gh::Transform* child : transform().children())
         if (child->gameObject().getComponent<gh::Camera>()) {
             view_ = gh::Ref<gh::GameObject>(child->gameObject());
-            viewRest_ = child->localPosition;
+            viewRest_ = child->localPosition();
             return;
         }
 }

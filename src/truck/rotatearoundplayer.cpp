@@ -21,8 +21,8 @@ void rotatearoundplayer::update() {
     transform().setPosition(camPos->transform().position());
     parented = true;
     transform().setParent(&player->transform(), true);
-    ride_ = transform().localPosition;
-    rideTurn_ = transform().localRotation;
+    ride_ = transform().localPosition();
+    rideTurn_ = transform().localRotation();
     sight_.reset();
 }
 

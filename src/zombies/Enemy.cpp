@@ -98,7 +98,7 @@ void Enemy::takeHit(int bonus, const gh::Ref<gh::GameObject>& healthBar) {
     // Compared with the truck number, not the damage: a bonus may leave a little below 0.
     if (healthValue > float(n)) healthValue -= float(n + bonus);
     else healthValue = 0.0f;
-    if (healthBar && maxHealth > 0.0f) healthBar->transform().localScale = glm::vec3(healthValue / maxHealth, 1.0f, 1.0f);
+    if (healthBar && maxHealth > 0.0f) healthBar->transform().setLocalScale(glm::vec3(healthValue / maxHealth, 1.0f, 1.0f));
 }
 
 bool Enemy::killCheck() {

@@ -21,7 +21,7 @@ GameObject& element(Engine& e, const char* name, GameObject& parent, glm::vec3 a
     r.anchorMax = anchorMax;
     r.pivot = pivot;
     r.size = size;
-    o.transform().localPosition = offset;
+    o.transform().setLocalPosition(offset);
     return o;
 }
 

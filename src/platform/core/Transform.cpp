@@ -24,57 +24,75 @@ static glm::vec3 toEulerDegrees(const glm::quat& q) {
 }
 
 glm::mat4 Transform::localMatrix() const {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation);
-    return glm::scale(m, localScale);
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_);
+    return glm::scale(m, localScale_);
 }
 
-namespace {
+// Compared as bytes: writing back the pose already held (a body at rest, a part put back in
+// place each frame) leaves the matrices made, and -0 against 0 still counts as a change.
+template <class T>
+static bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
-uint64_t lastStamp = 0;  // the engine runs on one thread
+void Transform::setLocalPosition(const glm::vec3& p) {
+    if (sameBits(localPosition_, p)) return;
+    localPosition_ = p;
+    localChanged();
+}
 
-}  // namespace
+void Transform::setLocalRotation(const glm::quat& q) {
+    if (sameBits(localRotation_, q)) return;
+    localRotation_ = q;
+    localChanged();
+}
 
-static_assert(sizeof(glm::vec3) * 2 + sizeof(glm::quat) == 40, "the pose is compared as bytes: no padding");
+void Transform::setLocalScale(const glm::vec3& s) {
+    if (sameBits(localScale_, s)) return;
+    localScale_ = s;
+    localChanged();
+}
 
-const glm::mat4& Transform::cachedLocal() const {
-    // Compared as bytes: -0 and 0, or NaNs, count as different inputs.
-    const LocalPose now{localPosition, localRotation, localScale};
-    if (!localMade_ || std::memcmp(&now, &madeFrom_, sizeof now) != 0) {
-        madeFrom_ = now;
+void Transform::localChanged() {
+    localStale_ = true;
+    worldChanged();
+}
+
+void Transform::worldChanged() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    for (Transform* c : children_) c->worldChanged();
+}
+
+void Transform::makeWorld() const {
+    if (localStale_) {
         local_ = localMatrix();
-        localMade_ = true;
-        worldStamp_ = 0;  // the world matrix is made again below
+        localStale_ = false;
     }
-    return local_;
+    if (!parent_) {
+        world_ = local_;
+        worldRotation_ = localRotation_;
+        worldPosition_ = localPosition_;
+    } else {
+        const glm::mat4& above = parent_->world();
+        world_ = above * local_;
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+        worldPosition_ = glm::vec3(above * glm::vec4(localPosition_, 1.0f));
+    }
+    worldStale_ = false;
+    inverseStale_ = true;
 }
 
 const glm::mat4& Transform::world() const {
-    const glm::mat4& local = cachedLocal();
-    if (!parent_) {
-        if (worldStamp_ == 0) {
-            world_ = local;
-            worldRotation_ = localRotation;
-            worldPosition_ = localPosition;
-            worldStamp_ = ++lastStamp;
-        }
-        return world_;
-    }
-    const glm::mat4& above = parent_->world();
-    if (worldStamp_ == 0 || parentStamp_ != parent_->worldStamp_) {
-        world_ = above * local;
-        worldRotation_ = parent_->worldRotation_ * localRotation;
-        worldPosition_ = glm::vec3(above * glm::vec4(localPosition, 1.0f));
-        parentStamp_ = parent_->worldStamp_;
-        worldStamp_ = ++lastStamp;
-    }
+    if (worldStale_) makeWorld();
     return world_;
 }
 
 const glm::mat4& Transform::worldInverse() const {
     const glm::mat4& w = world();
-    if (inverseStamp_ != worldStamp_) {
+    if (inverseStale_) {
         inverse_ = glm::inverse(w);
-        inverseStamp_ = worldStamp_;
+        inverseStale_ = false;
     }
     return inverse_;
 }
@@ -84,27 +102,27 @@ glm::mat4 Transform::localToWorld() const { return world(); }
 glm::mat4 Transform::worldToLocal() const { return worldInverse(); }
 
 glm::vec3 Transform::position() const {
-    if (!parent_) return localPosition;
+    if (!parent_) return localPosition_;
     world();
     return worldPosition_;
 }
 
 void Transform::setPosition(const glm::vec3& world) {
-    localPosition = parent_ ? glm::vec3(parent_->worldInverse() * glm::vec4(world, 1.0f)) : world;
+    setLocalPosition(parent_ ? glm::vec3(parent_->worldInverse() * glm::vec4(world, 1.0f)) : world);
 }
 
 glm::quat Transform::rotation() const {
-    if (!parent_) return localRotation;
+    if (!parent_) return localRotation_;
     world();
     return worldRotation_;
 }
 
 void Transform::setRotation(const glm::quat& world) {
-    localRotation = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : world;
+    setLocalRotation(parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : world);
 }
 
 glm::vec3 Transform::lossyScale() const {
-    if (!parent_) return localScale;
+    if (!parent_) return localScale_;
     // The world matrix seen in the object's own axes, so a rotated child under a stretched parent
     // gets the stretch along the axis it really lies on (exact as long as nothing is sheared).
     const glm::mat3 own = glm::mat3_cast(glm::inverse(rotation())) * glm::mat3(world());
@@ -113,15 +131,15 @@ glm::vec3 Transform::lossyScale() const {
 
 glm::vec3 Transform::eulerAngles() const { return toEulerDegrees(rotation()); }
 void Transform::setEulerAngles(const glm::vec3& degrees) { setRotation(eulerDegrees(degrees)); }
-glm::vec3 Transform::localEulerAngles() const { return toEulerDegrees(localRotation); }
-void Transform::setLocalEulerAngles(const glm::vec3& degrees) { localRotation = eulerDegrees(degrees); }
+glm::vec3 Transform::localEulerAngles() const { return toEulerDegrees(localRotation_); }
+void Transform::setLocalEulerAngles(const glm::vec3& degrees) { setLocalRotation(eulerDegrees(degrees)); }
 
 glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, -1); }
 glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
 glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
 
 void Transform::rotate(const glm::vec3& localAxis, float degrees) {
-    localRotation = glm::normalize(localRotation * glm::angleAxis(glm::radians(degrees), glm::normalize(localAxis)));
+    setLocalRotation(glm::normalize(localRotation_ * glm::angleAxis(glm::radians(degrees), glm::normalize(localAxis))));
 }
 
 void Transform::rotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees) {
@@ -159,17 +177,19 @@ void Transform::setParent(Transform* parent, bool keepWorldPose) {
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     }
     parent_ = parent;
-    worldStamp_ = 0;
+    worldChanged();
     if (parent_) parent_->children_.push_back(this);
     if (keepWorldPose) {
         setPosition(pos);
         setRotation(rot);
         // What the new parent makes of a unit scale along each of our axes; a mirrored (negative)
         // one divides like any other, a flattened (zero) one keeps that axis's local scale.
-        const glm::vec3 before = localScale;
-        localScale = glm::vec3(1.0f);
+        const glm::vec3 before = localScale_;
+        setLocalScale(glm::vec3(1.0f));
         const glm::vec3 unit = lossyScale();
-        for (int i = 0; i < 3; ++i) localScale[i] = std::abs(unit[i]) > 1e-6f ? scale[i] / unit[i] : before[i];
+        glm::vec3 fitted;
+        for (int i = 0; i < 3; ++i) fitted[i] = std::abs(unit[i]) > 1e-6f ? scale[i] / unit[i] : before[i];
+        setLocalScale(fitted);
     }
     owner_.hierarchyChanged();
 }

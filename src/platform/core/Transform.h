@@ -4,7 +4,6 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
-#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -20,9 +19,12 @@ public:
 
     GameObject& gameObject() const { return owner_; }
 
-    glm::vec3 localPosition{0.0f};
-    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 localScale{1.0f};
+    const glm::vec3& localPosition() const { return localPosition_; }
+    void setLocalPosition(const glm::vec3& p);
+    const glm::quat& localRotation() const { return localRotation_; }
+    void setLocalRotation(const glm::quat& q);
+    const glm::vec3& localScale() const { return localScale_; }
+    void setLocalScale(const glm::vec3& s);
 
     glm::mat4 localMatrix() const;
     glm::mat4 localToWorld() const;
@@ -66,33 +68,32 @@ public:
     Transform& root();
 
 private:
-    // The matrices below are asked for many times a frame and change rarely; each is kept with
-    // what it was made from and made again, by the same arithmetic, once that differs. The world
-    // rotation and position are kept with the world matrix, so reading them walks no products.
-    const glm::mat4& cachedLocal() const;
+    // The matrices below are asked for many times a frame and change rarely: each is made again
+    // only after a pose it comes from was set. The world rotation and position are kept with the
+    // world matrix, so reading them walks no products.
     const glm::mat4& world() const;
     const glm::mat4& worldInverse() const;
+    void makeWorld() const;
+    void localChanged();
+    // A stale world pose makes every one below it stale, so marking stops at one already stale.
+    void worldChanged();
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
 
-    struct LocalPose {
-        glm::vec3 position;
-        glm::quat rotation;
-        glm::vec3 scale;
-    };
-    mutable LocalPose madeFrom_{};
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
+
     mutable glm::mat4 local_{1.0f};
     mutable glm::mat4 world_{1.0f};
     mutable glm::mat4 inverse_{1.0f};
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 worldPosition_{0.0f};
-    // Stamps: each world matrix made gets a new one, so a child sees when its parent's changed.
-    mutable uint64_t worldStamp_ = 0;
-    mutable uint64_t parentStamp_ = 0;
-    mutable uint64_t inverseStamp_ = 0;
-    mutable bool localMade_ = false;
+    mutable bool localStale_ = true;
+    mutable bool worldStale_ = true;
+    mutable bool inverseStale_ = true;
 };
 
 glm::quat eulerDegrees(const glm::vec3& degrees);

@@ -182,10 +182,14 @@ bool SceneBuild::applyTransform(const json& j, GameObject& obj, Scope& scope, co
         obj.layer = j["layer"].get<int>();
     }
     Transform& t = obj.transform();
+    glm::vec3 position = t.localPosition();
     glm::vec3 euler = t.localEulerAngles();
+    glm::vec3 scale = t.localScale();
     const bool hasRotation = j.contains("rotation");
-    if (!vec("position", t.localPosition) || !vec("rotation", euler) || !vec("scale", t.localScale)) return false;
+    if (!vec("position", position) || !vec("rotation", euler) || !vec("scale", scale)) return false;
+    t.setLocalPosition(position);
     if (hasRotation) t.setLocalEulerAngles(euler);
+    t.setLocalScale(scale);
     bool active = obj.activeSelf();
     if (!flag("active", active)) return false;
     obj.setActive(active);

@@ -197,7 +197,7 @@ void RigidBody::preStep() {
     }
     // A root object's local pose is its world pose: no need to walk up for it.
     const bool moved = t.parent() ? t.position() != syncedPosition_ || t.rotation() != syncedRotation_
-                                  : t.localPosition != syncedPosition_ || t.localRotation != syncedRotation_;
+                                  : t.localPosition() != syncedPosition_ || t.localRotation() != syncedRotation_;
     if (moved) {
         // Moved by game code: a teleport that keeps the velocity.
         placeFromTransform();
@@ -223,8 +223,12 @@ void RigidBody::postStep() {
     const glm::vec3 pos = centerOfMass == glm::vec3(0.0f) ? origin : origin - rot * centerOfMass;
     if (!t.parent()) {
         // A root object keeps exactly what it is given: nothing to read back.
-        t.localPosition = syncedPosition_ = pos;
-        if (turns) t.localRotation = syncedRotation_ = rot;
+        syncedPosition_ = pos;
+        t.setLocalPosition(pos);
+        if (turns) {
+            syncedRotation_ = rot;
+            t.setLocalRotation(rot);
+        }
         return;
     }
     t.setPosition(pos);

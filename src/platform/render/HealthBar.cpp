@@ -14,6 +14,6 @@ void HealthBar::reflect(Reflect& r) {
     r.field("backColour", backColour);
 }
 
-float HealthBar::fill() const { return std::clamp(transform().localScale.x, 0.0f, 1.0f); }
+float HealthBar::fill() const { return std::clamp(transform().localScale().x, 0.0f, 1.0f); }
 
 }  // namespace gh

@@ -105,7 +105,7 @@ float objectScale(const UiElement& e) {
     float scale = 1.0f;
     const GameObject* canvasObject = e.canvas ? &e.canvas->gameObject() : nullptr;
     for (const Transform* t = &e.object->transform(); t && &t->gameObject() != canvasObject; t = t->parent())
-        scale *= std::min(std::abs(t->localScale.x), std::abs(t->localScale.y));
+        scale *= std::min(std::abs(t->localScale().x), std::abs(t->localScale().y));
     return scale;
 }
 

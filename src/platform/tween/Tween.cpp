@@ -37,10 +37,10 @@ void Tween::begin() {
     const bool world = space == TweenSpace::World;
     switch (kind) {
         case TweenKind::Move:
-            if (!fromFixed) from = world ? t.position() : t.localPosition;
+            if (!fromFixed) from = world ? t.position() : t.localPosition();
             break;
         case TweenKind::Scale:
-            if (!fromFixed) from = t.localScale;
+            if (!fromFixed) from = t.localScale();
             break;
         case TweenKind::RotateEuler:
             from = world ? t.eulerAngles() : t.localEulerAngles();
@@ -48,7 +48,7 @@ void Tween::begin() {
             break;
         case TweenKind::RotateQuat:
         case TweenKind::RotateBy:
-            fromRotation = world ? t.rotation() : t.localRotation;
+            fromRotation = world ? t.rotation() : t.localRotation();
             break;
         case TweenKind::Value:
         case TweenKind::Path:
@@ -63,29 +63,29 @@ float Tween::apply(float k) {
         case TweenKind::Move: {
             glm::vec3 p = glm::mix(from, to, k);
             if (axis >= 0) {
-                glm::vec3 now = world ? t.position() : t.localPosition;
+                glm::vec3 now = world ? t.position() : t.localPosition();
                 now[axis] = p[axis];
                 p = now;
             }
-            world ? t.setPosition(p) : void(t.localPosition = p);
+            world ? t.setPosition(p) : t.setLocalPosition(p);
             break;
         }
         case TweenKind::Scale:
-            t.localScale = glm::mix(from, to, k);
+            t.setLocalScale(glm::mix(from, to, k));
             break;
         case TweenKind::RotateEuler:
             world ? t.setEulerAngles(glm::mix(from, to, k)) : t.setLocalEulerAngles(glm::mix(from, to, k));
             break;
         case TweenKind::RotateQuat: {
             const glm::quat q = glm::normalize(glm::slerp(fromRotation, toRotation, k));
-            world ? t.setRotation(q) : void(t.localRotation = q);
+            world ? t.setRotation(q) : t.setLocalRotation(q);
             break;
         }
         case TweenKind::RotateBy: {
             const glm::quat turn = glm::angleAxis(glm::radians(degrees * k), rotationAxis);
             // A world axis turns the object from outside; a local one about its own axes.
             world ? t.setRotation(glm::normalize(turn * fromRotation))
-                  : void(t.localRotation = glm::normalize(fromRotation * turn));
+                  : t.setLocalRotation(glm::normalize(fromRotation * turn));
             break;
         }
         case TweenKind::Value:
@@ -93,10 +93,10 @@ float Tween::apply(float k) {
             return fromValue * (1.0f - k) + toValue * k;
         case TweenKind::Path: {
             const glm::vec3 p = path.at(k);
-            world ? t.setPosition(p) : void(t.localPosition = p);
+            world ? t.setPosition(p) : t.setLocalPosition(p);
             if (orientToPath) {
                 const glm::vec3 dir = path.direction(k) * (reversed ? -1.0f : 1.0f);
-                if (glm::dot(dir, dir) > 0.0f) world ? t.setRotation(facingRotation(dir)) : void(t.localRotation = facingRotation(dir));
+                if (glm::dot(dir, dir) > 0.0f) world ? t.setRotation(facingRotation(dir)) : t.setLocalRotation(facingRotation(dir));
             }
             break;
         }

@@ -74,8 +74,8 @@ TweenHandle Tweens::moveFrom(GameObject& obj, const glm::vec3& from, float durat
         t.to = tr.position();
         tr.setPosition(from);
     } else {
-        t.to = tr.localPosition;
-        tr.localPosition = from;
+        t.to = tr.localPosition();
+        tr.setLocalPosition(from);
     }
     return launch(id);
 }
@@ -92,8 +92,8 @@ TweenHandle Tweens::scaleFrom(GameObject& obj, const glm::vec3& from, float dura
     Tween& t = create(TweenKind::Scale, obj, duration, id);
     t.fromFixed = true;
     t.from = from;
-    t.to = obj.transform().localScale;
-    obj.transform().localScale = from;
+    t.to = obj.transform().localScale();
+    obj.transform().setLocalScale(from);
     return launch(id);
 }
 
@@ -153,7 +153,7 @@ void Tweens::lookUpdate(GameObject& obj, const glm::vec3& target, float smoothTi
     const float share = smoothTime > 0.0f ? 1.0f - std::exp(-dt / smoothTime) : 1.0f;
     if (space == TweenSpace::Local && t.parent()) {
         dir = glm::normalize(t.parent()->inverseTransformDirection(dir));
-        t.localRotation = glm::normalize(glm::slerp(t.localRotation, facingRotation(dir), share));
+        t.setLocalRotation(glm::normalize(glm::slerp(t.localRotation(), facingRotation(dir), share)));
     } else {
         t.setRotation(glm::normalize(glm::slerp(t.rotation(), facingRotation(glm::normalize(dir)), share)));
     }

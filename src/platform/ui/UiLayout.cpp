@@ -76,10 +76,10 @@ UiLayout::Frame UiLayout::childFrame(const Frame& parent, const GameObject& chil
     const glm::vec2 anchorLo = parent.min + anchorMin * parentSize;
     const glm::vec2 anchorHi = parent.min + anchorMax * parentSize;
     const glm::vec2 size = anchorHi - anchorLo + grow;
-    const glm::vec2 at = anchorLo + (anchorHi - anchorLo) * pivot + xy(child.transform().localPosition);
+    const glm::vec2 at = anchorLo + (anchorHi - anchorLo) * pivot + xy(child.transform().localPosition());
     Frame f;
     f.origin = parent.origin + parent.scale * at;
-    f.scale = parent.scale * xy(child.transform().localScale);
+    f.scale = parent.scale * xy(child.transform().localScale());
     f.min = -pivot * size;
     f.max = (1.0f - pivot) * size;
     return f;

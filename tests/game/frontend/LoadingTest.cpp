@@ -29,7 +29,7 @@ protected:
         percent = &e.createObject("Percent", &screen.transform()).addComponent<gh::Text>();
         tip = &e.createObject("Tip", &screen.transform()).addComponent<gh::Text>();
         picture = &e.createObject("Picture", &screen.transform());
-        picture->transform().localPosition = {-900.0f, 40.0f, 0.0f};
+        picture->transform().setLocalPosition({-900.0f, 40.0f, 0.0f});
         loading->fillngBar = bar;
         loading->LoadPer = percent;
         loading->randomText = tip;

@@ -48,7 +48,7 @@ TEST(RefusalCue, ShakesAndFlashesThenRestsWhereItWas) {
         SCOPED_TRACE(onText ? "text" : "image");
         FrontScene scene;
         gh::GameObject& price = scene.engine.createObject("Price");
-        price.transform().localPosition = {30.0f, 5.0f, 0.0f};
+        price.transform().setLocalPosition({30.0f, 5.0f, 0.0f});
         const glm::vec4 own{1.0f, 1.0f, 1.0f, 1.0f};
         glm::vec4& tint = onText ? price.addComponent<gh::Text>().color : price.addComponent<gh::Image>().color;
         tint = own;
@@ -58,13 +58,13 @@ TEST(RefusalCue, ShakesAndFlashesThenRestsWhereItWas) {
             cue.Play();
             scene.frames(4);
             EXPECT_TRUE(cue.playing);
-            EXPECT_NE(price.transform().localPosition.x, 30.0f) << "press " << press;
-            EXPECT_EQ(price.transform().localPosition.y, 5.0f);
+            EXPECT_NE(price.transform().localPosition().x, 30.0f) << "press " << press;
+            EXPECT_EQ(price.transform().localPosition().y, 5.0f);
             EXPECT_GT(own.g - tint.g, 0.1f) << "press " << press << ": flashed towards red";
         }
         scene.frames(int(cue.seconds * 60.0f) + 2);
         EXPECT_FALSE(cue.playing);
-        EXPECT_EQ(price.transform().localPosition, glm::vec3(30.0f, 5.0f, 0.0f));
+        EXPECT_EQ(price.transform().localPosition(), glm::vec3(30.0f, 5.0f, 0.0f));
         EXPECT_EQ(tint, own);
     }
 }

@@ -62,12 +62,12 @@ TEST_F(LevelPage, TheNewestLevelPulsesGently) {
     float largest = 1.0f, smallest = 2.0f;
     for (int i = 0; i < 120; ++i) {
         frames(1);
-        largest = std::max(largest, button(3).transform().localScale.x);
-        smallest = std::min(smallest, button(3).transform().localScale.x);
+        largest = std::max(largest, button(3).transform().localScale().x);
+        smallest = std::min(smallest, button(3).transform().localScale().x);
     }
     EXPECT_NEAR(largest, 1.01f, 0.0005f);
     EXPECT_NEAR(smallest, 1.0f, 0.0005f);
-    EXPECT_FLOAT_EQ(button(3).transform().localScale.z, 1.0f);
+    EXPECT_FLOAT_EQ(button(3).transform().localScale().z, 1.0f);
 }
 
 TEST_F(LevelPage, ThemePagesStepWithinOneToThree) {

@@ -136,9 +136,9 @@ TEST_F(Intro, TheKillPopUpRisesAndHidesAfterItsTime) {
     s.gm->PopText();
     EXPECT_TRUE(pop.activeSelf());
     s.seconds(0.4);
-    EXPECT_NEAR(pop.transform().localPosition.y, 175.0f, 10.0f);
+    EXPECT_NEAR(pop.transform().localPosition().y, 175.0f, 10.0f);
     s.seconds(0.4);
-    EXPECT_FLOAT_EQ(pop.transform().localPosition.y, 350.0f);
+    EXPECT_FLOAT_EQ(pop.transform().localPosition().y, 350.0f);
     s.seconds(0.6);
     EXPECT_TRUE(pop.activeSelf());
     s.seconds(0.1);
@@ -151,10 +151,10 @@ TEST_F(Intro, AKillDuringThePopUpRestartsTheRiseButTheFirstStillEndsIt) {
     s.gm->PopText();
     s.seconds(1.0);
     s.gm->PopText();
-    EXPECT_EQ(pop.transform().localPosition.y, 0.0f);
+    EXPECT_EQ(pop.transform().localPosition().y, 0.0f);
     s.seconds(0.1);
-    EXPECT_GT(pop.transform().localPosition.y, 0.0f);
-    EXPECT_LT(pop.transform().localPosition.y, 100.0f);
+    EXPECT_GT(pop.transform().localPosition().y, 0.0f);
+    EXPECT_LT(pop.transform().localPosition().y, 100.0f);
     s.seconds(0.4);  // 1.5 s after the first kill
     EXPECT_FALSE(pop.activeSelf());
 }

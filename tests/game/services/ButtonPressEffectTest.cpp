@@ -21,19 +21,19 @@ TEST(ButtonPressEffect, PressShrinksAndClicksAtTheCameraReleaseRestoresScaleOne)
         cam.transform().setPosition({3.0f, 4.0f, 5.0f});
         cam.addComponent<gh::Camera>();
         gh::GameObject& btn = s.engine.createObject("Btn");
-        btn.transform().localScale = c.sceneScale;
+        btn.transform().setLocalScale(c.sceneScale);
         auto& effect = btn.addComponent<ButtonPressEffect>();
         effect.playclip = c.playclip;
 
         effect.ButtonPressed(&btn);
-        EXPECT_EQ(btn.transform().localScale, glm::vec3(0.95f)) << "playclip " << c.playclip;
+        EXPECT_EQ(btn.transform().localScale(), glm::vec3(0.95f)) << "playclip " << c.playclip;
         ASSERT_EQ(s.audio().playedCount(), c.playclip ? 1u : 0u);
         if (c.playclip) {
             EXPECT_EQ(s.audio().history().back().clip, gh::ClipLibrary::ButtonSound);
             EXPECT_EQ(s.audio().history().back().position, glm::vec3(3.0f, 4.0f, 5.0f));
         }
         effect.ButtonReleased(&btn);
-        EXPECT_EQ(btn.transform().localScale, glm::vec3(1.0f));
+        EXPECT_EQ(btn.transform().localScale(), glm::vec3(1.0f));
         EXPECT_EQ(s.audio().playedCount(), c.playclip ? 1u : 0u) << "release is silent";
     }
 }
@@ -44,16 +44,16 @@ TEST(ButtonPressEffect, BoundToAButtonsPressAndReleaseItActsOnTheButtonNamed) {
     gh::GameObject& holder = s.engine.createObject("Effects");
     holder.addComponent<ButtonPressEffect>();
     gh::GameObject& btn = s.engine.createObject("Home");
-    btn.transform().localScale = glm::vec3(2.0f);
+    btn.transform().setLocalScale(glm::vec3(2.0f));
     auto& button = btn.addComponent<gh::Button>();
     button.onPress.push_back({gh::Ref<gh::GameObject>(&holder), "ButtonPressEffect.ButtonPressed",
                               gh::Ref<gh::GameObject>(&btn)});
     button.onRelease.push_back({gh::Ref<gh::GameObject>(&holder), "ButtonPressEffect.ButtonReleased",
                                 gh::Ref<gh::GameObject>(&btn)});
     button.runPress();
-    EXPECT_EQ(btn.transform().localScale, glm::vec3(0.95f));
-    EXPECT_EQ(holder.transform().localScale, glm::vec3(1.0f));
+    EXPECT_EQ(btn.transform().localScale(), glm::vec3(0.95f));
+    EXPECT_EQ(holder.transform().localScale(), glm::vec3(1.0f));
     EXPECT_EQ(s.audio().history().back().clip, gh::ClipLibrary::ButtonSound);
     button.runRelease();
-    EXPECT_EQ(btn.transform().localScale, glm::vec3(1.0f));
+    EXPECT_EQ(btn.transform().localScale(), glm::vec3(1.0f));
 }

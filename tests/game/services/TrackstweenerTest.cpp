@@ -18,8 +18,8 @@ struct Panel {
         tweener = &root->addComponent<Trackstweener>();
         for (int i = 0; i < 3; ++i) {
             gh::GameObject& e = s.engine.createObject("Element" + std::to_string(i), &root->transform());
-            e.transform().localPosition = {100.0f * float(i), 50.0f, 0.0f};
-            e.transform().localScale = glm::vec3(1.5f);
+            e.transform().setLocalPosition({100.0f * float(i), 50.0f, 0.0f});
+            e.transform().setLocalScale(glm::vec3(1.5f));
             elements.push_back(&e);
             (tweener->*group).push_back(i == empty ? gh::Ref<gh::GameObject>() : gh::Ref<gh::GameObject>(&e));
         }
@@ -38,13 +38,13 @@ bool near(const glm::vec3& a, const glm::vec3& b) { return glm::length(a - b) < 
 std::vector<int> startFrames(ServiceScene& s, Panel& p, bool byScale) {
     std::vector<glm::vec3> at;
     for (gh::GameObject* e : p.elements)
-        at.push_back(byScale ? e->transform().localScale : e->transform().localPosition);
+        at.push_back(byScale ? e->transform().localScale() : e->transform().localPosition());
     std::vector<int> started(p.elements.size(), -1);
     for (int frame = 1; frame <= 90; ++frame) {
         s.frames(1);
         for (size_t i = 0; i < p.elements.size(); ++i) {
-            const glm::vec3 now = byScale ? p.elements[i]->transform().localScale
-                                          : p.elements[i]->transform().localPosition;
+            const glm::vec3 now = byScale ? p.elements[i]->transform().localScale()
+                                          : p.elements[i]->transform().localPosition();
             if (started[i] < 0 && !near(now, at[i])) started[i] = frame;
         }
     }
@@ -77,12 +77,12 @@ TEST(Trackstweener, EachGroupStartsFromItsSideWithItsStagger) {
         p.root->setActive(true);
         for (int i = 0; i < 3; ++i) {
             const glm::vec3 want = i == c.empty ? p.home(i) : p.home(i) + c.offset;
-            EXPECT_TRUE(near(p.elements[size_t(i)]->transform().localPosition, want)) << c.name << " element " << i;
+            EXPECT_TRUE(near(p.elements[size_t(i)]->transform().localPosition(), want)) << c.name << " element " << i;
         }
         EXPECT_EQ(startFrames(s, p, false), c.starts) << c.name;
         s.frames(30);
         for (int i = 0; i < 3; ++i)
-            EXPECT_TRUE(near(p.elements[size_t(i)]->transform().localPosition, p.home(i))) << c.name << " element " << i;
+            EXPECT_TRUE(near(p.elements[size_t(i)]->transform().localPosition(), p.home(i))) << c.name << " element " << i;
     }
 }
 
@@ -96,10 +96,10 @@ TEST(Trackstweener, GrowingElementsAllStartTogetherAfterTheScaleDelay) {
         Panel p(s, &Trackstweener::scalefrom_obj);
         p.tweener->scaleDelayvalue = c.delay;
         p.root->setActive(true);
-        for (gh::GameObject* e : p.elements) EXPECT_EQ(e->transform().localScale, glm::vec3(0.0f));
+        for (gh::GameObject* e : p.elements) EXPECT_EQ(e->transform().localScale(), glm::vec3(0.0f));
         EXPECT_EQ(startFrames(s, p, true), std::vector<int>(3, c.start)) << "delay " << c.delay;
         s.frames(30);
-        for (gh::GameObject* e : p.elements) EXPECT_TRUE(near(e->transform().localScale, glm::vec3(1.5f)));
+        for (gh::GameObject* e : p.elements) EXPECT_TRUE(near(e->transform().localScale(), glm::vec3(1.5f)));
     }
 }
 
@@ -109,9 +109,9 @@ TEST(Trackstweener, PlaysWhileGameTimeIsFrozen) {
     Panel p(s, &Trackstweener::fromLeft_obj);
     s.engine.time().setTimeScale(0.0f);
     p.root->setActive(true);
-    EXPECT_FALSE(near(p.elements[0]->transform().localPosition, p.home(0)));
+    EXPECT_FALSE(near(p.elements[0]->transform().localPosition(), p.home(0)));
     s.frames(67);  // the last element waits 0.3 s and flies for 0.8 s
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(near(p.elements[size_t(i)]->transform().localPosition, p.home(i)));
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(near(p.elements[size_t(i)]->transform().localPosition(), p.home(i)));
 }
 
 TEST(Trackstweener, EveryEnablingReplaysTheEntryAndEndsWhereTheScenePlacedTheElements) {
@@ -129,11 +129,11 @@ TEST(Trackstweener, EveryEnablingReplaysTheEntryAndEndsWhereTheScenePlacedTheEle
         s.frames(1);
         p.root->setActive(true);
         for (int i = 0; i < 3; ++i)
-            EXPECT_TRUE(near(p.elements[size_t(i)]->transform().localPosition, p.home(i) + glm::vec3(0, -1500, 0)))
+            EXPECT_TRUE(near(p.elements[size_t(i)]->transform().localPosition(), p.home(i) + glm::vec3(0, -1500, 0)))
                 << c.name << " element " << i;
         s.frames(90);
         for (int i = 0; i < 3; ++i)
-            EXPECT_TRUE(near(p.elements[size_t(i)]->transform().localPosition, p.home(i))) << c.name << " element " << i;
+            EXPECT_TRUE(near(p.elements[size_t(i)]->transform().localPosition(), p.home(i))) << c.name << " element " << i;
     }
 }
 

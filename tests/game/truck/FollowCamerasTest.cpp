@@ -146,7 +146,7 @@ TEST(Cameras, TheRideAlongCameraMovesOnceItsTriggerIsActiveAndThenRidesWithTheTr
             for (gh::RigidBody* b : scene.bodies) b->isKinematic = true;
             gm.cars[1]->transform().setPosition({5.0f, 0.0f, 0.0f});
             spot = &scene.engine.createObject("LCcamPos", &gm.cars[1]->transform());
-            spot->transform().localPosition = {0.0f, 2.0f, 4.0f};
+            spot->transform().setLocalPosition({0.0f, 2.0f, 4.0f});
             trigger = &scene.engine.createObject("Trigger");
             trigger->setActive(c.triggerAtStart);
             cam = &scene.engine.createObject("RideCam");
@@ -167,7 +167,7 @@ TEST(Cameras, TheRideAlongCameraMovesOnceItsTriggerIsActiveAndThenRidesWithTheTr
         EXPECT_LT(distance(cam->transform().position(), {5.0f, 2.0f, 4.0f}), 1e-4f);
         EXPECT_EQ(cam->transform().parent(), &truckObj.transform());
         // Rides along; the spot moving, or the trigger going off and on, moves it no more.
-        spot->transform().localPosition = {0.0f, 8.0f, 8.0f};
+        spot->transform().setLocalPosition({0.0f, 8.0f, 8.0f});
         trigger->setActive(false);
         scene.frame();
         trigger->setActive(true);
@@ -191,14 +191,14 @@ TEST(Cameras, EveryGameCameraComesInFrontOfAWallBetweenItAndTheTruck) {
         return c;
     };
     const auto rideCam = [](LevelScene& s) -> gh::GameObject& {
-        s.engine.createObject("LCcamPos", &s.gm->cars[1]->transform()).transform().localPosition = {0, 2, 10};
+        s.engine.createObject("LCcamPos", &s.gm->cars[1]->transform()).transform().setLocalPosition({0, 2, 10});
         gh::GameObject& c = s.engine.createObject("RideCam");
         c.addComponent<rotatearoundplayer>().chackEnable = gh::Ref<gh::GameObject>(*s.gm->cars[1]);
         return c;
     };
     const auto orbitView = [](LevelScene& s) -> gh::GameObject& {
         gh::GameObject& view = s.engine.createObject("OrbitView", &s.orbit->transform());
-        view.transform().localPosition = {0, 4, 10};
+        view.transform().setLocalPosition({0, 4, 10});
         view.addComponent<gh::Camera>();
         s.orbit->addComponent<orbitCam>();
         return view;

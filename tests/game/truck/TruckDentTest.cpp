@@ -164,7 +164,7 @@ TEST(TruckDent, TheDentPointIsTakenIntoThePartsOwnPlaceTurnAndScale) {
     gh::GameObject& part = w.e.createObject("Part");
     part.transform().setPosition({10, 0, 0});
     part.transform().setRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
-    part.transform().localScale = glm::vec3(2.0f);
+    part.transform().setLocalScale(glm::vec3(2.0f));
     // The turn takes local z onto world x, so local (0, 0, -1), scaled by 2, sits at world (8, 0, 0).
     gh::Mesh mesh;
     mesh.vertices = {{0, 0, -1}, {0, 0, 1}};

@@ -62,7 +62,7 @@ TEST_F(SharedRules, HitDamageComparesHealthWithTheTruckNumberNotTheDamage) {
         w.HealthReduce();
         EXPECT_FLOAT_EQ(w.healthValue, c.after) << c.before;
         // The bar shows the share of the maximum, below zero included.
-        EXPECT_FLOAT_EQ(w.health->transform().localScale.x, c.after / 10.0f) << c.before;
+        EXPECT_FLOAT_EQ(w.health->transform().localScale().x, c.after / 10.0f) << c.before;
     }
 }
 
@@ -97,7 +97,7 @@ TEST_F(SharedRules, TheRelayCountsEachOfTheTrucksCollidersInTheTrigger) {
     ZombieMovement& w = z.standingWalker({0, 0, 0});
     // A tail 2 m behind the truck's own box, on the truck's body.
     gh::GameObject& tail = z.engine().createObject("Tail", &z.truckBody().transform());
-    tail.transform().localPosition = {0, 0, 2};
+    tail.transform().setLocalPosition({0, 0, 2});
     tail.addComponent<gh::SphereCollider>().radius = 0.3f;
     const colliderScript& relay = *ZombieScene::colliderOf(w).getComponent<colliderScript>();
     struct Step {

@@ -72,7 +72,7 @@ gh::GameObject& ZombieScene::zombieObject(const std::string& name, const glm::ve
 gh::GameObject& ZombieScene::colliderChild(gh::GameObject& zombie, const std::string& tag) {
     gh::GameObject& c = s.engine.createObject("Collider", &zombie.transform());
     c.tag = tag;
-    c.transform().localPosition = {0.0f, 1.0f, 0.0f};
+    c.transform().setLocalPosition({0.0f, 1.0f, 0.0f});
     colliderScript& relay = c.addComponent<colliderScript>();
     relay.parent = zombie;
     gh::CapsuleCollider& capsule = c.addComponent<gh::CapsuleCollider>();

@@ -17,7 +17,7 @@ struct SourceFixture : AudioFixture {
     AudioSource& source(const std::string& clip, bool loop, bool playOnAwake = true, glm::vec3 at = {}) {
         engine.beginBatch();
         GameObject& o = engine.createObject("Speaker");
-        o.transform().localPosition = at;
+        o.transform().setLocalPosition(at);
         auto& s = o.addComponent<AudioSource>();
         s.clip = clip;
         s.loop = loop;
@@ -119,7 +119,7 @@ TEST(AudioSource, FadesWithTheListenersDistance) {
         float x, gain;
     } cases[] = {{0, 1}, {5, 1}, {12.5f, 0.5f}, {20, 0}, {50, 0}};
     for (const Case& c : cases) {
-        ears.transform().localPosition = {c.x, 0, 0};
+        ears.transform().setLocalPosition({c.x, 0, 0});
         f.frames(1);
         EXPECT_FLOAT_EQ(s.currentGain(), c.gain) << "listener at " << c.x;
     }
@@ -157,7 +157,7 @@ TEST(AudioSource, FollowsItsObject) {
     SourceFixture f;
     AudioSource& s = f.source("music_level", true, true, {0, 0, 0});
     s.maxDistance = 10;
-    s.transform().localPosition = {0, 0, 10};
+    s.transform().setLocalPosition({0, 0, 10});
     f.frames(1);
     EXPECT_FLOAT_EQ(s.currentGain(), 0.0f);
 }

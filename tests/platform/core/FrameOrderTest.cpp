@@ -128,7 +128,7 @@ void buildPlay(Engine& e) {
     surface.shape = NavMeshSurface::Shape::Plane;
     surface.size = {40.0f, 1.0f, 40.0f};
     GameObject& agent = e.createObject("Agent");
-    agent.transform().localPosition = {-10.0f, 0.0f, 0.0f};
+    agent.transform().setLocalPosition({-10.0f, 0.0f, 0.0f});
     agent.addComponent<NavMeshAgent>();
     e.createObject("Slider");
     e.createObject("Victim").addComponent<Victim>();

@@ -14,7 +14,7 @@ namespace {
 
 NavMeshSurface& marked(Engine& e, NavMeshSurface::Kind kind, const glm::vec3& at = glm::vec3(0.0f)) {
     GameObject& o = e.createObject("Piece");
-    o.transform().localPosition = at;
+    o.transform().setLocalPosition(at);
     auto& s = o.addComponent<NavMeshSurface>();
     s.kind = kind;
     return s;
@@ -56,7 +56,7 @@ TEST(NavMeshSurface, TakesItsShapeFromTheCollider) {
          [&](Engine& e) {
              plainGround(e);
              auto& s = marked(e, Kind::Obstacle, {0, 1, 0});
-             s.transform().localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
+             s.transform().setLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
              s.gameObject().addComponent<BoxCollider>().size = {2, 2, 12};
          },
          {0, 0, 4}, {4, 0, 0}},

@@ -32,7 +32,7 @@ public:
 
     static GameObject& ground(Engine& e, float sizeX, float sizeZ, const glm::vec3& at = glm::vec3(0.0f)) {
         GameObject& g = e.createObject("Ground");
-        g.transform().localPosition = at;
+        g.transform().setLocalPosition(at);
         auto& s = g.addComponent<NavMeshSurface>();
         s.shape = NavMeshSurface::Shape::Plane;
         s.size = {sizeX, 1.0f, sizeZ};
@@ -41,8 +41,8 @@ public:
 
     static GameObject& obstacle(Engine& e, const glm::vec3& at, const glm::vec3& size, float yawDegrees = 0.0f) {
         GameObject& o = e.createObject("Obstacle");
-        o.transform().localPosition = at;
-        o.transform().localRotation = glm::angleAxis(glm::radians(yawDegrees), glm::vec3(0, 1, 0));
+        o.transform().setLocalPosition(at);
+        o.transform().setLocalRotation(glm::angleAxis(glm::radians(yawDegrees), glm::vec3(0, 1, 0)));
         auto& s = o.addComponent<NavMeshSurface>();
         s.kind = NavMeshSurface::Kind::Obstacle;
         s.size = size;
@@ -51,7 +51,7 @@ public:
 
     static NavMeshAgent& agent(Engine& e, const glm::vec3& at, float speed = 3.5f) {
         GameObject& o = e.createObject("Agent");
-        o.transform().localPosition = at;
+        o.transform().setLocalPosition(at);
         auto& a = o.addComponent<NavMeshAgent>();
         a.speed = speed;
         return a;

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         RestCase{"Sphere", [](GameObject& o) { o.addComponent<SphereCollider>().radius = 0.7f; }, 0.7f},
         RestCase{"ScaledSphere",
                  [](GameObject& o) {
-                     o.transform().localScale = {1, 2, 1};  // the largest axis scales the radius
+                     o.transform().setLocalScale({1, 2, 1});  // the largest axis scales the radius
                      o.addComponent<SphereCollider>().radius = 0.5f;
                  },
                  1.0f},
@@ -96,7 +96,7 @@ TEST_F(RigidBodyTest, MeshColliderWithoutAMeshSaysSoAndHoldsNothing) {
 TEST_F(RigidBodyTest, ScaleOfTheObjectScalesItsShape) {
     ground();
     RigidBody& b = box("Big", {0, 3, 0});
-    b.transform().localScale = glm::vec3(2.0f);
+    b.transform().setLocalScale(glm::vec3(2.0f));
     b.getComponent<BoxCollider>()->refreshShape();
     steps(180);
     EXPECT_NEAR(b.transform().position().y, 1.0f, 0.03f);
@@ -108,7 +108,7 @@ TEST_F(RigidBodyTest, ChildCollidersBelongToTheNearestBody) {
     root.transform().setPosition({0, 4, 0});
     RigidBody& body = root.addComponent<RigidBody>();
     GameObject& child = engine.createObject("Foot", &root.transform());
-    child.transform().localPosition = {0, -1, 0};
+    child.transform().setLocalPosition({0, -1, 0});
     child.addComponent<BoxCollider>();
     steps(180);
     ASSERT_EQ(body.colliders().size(), 1u);

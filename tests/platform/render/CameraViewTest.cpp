@@ -34,7 +34,7 @@ TEST(CameraView, TheHighestDepthOfTheUsableCamerasDraws) {
 TEST(CameraView, ThePointAheadOfTheCameraIsInTheMiddleOfThePicture) {
     Engine engine;
     Camera& cam = addCamera(engine, "Cam", 0);
-    cam.transform().localPosition = {3.0f, 2.0f, 5.0f};
+    cam.transform().setLocalPosition({3.0f, 2.0f, 5.0f});
     cam.transform().lookAt({0.0f, 0.0f, 0.0f});
     const CameraView v = CameraView::of(cam, 16.0f / 9.0f);
     const glm::vec4 clip = v.projection * v.view * glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);

@@ -81,12 +81,12 @@ Image& addButton(Engine& engine) {
 TEST_F(FrozenSceneTest, AChangeWhileFrozenIsDrawn) {
     Image& button = addButton(engine);
     const FrozenChange cases[] = {
-        {"the truck moves", [](Engine&, RenderTestScene& s) { s.truck->transform().localPosition.x += 1.5f; }, true},
+        {"the truck moves", [](Engine&, RenderTestScene& s) { s.truck->transform().translate({1.5f, 0, 0}); }, true},
         {"the truck goes", [](Engine&, RenderTestScene& s) { s.truck->setActive(false); }, true},
         {"the ground is recoloured",
          [](Engine&, RenderTestScene& s) { s.ground->getComponent<MeshRenderer>()->colour = {0.8f, 0.1f, 0.8f, 1.0f}; },
          true},
-        {"the camera moves", [](Engine&, RenderTestScene& s) { s.camera->transform().localPosition.x += 2.0f; }, true},
+        {"the camera moves", [](Engine&, RenderTestScene& s) { s.camera->transform().translate({2.0f, 0, 0}); }, true},
         {"the sky changes",
          [](Engine& e, RenderTestScene&) {
              e.find("Lighting")->getComponent<SceneLighting>()->skyColour = {0.9f, 0.3f, 0.2f, 1.0f};
@@ -95,7 +95,7 @@ TEST_F(FrozenSceneTest, AChangeWhileFrozenIsDrawn) {
         {"a health bar appears",
          [](Engine& e, RenderTestScene&) {
              GameObject& bar = e.createObject("Bar");
-             bar.transform().localPosition = {0.0f, 3.5f, 0.0f};
+             bar.transform().setLocalPosition({0.0f, 3.5f, 0.0f});
              bar.addComponent<HealthBar>().width = 3.0f;
          },
          true},
@@ -104,7 +104,7 @@ TEST_F(FrozenSceneTest, AChangeWhileFrozenIsDrawn) {
         {"the button is recoloured", [&button](Engine&, RenderTestScene&) { button.color = {0.9f, 0.2f, 0.2f, 1.0f}; },
          false},
         {"the button moves",
-         [&button](Engine&, RenderTestScene&) { button.transform().localPosition.y += 40.0f; },
+         [&button](Engine&, RenderTestScene&) { button.transform().setLocalPosition(button.transform().localPosition() + glm::vec3(0, 40.0f, 0)); },
          false},
     };
     for (const FrozenChange& c : cases) {

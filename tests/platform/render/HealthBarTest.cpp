@@ -19,7 +19,7 @@ TEST(HealthBar, FillIsTheClampedXScaleAndTurnsRedBelowAThird) {
     const Case cases[] = {{1.0f, 1.0f, false}, {0.5f, 0.5f, false}, {0.3f, 0.3f, true},
                           {-0.25f, 0.0f, true}, {1.5f, 1.0f, false}};
     for (const Case& c : cases) {
-        bar.transform().localScale = {c.scale, 1.0f, 1.0f};
+        bar.transform().setLocalScale({c.scale, 1.0f, 1.0f});
         EXPECT_FLOAT_EQ(bar.fill(), c.fill) << c.scale;
         EXPECT_EQ(bar.currentFillColour() == bar.lowColour, c.low) << c.scale;
     }

@@ -28,7 +28,7 @@ protected:
     }
     MeshRenderer& box(const glm::vec3& at, const glm::vec4& colour, Transform* parent = nullptr) {
         GameObject& obj = engine.createObject("Box", parent);
-        obj.transform().localPosition = at;
+        obj.transform().setLocalPosition(at);
         auto& r = obj.addComponent<MeshRenderer>();
         r.colour = colour;
         return r;
@@ -85,11 +85,11 @@ TEST_F(MeshBatchesTest, ACopyIsLitAndCulledByItsOwnMatrix) {
     const glm::vec4 colour{0.8f, 0.7f, 0.6f, 1.0f};
     for (const Case& c : cases) {
         GameObject& parent = engine.createObject("Parent");
-        parent.transform().localPosition = {0.0f, 0.0f, -6.0f};
-        parent.transform().localScale = c.parentScale;
+        parent.transform().setLocalPosition({0.0f, 0.0f, -6.0f});
+        parent.transform().setLocalScale(c.parentScale);
         MeshRenderer& r = box({0, 0, 0}, colour, &parent.transform());
-        r.transform().localRotation = glm::quat(glm::radians(c.turnDegrees));
-        r.transform().localScale = c.scale;
+        r.transform().setLocalRotation(glm::quat(glm::radians(c.turnDegrees)));
+        r.transform().setLocalScale(c.scale);
         // A decoy of the same shape elsewhere, so the case's box is one copy among several.
         box({4.0f, 3.0f, -9.0f}, {0.2f, 0.2f, 0.2f, 1.0f});
         const RgbaImage image = frame();

@@ -47,10 +47,10 @@ TEST(Model, WheelBaseAndRadiusComeFromTheWheelParts) {
 
 TEST(Model, WheelsRollByTheDistanceMovedForwardAndBackward) {
     Fixture f;
-    f.truck->transform().localPosition += glm::vec3(0.0f, 0.0f, -0.25f);  // forward is -Z
+    f.truck->transform().setLocalPosition(f.truck->transform().localPosition() + glm::vec3(0.0f, 0.0f, -0.25f));  // forward is -Z
     f.frame();
     EXPECT_NEAR(f.model->poseState().wheelSpin, 0.5f, 1e-4f);  // 0.25 / radius 0.5
-    f.truck->transform().localPosition += glm::vec3(0.0f, 0.0f, 0.5f);
+    f.truck->transform().setLocalPosition(f.truck->transform().localPosition() + glm::vec3(0.0f, 0.0f, 0.5f));
     f.frame();
     EXPECT_NEAR(f.model->poseState().wheelSpin, -0.5f, 1e-4f);
 }
@@ -60,7 +60,7 @@ TEST(Model, SteeringFollowsTheWayTheObjectTurns) {
         Fixture f;
         for (int i = 0; i < 30; ++i) {
             Transform& t = f.truck->transform();
-            t.localPosition += t.forward() * 0.2f;
+            t.setLocalPosition(t.localPosition() + t.forward() * 0.2f);
             t.rotate({0.0f, 1.0f, 0.0f}, yaw);  // positive yaw about up turns left
             f.frame();
         }
@@ -75,7 +75,7 @@ TEST(Model, StandingStillKeepsWheelsAndTimeFrozenAtTimeScaleZero) {
     Fixture f;
     f.engine.time().setTimeScale(0.0f);
     const float before = f.model->poseState().time;
-    f.truck->transform().localPosition += glm::vec3(0.0f, 0.0f, -1.0f);
+    f.truck->transform().setLocalPosition(f.truck->transform().localPosition() + glm::vec3(0.0f, 0.0f, -1.0f));
     f.frame();
     EXPECT_EQ(f.model->poseState().time, before);
     EXPECT_EQ(f.model->poseState().wheelSpin, 0.0f);
@@ -102,7 +102,7 @@ TEST(Model, FramesNobodyDrawsLeaveThePoseUntilItIsDrawn) {
     Fixture f;
     const PoseState before = f.model->poseState();
     for (int i = 0; i < 30; ++i) {
-        f.truck->transform().localPosition += glm::vec3(0.0f, 0.0f, -0.01f);
+        f.truck->transform().setLocalPosition(f.truck->transform().localPosition() + glm::vec3(0.0f, 0.0f, -0.01f));
         f.engine.frameSeconds(1.0 / 60.0);
     }
     EXPECT_EQ(f.model->poseState().time, before.time);

@@ -65,7 +65,7 @@ TEST_F(OffscreenRenderTest, TextGrowsWithItsObjectsScale) {
     RenderTestScene scene = RenderTestScene::build(engine);
     int previous = -1;
     for (float scale : {0.0f, 0.5f, 1.0f}) {
-        scene.label->transform().localScale = {scale, scale, 1.0f};
+        scene.label->transform().setLocalScale({scale, scale, 1.0f});
         const int bright = brightPixels(frame("label_scaled"), {W / 2 - 150, 0}, {W / 2 + 150, 60});
         if (scale == 0.0f) EXPECT_EQ(bright, 0);
         else EXPECT_GT(bright, previous * 2) << scale;  // about four times the ink per doubling
@@ -84,13 +84,13 @@ glm::vec3 rgb(const glm::vec4& c) { return glm::vec3(c) * 255.0f; }
 TEST_F(OffscreenRenderTest, AHealthBarShowsItsFillFromTheLeftFacingTheCamera) {
     bareWorld(engine);
     GameObject& obj = engine.createObject("health");
-    obj.transform().localPosition = {0.0f, 0.0f, -4.0f};
+    obj.transform().setLocalPosition({0.0f, 0.0f, -4.0f});
     // Turned away: the bar still faces the camera.
     obj.transform().setEulerAngles({0.0f, 80.0f, 0.0f});
     auto& bar = obj.addComponent<HealthBar>();
     bar.width = 2.0f;
     bar.height = 0.5f;
-    obj.transform().localScale = {0.25f, 1.0f, 1.0f};
+    obj.transform().setLocalScale({0.25f, 1.0f, 1.0f});
     const RgbaImage image = frame("health_bar");
     const glm::vec3 left = meanColour(image, projectToPixel(engine, {-0.8f, 0.0f, -4.0f}, W, H));
     const glm::vec3 right = meanColour(image, projectToPixel(engine, {0.8f, 0.0f, -4.0f}, W, H));
@@ -101,7 +101,7 @@ TEST_F(OffscreenRenderTest, AHealthBarShowsItsFillFromTheLeftFacingTheCamera) {
 TEST_F(OffscreenRenderTest, ParticlesAreDrawnWhereTheyAre) {
     bareWorld(engine);
     GameObject& obj = engine.createObject("Fire");
-    obj.transform().localPosition = {0.0f, -0.5f, -5.0f};
+    obj.transform().setLocalPosition({0.0f, -0.5f, -5.0f});
     auto& fire = obj.addComponent<ParticleEffect>();
     fire.kind = ParticleKind::Fire;
     fire.colour = {1.0f, 0.9f, 0.1f, 1.0f};
@@ -118,7 +118,7 @@ TEST_F(OffscreenRenderTest, ParticlesAreDrawnWhereTheyAre) {
 TEST_F(OffscreenRenderTest, AMeshChangedByCodeIsDrawnAsItIsNow) {
     bareWorld(engine);
     GameObject& obj = engine.createObject("Body");
-    obj.transform().localPosition = {0.0f, 0.0f, -5.0f};
+    obj.transform().setLocalPosition({0.0f, 0.0f, -5.0f});
     auto& r = obj.addComponent<MeshRenderer>();
     r.colour = {1.0f, 0.0f, 0.0f, 1.0f};
     r.mesh = MeshPrimitives::box({2.0f, 2.0f, 2.0f}, 2);
@@ -135,7 +135,7 @@ TEST_F(OffscreenRenderTest, AVehicleCrashThrowsSparksThatFade) {
     bareWorld(engine);
     engine.log().toStderr(false);  // the vehicle has no body here, and says so
     GameObject& truck = engine.createObject("Truck");
-    truck.transform().localPosition = {0.0f, 0.0f, -4.0f};
+    truck.transform().setLocalPosition({0.0f, 0.0f, -4.0f});
     auto& vehicle = truck.addComponent<Vehicle>();
     engine.frameSeconds(1.0 / 60.0);
     const RgbaImage before = frame("sparks_none");

@@ -55,13 +55,13 @@ RenderTestScene RenderTestScene::build(Engine& engine, const std::string& labelT
     auto& ground = s.ground->addComponent<MeshRenderer>();
     ground.size = {80.0f, 0.2f, 80.0f};
     ground.colour = {0.36f, 0.42f, 0.24f, 1.0f};
-    s.ground->transform().localPosition = {0.0f, -0.1f, 0.0f};
+    s.ground->transform().setLocalPosition({0.0f, -0.1f, 0.0f});
 
     GameObject& wall = engine.createObject("Wall");
     auto& wallMesh = wall.addComponent<MeshRenderer>();
     wallMesh.size = {30.0f, 3.0f, 1.0f};
     wallMesh.colour = {0.55f, 0.5f, 0.45f, 1.0f};
-    wall.transform().localPosition = {0.0f, 1.5f, -20.0f};
+    wall.transform().setLocalPosition({0.0f, 1.5f, -20.0f});
 
     s.truck = &engine.createObject("Truck");
     addTruck(s.truck->addComponent<Model>());
@@ -70,12 +70,12 @@ RenderTestScene RenderTestScene::build(Engine& engine, const std::string& labelT
         GameObject& z = engine.createObject("Zombie");
         addZombie(z.addComponent<Model>());
         z.getComponent<Model>()->setPose("walk");
-        z.transform().localPosition = {-6.0f + 2.5f * float(i % 6), 0.0f, -6.0f - 3.0f * float(i / 6)};
+        z.transform().setLocalPosition({-6.0f + 2.5f * float(i % 6), 0.0f, -6.0f - 3.0f * float(i / 6)});
     }
 
     s.camera = &engine.createObject("Main Camera");
     s.camera->addComponent<Camera>();
-    s.camera->transform().localPosition = {0.0f, 5.0f, 9.0f};
+    s.camera->transform().setLocalPosition({0.0f, 5.0f, 9.0f});
     s.camera->transform().lookAt({0.0f, 1.0f, 0.0f});
     s.groundSpot = {5.5f, 0.0f, 3.0f};
 

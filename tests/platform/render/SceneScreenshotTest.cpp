@@ -130,7 +130,7 @@ TEST_F(SceneScreenshotTest, EveryModelPrefabLoadsAndIsDrawn) {
     ASSERT_NE(ground.getComponent<Model>(), nullptr);
     GameObject& cam = engine.createObject("Camera");
     cam.addComponent<Camera>();
-    cam.transform().localPosition = {0.0f, 9.0f, 16.0f};
+    cam.transform().setLocalPosition({0.0f, 9.0f, 16.0f});
     cam.transform().lookAt({0.0f, 1.0f, -6.0f});
     std::vector<GameObject*> placed;
     for (size_t i = 0; i < std::size(models); ++i) {

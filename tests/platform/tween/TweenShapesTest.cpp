@@ -32,14 +32,14 @@ TEST_F(TweenShapes, AxisMoveLeavesTheOtherAxesToOthers) {
 TEST_F(TweenShapes, LocalAxisMoveWorksInTheParentsSpace) {
     GameObject& hud = object("HUD");
     hud.transform().setPosition({100, 0, 0});
-    hud.transform().localScale = glm::vec3(2.0f);
+    hud.transform().setLocalScale(glm::vec3(2.0f));
     GameObject& pop = object("PopText", &hud.transform());
-    pop.transform().localPosition = {0, 0, 5};
+    pop.transform().setLocalPosition({0, 0, 5});
     tweens().moveAxis(pop, TweenAxis::Y, 350.0f, 0.8f, TweenSpace::Local).ease(Ease::InOutSine);
     run(0.4);
-    expectNear(pop.transform().localPosition, {0, 175, 5}, 1e-3f);
+    expectNear(pop.transform().localPosition(), {0, 175, 5}, 1e-3f);
     run(0.4);
-    expectNear(pop.transform().localPosition, {0, 350, 5}, 1e-4f);
+    expectNear(pop.transform().localPosition(), {0, 350, 5}, 1e-4f);
     expectNear(pop.transform().position(), {100, 700, 10}, 1e-3f);
 }
 
@@ -58,13 +58,13 @@ TEST_F(TweenShapes, MoveFromStartsAwayAtOnceAndComesBackToItsPlace) {
 
 TEST_F(TweenShapes, ScaleFromGrowsFromNothingToTheScaleItHad) {
     GameObject& badge = object("Badge");
-    badge.transform().localScale = {2, 2, 1};
+    badge.transform().setLocalScale({2, 2, 1});
     tweens().scaleFrom(badge, glm::vec3(0.0f), 0.5f).delay(0.2f).ease(Ease::OutBack);
-    expectNear(badge.transform().localScale, glm::vec3(0.0f), 0.0f);
+    expectNear(badge.transform().localScale(), glm::vec3(0.0f), 0.0f);
     run(0.2);
-    expectNear(badge.transform().localScale, glm::vec3(0.0f), 0.0f);
+    expectNear(badge.transform().localScale(), glm::vec3(0.0f), 0.0f);
     run(0.5);
-    expectNear(badge.transform().localScale, {2, 2, 1}, 1e-5f);
+    expectNear(badge.transform().localScale(), {2, 2, 1}, 1e-5f);
 }
 
 TEST_F(TweenShapes, EulerRotationTurnsEachAngleTheShortWay) {
@@ -73,9 +73,9 @@ TEST_F(TweenShapes, EulerRotationTurnsEachAngleTheShortWay) {
     body.transform().setLocalEulerAngles({0, 0, 30});
     tweens().rotateTo(body, glm::vec3(0, 0, 330), 5.0f, TweenSpace::Local);
     run(2.5);
-    EXPECT_LT(angleBetween(body.transform().localRotation, glm::quat(1, 0, 0, 0)), 0.01f);
+    EXPECT_LT(angleBetween(body.transform().localRotation(), glm::quat(1, 0, 0, 0)), 0.01f);
     run(2.5);
-    EXPECT_LT(angleBetween(body.transform().localRotation, eulerDegrees({0, 0, 330})), 0.01f);
+    EXPECT_LT(angleBetween(body.transform().localRotation(), eulerDegrees({0, 0, 330})), 0.01f);
 }
 
 TEST_F(TweenShapes, EulerRotationChangesOnlyTheAnglesThatDiffer) {

@@ -123,14 +123,14 @@ TEST_F(TweensTest, EndlessScalePulseKeepsGoingBetweenItsTwoSizes) {
     GameObject& button = object("Level3");
     tweens().scale(button, {1.01f, 1.01f, 1.0f}, 0.9f).pingPong().repeat(Tweens::Forever);
     run(0.45);
-    EXPECT_NEAR(button.transform().localScale.x, 1.005f, 1e-5f);
+    EXPECT_NEAR(button.transform().localScale().x, 1.005f, 1e-5f);
     run(0.45);
-    EXPECT_NEAR(button.transform().localScale.y, 1.01f, 1e-5f);
+    EXPECT_NEAR(button.transform().localScale().y, 1.01f, 1e-5f);
     run(0.9);
-    EXPECT_NEAR(button.transform().localScale.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(button.transform().localScale().x, 1.0f, 1e-5f);
     run(60.0 * 0.9 + 0.45);
-    EXPECT_NEAR(button.transform().localScale.x, 1.005f, 1e-5f);
-    EXPECT_FLOAT_EQ(button.transform().localScale.z, 1.0f);
+    EXPECT_NEAR(button.transform().localScale().x, 1.005f, 1e-5f);
+    EXPECT_FLOAT_EQ(button.transform().localScale().z, 1.0f);
     EXPECT_TRUE(tweens().isTweening(button));
 }
 
@@ -279,10 +279,10 @@ TEST_F(TweensTest, TheLaterOfTwoTweensOnTheSameValueWins) {
     GameObject& pop = object("PopText");
     tweens().moveAxis(pop, TweenAxis::Y, 350.0f, 0.8f, TweenSpace::Local);
     run(0.4);
-    pop.transform().localPosition = glm::vec3(0.0f);  // a second kill restarts the pop-up
+    pop.transform().setLocalPosition(glm::vec3(0.0f));  // a second kill restarts the pop-up
     tweens().moveAxis(pop, TweenAxis::Y, 350.0f, 0.8f, TweenSpace::Local);
     run(0.2);
-    EXPECT_NEAR(pop.transform().localPosition.y, 87.5f, 1e-3f);
+    EXPECT_NEAR(pop.transform().localPosition().y, 87.5f, 1e-3f);
 }
 
 TEST_F(TweensTest, BadTimingIsReportedAndReadsAsNone) {

@@ -54,7 +54,7 @@ TEST_P(Layout, PlacesTheElementOnScreen) {
     r.anchorMax = {c.anchorMax, 0};
     r.pivot = {c.pivot, 0};
     r.size = {c.size, 0};
-    e.transform().localPosition = {c.position, 0};
+    e.transform().setLocalPosition({c.position, 0});
 
     auto rect = s.ui->screenRect(e);
     ASSERT_TRUE(rect);
@@ -87,7 +87,7 @@ TEST(UiLayout, ChildrenFollowTheirParentsRectangleAndScale) {
     pr.anchorMin = pr.anchorMax = {0, 1, 0};
     pr.pivot = {0, 1, 0};
     pr.size = {400, 200, 0};
-    panel.transform().localPosition = {20, -20, 0};
+    panel.transform().setLocalPosition({20, -20, 0});
     // A child without a UiRect fills the panel; a right-half child stretches over it.
     GameObject& fill = s.engine.createObject("Fill", &panel.transform());
     GameObject& half = s.engine.createObject("Half", &panel.transform());
@@ -101,7 +101,7 @@ TEST(UiLayout, ChildrenFollowTheirParentsRectangleAndScale) {
     expectRect(s.ui->screenRect(half), {330, 750}, {630, 1050});
 
     // Halving the panel's scale shrinks it and its children about its pivot, the top-left.
-    panel.transform().localScale = {0.5f, 0.5f, 1};
+    panel.transform().setLocalScale({0.5f, 0.5f, 1});
     expectRect(s.ui->screenRect(panel), {30, 900}, {330, 1050});
     expectRect(s.ui->screenRect(half), {180, 900}, {330, 1050});
 

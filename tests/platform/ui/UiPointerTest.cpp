@@ -53,8 +53,10 @@ const HitCase hitCases[] = {
      "Under"},
     {"a press outside every button reaches none",
      [](UiScene&, GameObject&, Button& under, Button& over) {
-         under.gameObject().transform().localPosition.x = 500;
-         over.gameObject().transform().localPosition.x = 500;
+         for (Button* b : {&under, &over}) {
+             Transform& t = b->gameObject().transform();
+             t.setLocalPosition({500, t.localPosition().y, t.localPosition().z});
+         }
      },
      ""},
 };

@@ -67,7 +67,7 @@ struct UiScene {
         GameObject& o = engine.createObject(name, &parent.transform());
         UiRect& r = o.addComponent<UiRect>();
         r.size = {size.x, size.y, 0.0f};
-        o.transform().localPosition = {pos.x, pos.y, 0.0f};
+        o.transform().setLocalPosition({pos.x, pos.y, 0.0f});
         return o;
     }
 
