@@ -20,13 +20,18 @@
 #include "platform/render/HealthBar.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/ShadowQuality.h"
 #include "platform/ui/Ui.h"
 
 namespace gh {
 namespace {
 
-// The last argument of every benchmark: 0 OpenGL 3.3, 1 OpenGL ES 3.0.
+// The API argument of every benchmark: 0 OpenGL 3.3, 1 OpenGL ES 3.0.
 GlApi apiArg(const benchmark::State& state, int index) { return state.range(index) ? GlApi::Es : GlApi::Desktop; }
+
+const char* shadowName(ShadowQuality::Level level) {
+    return level == ShadowQuality::High ? "high shadows" : level == ShadowQuality::Low ? "low shadows" : "no shadows";
+}
 
 const char* apiName(GlApi api) { return api == GlApi::Es ? "OpenGL ES 3.0" : "OpenGL 3.3"; }
 
@@ -97,14 +102,17 @@ BENCHMARK(BM_LevelView1280x720)->ArgsProduct({{6, 40}, {0, 1}})->Unit(benchmark:
 
 // Every screen of the game as a player meets it, the whole game running, at 1280x720. Mesa's
 // software renderer draws with as many threads as LP_NUM_THREADS says (all cores when unset); each
-// screen is timed with one thread and with all of them, on each GL.
+// screen is timed with one thread and with all of them, on each GL, at each shadow level (the
+// last argument: 1 none, 2 low, 3 high).
 void BM_Screen1280x720(benchmark::State& state) {
     const GameScreen& screen = GameScreen::all()[size_t(state.range(0))];
     const int threads = int(state.range(1));
     const GlApi api = apiArg(state, 2);
+    const auto shadows = ShadowQuality::Level(state.range(3));
     if (threads > 0) setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 1);
     else unsetenv("LP_NUM_THREADS");
-    state.SetLabel(std::string(screen.name) + (threads > 0 ? ", 1 thread, " : ", all threads, ") + apiName(api));
+    state.SetLabel(std::string(screen.name) + (threads > 0 ? ", 1 thread, " : ", all threads, ") + apiName(api) +
+                   ", " + shadowName(shadows));
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     AppOptions options;
     options.assetsDir = GH_ASSETS_DIR;
@@ -121,13 +129,15 @@ void BM_Screen1280x720(benchmark::State& state) {
     auto owned = openRenderer(state, api);
     if (!owned) return;
     Renderer& renderer = *owned;
+    renderer.setShadowLevel(shadows);
     engine.install(ServiceSlot::Render, std::move(owned));
     renderer.drawNow(engine);
     renderer.finish();
     runFrames(state, engine, renderer, &screen);
 }
 BENCHMARK(BM_Screen1280x720)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, int(GameScreen::all().size()) - 1, 1), {1, 0}, {0, 1}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, int(GameScreen::all().size()) - 1, 1), {1, 0}, {0, 1},
+                   {ShadowQuality::Off, ShadowQuality::Low, ShadowQuality::High}})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0)
     ->UseRealTime();

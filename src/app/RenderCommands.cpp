@@ -2,7 +2,9 @@
 
 #include "app/ScriptRunner.h"
 #include "platform/core/Engine.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/ShadowQuality.h"
 #include "platform/ui/Ui.h"
 
 namespace gh {
@@ -18,8 +20,15 @@ std::unique_ptr<Renderer> offscreenRenderer(Engine& engine, GlApi api, std::stri
         GlContextOptions::offscreenPicture(ui ? int(ui->screenSize().x) : defaults.width,
                                            ui ? int(ui->screenSize().y) : defaults.height, api);
     auto renderer = Renderer::create(options, error);
-    if (!renderer) error = "no offscreen renderer: " + error;
-    else engine.log().info("picture drawn offscreen on " + renderer->context().version());
+    if (!renderer) {
+        error = "no offscreen renderer: " + error;
+        return renderer;
+    }
+    engine.log().info("picture drawn offscreen on " + renderer->context().version());
+    // One picture has no frames to time: auto draws the finest shadows.
+    ShadowQuality shadows;
+    if (const Prefs* prefs = engine.findService<Prefs>()) shadows.choose(prefs->getInt(ShadowQuality::Key));
+    renderer->setShadowLevel(shadows.level());
     return renderer;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/render/Gl.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/Engine.h"
@@ -20,7 +21,8 @@ namespace {
 
 // Lit at the vertices: the shapes are low-poly and mostly flat, so the picture is the same, and a
 // software renderer spends its time per pixel. Fog stays per pixel, as distance across a large
-// ground triangle does not interpolate.
+// ground triangle does not interpolate. Built twice: with SHADOWS defined, the sun's share of the
+// light is dimmed per pixel where the sun's depth picture says something stands in its way.
 const char* VertexSource = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -33,6 +35,21 @@ uniform vec3 uAmbient;
 uniform vec3 uEye;
 out vec3 vLit;
 out vec3 vFromEye;
+#ifdef SHADOWS
+uniform mat4 uSunViewProj;
+out vec4 vShadow;
+// Where the point falls in the sun's picture, looked up a little off the surface (more where the
+// sun grazes it, so a face never shades itself), and how much of its light is the sun's.
+void passShadow(vec3 world, vec3 n, vec3 sky, vec3 sun) {
+    float facing = dot(n, -uSunDir);
+    vec3 lifted = world + n * (0.04 + 0.08 * (1.0 - abs(facing)));
+    vShadow.xyz = (uSunViewProj * vec4(lifted, 1.0)).xyz * 0.5 + 0.5;
+    float all = dot(sky + sun, vec3(1.0));
+    vShadow.w = all > 0.0 ? dot(sun, vec3(1.0)) / all : 0.0;
+}
+#else
+void passShadow(vec3 world, vec3 n, vec3 sky, vec3 sun) {}
+#endif
 // The model matrix's cofactors turn normals as its inverse transpose does, up to a length the
 // normalize takes away, without an inverse; a mirrored matrix would turn them inside out.
 vec3 worldNormal(mat3 m, vec3 n) {
@@ -47,6 +64,7 @@ void main() {
     // Sky light from above, a little bounce from below.
     vec3 ambient = uAmbient * (0.75 + 0.25 * n.y);
     vLit = aColour.rgb * (ambient + uSunColour * sun);
+    passShadow(world.xyz, n, ambient, uSunColour * sun);
     gl_Position = uViewProj * world;
 }
 )";
@@ -57,28 +75,157 @@ in vec3 vFromEye;
 uniform vec3 uFogColour;
 uniform vec2 uFogLine;
 out vec4 fragColour;
+#ifdef SHADOWS
+uniform sampler2DShadow uShadowMap;
+in vec4 vShadow;
+// One filtered look-up: four texels' share in the light, so an edge is soft over a texel. Towards
+// the square's border the shadows fade out rather than stop on a line.
+vec3 shadowed(vec3 lit) {
+    float inLight = texture(uShadowMap, vec3(vShadow.xy, min(vShadow.z, 1.0)));
+    vec2 edge = abs(vShadow.xy * 2.0 - 1.0);
+    inLight = max(inLight, clamp(max(edge.x, edge.y) * 5.0 - 4.0, 0.0, 1.0));
+    return lit * (1.0 - vShadow.w * (1.0 - inLight));
+}
+#else
+vec3 shadowed(vec3 lit) { return lit; }
+#endif
 void main() {
     float fog = clamp(length(vFromEye) * uFogLine.x + uFogLine.y, 0.0, 1.0);
-    fragColour = vec4(mix(vLit, uFogColour, fog), 1.0);
+    fragColour = vec4(mix(shadowed(vLit), uFogColour, fog), 1.0);
 }
 )";
+
+// The sun's depth picture needs positions only.
+const char* DepthVertexSource = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in mat4 aModel;
+uniform mat4 uSunViewProj;
+void main() {
+    gl_Position = uSunViewProj * aModel * vec4(aPosition, 1.0);
+}
+)";
+
+const char* DepthFragmentSource = R"(
+void main() {}
+)";
+
+// The low shadows: each piece flattened onto the ground along the sun's rays, multiplying what is
+// there by the share of the light the sun does not give, less with the fog.
+const char* FlatVertexSource = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in mat4 aModel;
+uniform mat4 uViewProj;
+uniform vec3 uSunDir;
+uniform float uGround;
+uniform vec3 uEye;
+out vec3 vFromEye;
+void main() {
+    vec3 p = (aModel * vec4(aPosition, 1.0)).xyz;
+    p += uSunDir * (max(p.y - uGround, 0.0) / -uSunDir.y);
+    p.y = uGround;
+    vFromEye = p - uEye;
+    gl_Position = uViewProj * vec4(p, 1.0);
+}
+)";
+
+const char* FlatFragmentSource = R"(
+in vec3 vFromEye;
+uniform vec3 uShade;
+uniform vec2 uFogLine;
+out vec4 fragColour;
+void main() {
+    float fog = clamp(length(vFromEye) * uFogLine.x + uFogLine.y, 0.0, 1.0);
+    fragColour = vec4(mix(uShade, vec3(1.0), fog), 1.0);
+}
+)";
+
+// The fog's share rises along a line from 0 at its start to 1 at its end.
+glm::vec2 fogLineOf(const SceneLighting& light) {
+    const float scale = 1.0f / std::max(light.fogEnd - light.fogStart, 0.001f);
+    return {scale, -light.fogStart * scale};
+}
+
+// Low suns would lay shadows across the whole level.
+constexpr float LowestSun = 0.25f;
+
+// Whether a sphere reaches into the view, by the six planes of its matrix.
+bool sphereInView(const glm::mat4& viewProj, const glm::vec3& centre, float radius) {
+    const glm::mat4 m = glm::transpose(viewProj);
+    for (int i = 0; i < 6; ++i) {
+        const glm::vec4 plane = m[3] + (i % 2 ? -1.0f : 1.0f) * m[i / 2];
+        if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius * glm::length(glm::vec3(plane))) return false;
+    }
+    return true;
+}
+
+// The sphere round a piece's shadow on the ground: from the piece down the sun's rays to where
+// its centre lands. A unit shape fits in a sphere of half the cube's diagonal.
+bool shadowInView(const glm::mat4& viewProj, const glm::mat4& model, const glm::vec3& sun, float ground) {
+    const float size = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                 glm::length(glm::vec3(model[2]))});
+    const glm::vec3 centre{model[3]};
+    const glm::vec3 landed = centre + sun * (std::max(centre.y - ground, 0.0f) / -sun.y);
+    return sphereInView(viewProj, (centre + landed) * 0.5f, 0.87f * size + 0.5f * glm::distance(centre, landed));
+}
 
 // What a primitive shape hands the sink for its mesh.
 const std::shared_ptr<Mesh> NoMesh;
 
 }  // namespace
 
-bool MeshPass::init(GlApi api, std::string& error) {
-    if (!shader_.build(api, VertexSource, FragmentSource, error)) return false;
-    uViewProj_ = shader_.uniform("uViewProj");
-    uSunDir_ = shader_.uniform("uSunDir");
-    uSunColour_ = shader_.uniform("uSunColour");
-    uAmbient_ = shader_.uniform("uAmbient");
-    uFogColour_ = shader_.uniform("uFogColour");
-    uFogLine_ = shader_.uniform("uFogLine");
-    uEye_ = shader_.uniform("uEye");
-    for (int i = 0; i < PrimitiveShapeCount; ++i) shapes_[i].upload(*ShapeMeshes::unit(PrimitiveShape(i)));
+bool MeshPass::LitProgram::build(GlApi api, bool shadows, std::string& error) {
+    const std::string define = shadows ? "#define SHADOWS\n" : "";
+    if (!program.build(api, (define + VertexSource).c_str(), (define + FragmentSource).c_str(), error)) return false;
+    viewProj = program.uniform("uViewProj");
+    sunDir = program.uniform("uSunDir");
+    sunColour = program.uniform("uSunColour");
+    ambient = program.uniform("uAmbient");
+    fogColour = program.uniform("uFogColour");
+    fogLine = program.uniform("uFogLine");
+    eye = program.uniform("uEye");
+    sunViewProj = program.uniform("uSunViewProj");
+    program.use();
+    ShaderProgram::set(program.uniform("uShadowMap"), ShadowUnit);
     return true;
+}
+
+void MeshPass::LitProgram::use(const CameraView& view, const SceneLighting& light, const glm::mat4& sunView) const {
+    program.use();
+    ShaderProgram::set(viewProj, view.projection * view.view);
+    ShaderProgram::set(sunDir, light.sunRay());
+    ShaderProgram::set(sunColour, glm::vec3(light.sunColour));
+    ShaderProgram::set(ambient, glm::vec3(light.ambientColour));
+    ShaderProgram::set(fogColour, glm::vec3(light.fogColour));
+    ShaderProgram::set(fogLine, fogLineOf(light));
+    ShaderProgram::set(eye, view.position);
+    ShaderProgram::set(sunViewProj, sunView);
+}
+
+bool MeshPass::init(GlApi api, std::string& error) {
+    if (!lit_.build(api, false, error) || !litShadowed_.build(api, true, error)) return false;
+    if (!depth_.build(api, DepthVertexSource, DepthFragmentSource, error)) return false;
+    uDepthSunViewProj_ = depth_.uniform("uSunViewProj");
+    if (!flat_.build(api, FlatVertexSource, FlatFragmentSource, error)) return false;
+    uFlatViewProj_ = flat_.uniform("uViewProj");
+    uFlatSunDir_ = flat_.uniform("uSunDir");
+    uFlatGround_ = flat_.uniform("uGround");
+    uFlatEye_ = flat_.uniform("uEye");
+    uFlatShade_ = flat_.uniform("uShade");
+    uFlatFogLine_ = flat_.uniform("uFogLine");
+    for (int i = 0; i < PrimitiveShapeCount; ++i) shapes_[i].upload(*ShapeMeshes::unit(PrimitiveShape(i)));
+    // Flattened shadows darken each pixel once, however many faces fall on it: that takes a stencil.
+    GLint stencilBits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE,
+                                          &stencilBits);
+    canFlatten_ = stencilBits > 0;
+    return true;
+}
+
+void MeshPass::setShadowLevel(ShadowQuality::Level level) {
+    if (level == ShadowQuality::High && !shadows_.ready() && !shadows_.init(ShadowMapSize))
+        level = ShadowQuality::Low;  // the GL cannot make the depth picture
+    if (level == ShadowQuality::Low && !canFlatten_) level = ShadowQuality::Off;
+    level_ = level;
 }
 
 const GpuMesh& MeshPass::gpuFor(const std::shared_ptr<Mesh>& mesh) {
@@ -147,31 +294,100 @@ uint64_t MeshPass::signature(const Engine& engine) {
 
 void MeshPass::gather(const Engine& engine) {
     batches_.clear();
-    visit(engine, [this](const std::shared_ptr<Mesh>& mesh, int shape, const glm::mat4& model, const glm::vec4& colour) {
+    hasGround_ = false;
+    float widest = 0.0f;
+    visit(engine, [&](const std::shared_ptr<Mesh>& mesh, int shape, const glm::mat4& model, const glm::vec4& colour) {
         batches_.add(mesh ? gpuFor(mesh) : shapes_[shape], model, colour);
+        // The widest plane is the ground the low shadows lie on.
+        const float width = glm::length(glm::vec3(model[0])) * glm::length(glm::vec3(model[2]));
+        if (!mesh && shape == int(PrimitiveShape::Plane) && width > widest) {
+            widest = width;
+            groundHeight_ = model[3].y;
+            hasGround_ = true;
+        }
     });
     batches_.upload();
 }
 
+// Only what can stand in the sun's way: a plane (the ground) has nothing below it to shade.
+void MeshPass::drawShadows(const glm::mat4& sunView) {
+    depth_.use();
+    ShaderProgram::set(uDepthSunViewProj_, sunView);
+    shadows_.begin();
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    // Both faces: thin parts and open shapes cast too.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    batches_.draw(&shapes_[int(PrimitiveShape::Plane)]);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    shadows_.end();
+}
+
+// Over the lit ground, after it: each pixel darkened once (the stencil marks it), in front of the
+// ground only where nothing nearer stands.
+void MeshPass::drawFlatShadows(const Engine& engine, const CameraView& view, const SceneLighting& light) {
+    glm::vec3 sun = light.sunRay();
+    sun.y = std::min(sun.y, -LowestSun);
+    sun = glm::normalize(sun);
+    gatherCasters(engine, view.projection * view.view, sun);
+    flat_.use();
+    ShaderProgram::set(uFlatViewProj_, view.projection * view.view);
+    ShaderProgram::set(uFlatSunDir_, sun);
+    ShaderProgram::set(uFlatGround_, groundHeight_);
+    ShaderProgram::set(uFlatEye_, view.position);
+    ShaderProgram::set(uFlatFogLine_, fogLineOf(light));
+    // What the ground keeps in shadow: its sky light, of its sky light and sun together.
+    const glm::vec3 sky = glm::vec3(light.ambientColour);
+    const glm::vec3 all = sky + glm::vec3(light.sunColour) * std::max(-light.sunRay().y, 0.0f);
+    ShaderProgram::set(uFlatShade_, glm::clamp(sky / glm::max(all, glm::vec3(1e-3f)), 0.0f, 1.0f));
+    // Seen from above, a face turned to the sun keeps its turn when laid flat, one turned away
+    // flips: the faces to the sun cover the shadow once.
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -4.0f);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ZERO, GL_SRC_COLOR);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 0, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    casters_.draw();
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+}
+
+// The low shadows' own list: only the pieces whose shadows can be in view, the ground left out.
+void MeshPass::gatherCasters(const Engine& engine, const glm::mat4& viewProj, const glm::vec3& sun) {
+    casters_.clear();
+    visit(engine, [&](const std::shared_ptr<Mesh>& mesh, int shape, const glm::mat4& model, const glm::vec4& colour) {
+        if (!mesh && shape == int(PrimitiveShape::Plane)) return;
+        if (!mesh && !shadowInView(viewProj, model, sun, groundHeight_)) return;
+        casters_.add(mesh ? gpuFor(mesh) : shapes_[shape], model, colour);
+    });
+    casters_.upload();
+}
+
 void MeshPass::draw(const Engine& engine, const CameraView& view, const SceneLighting& light) {
     gather(engine);
-    shader_.use();
-    ShaderProgram::set(uViewProj_, view.projection * view.view);
-    const glm::vec3 sun = glm::length(light.sunDirection) > 0.0f ? glm::normalize(light.sunDirection)
-                                                                  : glm::vec3(0, -1, 0);
-    ShaderProgram::set(uSunDir_, sun);
-    ShaderProgram::set(uSunColour_, glm::vec3(light.sunColour));
-    ShaderProgram::set(uAmbient_, glm::vec3(light.ambientColour));
-    ShaderProgram::set(uFogColour_, glm::vec3(light.fogColour));
-    // The fog's share rises along a line from 0 at its start to 1 at its end.
-    const float fogScale = 1.0f / std::max(light.fogEnd - light.fogStart, 0.001f);
-    ShaderProgram::set(uFogLine_, glm::vec2(fogScale, -light.fogStart * fogScale));
-    ShaderProgram::set(uEye_, view.position);
+    const bool mapped = level_ == ShadowQuality::High;
+    const glm::mat4 sunView = mapped ? ShadowMap::fit(view, light.sunRay(), ShadowMapSize) : glm::mat4(1.0f);
+    if (mapped) {
+        drawShadows(sunView);
+        shadows_.bindTexture(ShadowUnit);
+    }
+    (mapped ? litShadowed_ : lit_).use(view, light, sunView);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     drawCount_ = batches_.draw();
+    if (level_ == ShadowQuality::Low && hasGround_) drawFlatShadows(engine, view, light);
     if (++frames_ % 300 == 0) dropStaleMeshes();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Draws the lit 3D scene: mesh renderers and models, with one sun, ambient light and fog.
+// Draws the lit 3D scene: mesh renderers and models, with one sun casting shadows, ambient light
+// and fog.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,6 +11,8 @@
 #include "platform/render/InstanceBatches.h"
 #include "platform/render/ModelPart.h"
 #include "platform/render/ShaderProgram.h"
+#include "platform/render/ShadowMap.h"
+#include "platform/render/ShadowQuality.h"
 
 namespace gh {
 
@@ -27,6 +30,10 @@ public:
     // Draw calls, and the pieces they drew, in the last frame.
     int lastDrawCount() const { return drawCount_; }
     int lastPieceCount() const { return batches_.pieceCount(); }
+    // The shadows drawn from now on; a level the GL cannot draw falls to the one below.
+    void setShadowLevel(ShadowQuality::Level level);
+    ShadowQuality::Level shadowLevel() const { return level_; }
+    static constexpr int ShadowMapSize = 1024;
     // A hash of everything draw() would draw, but the camera and light: equal while the scene stands still.
     uint64_t signature(const Engine& engine);
 
@@ -36,6 +43,17 @@ private:
         uint64_t revision = 0;
         std::weak_ptr<Mesh> source;
     };
+    // The lit program and its uniforms, with or without the shadow look-up.
+    struct LitProgram {
+        ShaderProgram program;
+        int viewProj = -1, sunDir = -1, sunColour = -1, ambient = -1, fogColour = -1, fogLine = -1, eye = -1,
+            sunViewProj = -1;
+        bool build(GlApi api, bool shadows, std::string& error);
+        void use(const CameraView& view, const SceneLighting& light, const glm::mat4& sunView) const;
+    };
+    void drawShadows(const glm::mat4& sunView);
+    void drawFlatShadows(const Engine& engine, const CameraView& view, const SceneLighting& light);
+    void gatherCasters(const Engine& engine, const glm::mat4& viewProj, const glm::vec3& sun);
     // Hands every piece of the scene to the batches and sends them to the GPU.
     void gather(const Engine& engine);
     template <class Sink>
@@ -47,12 +65,20 @@ private:
     const GpuMesh& gpuFor(const std::shared_ptr<Mesh>& mesh);
     void dropStaleMeshes();
 
-    ShaderProgram shader_;
-    int uViewProj_ = -1, uSunDir_ = -1, uSunColour_ = -1,
-        uAmbient_ = -1, uFogColour_ = -1, uFogLine_ = -1, uEye_ = -1;
+    static constexpr int ShadowUnit = 1;  // the UI's and billboards' textures use unit 0
+    LitProgram lit_, litShadowed_;
+    ShaderProgram depth_;
+    int uDepthSunViewProj_ = -1;
+    ShadowMap shadows_;
+    ShaderProgram flat_;
+    int uFlatViewProj_ = -1, uFlatSunDir_ = -1, uFlatGround_ = -1, uFlatEye_ = -1, uFlatShade_ = -1, uFlatFogLine_ = -1;
+    bool canFlatten_ = false;
+    bool hasGround_ = false;
+    float groundHeight_ = 0.0f;
+    ShadowQuality::Level level_ = ShadowQuality::Off;
     GpuMesh shapes_[PrimitiveShapeCount];
     std::unordered_map<const Mesh*, Uploaded> meshes_;
-    InstanceBatches batches_;
+    InstanceBatches batches_, casters_;
     int drawCount_ = 0;
     int64_t frames_ = 0;
 };

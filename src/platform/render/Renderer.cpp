@@ -60,7 +60,7 @@ void Renderer::catchUp(Engine& engine) {
 
 void Renderer::drawScene(Engine& engine, const CameraView& view, const SceneLighting& light) {
     glClearColor(light.skyColour.r, light.skyColour.g, light.skyColour.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     meshes_.draw(engine, view, light);
     billboards_.submit(view);
 }

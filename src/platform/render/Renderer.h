@@ -42,6 +42,10 @@ public:
     // The last frame's 3D draw calls, and the pieces of the scene they drew.
     int lastMeshDraws() const { return meshes_.lastDrawCount(); }
     int lastMeshPieces() const { return meshes_.lastPieceCount(); }
+    // The shadows drawn from the next frame on (none until set); a level the GL cannot draw falls
+    // to the one below.
+    void setShadowLevel(ShadowQuality::Level level) { meshes_.setShadowLevel(level); }
+    ShadowQuality::Level shadowLevel() const { return meshes_.shadowLevel(); }
     // Whether the last frame copied the frozen scene's kept picture rather than drawing it.
     bool lastSceneCopied() const { return sceneCopied_; }
 

@@ -1,5 +1,7 @@
 #include "platform/render/SceneLighting.h"
 
+#include <glm/geometric.hpp>
+
 #include "platform/core/Engine.h"
 
 namespace gh {
@@ -12,6 +14,10 @@ void SceneLighting::reflect(Reflect& r) {
     r.field("fogColour", fogColour);
     r.field("fogStart", fogStart);
     r.field("fogEnd", fogEnd);
+}
+
+glm::vec3 SceneLighting::sunRay() const {
+    return glm::length(sunDirection) > 0.0f ? glm::normalize(sunDirection) : glm::vec3(0.0f, -1.0f, 0.0f);
 }
 
 const SceneLighting& SceneLighting::of(const Engine& engine) {

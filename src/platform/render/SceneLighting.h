@@ -19,6 +19,8 @@ public:
     float fogEnd = 160.0f;
 
     void reflect(Reflect& r) override;
+    // The sun's direction of travel as a unit vector; straight down when none is set.
+    glm::vec3 sunRay() const;
     // The first lighting of the active scene, or the defaults when it has none.
     static const SceneLighting& of(const class Engine& engine);
 };

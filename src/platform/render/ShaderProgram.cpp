@@ -30,7 +30,8 @@ const char* ShaderProgram::versionHeader(GlApi api) {
     return "#version 300 es\n"
            "precision highp float;\n"
            "precision highp int;\n"
-           "precision highp sampler2D;\n";
+           "precision highp sampler2D;\n"
+           "precision highp sampler2DShadow;\n";
 }
 
 ShaderProgram::~ShaderProgram() {

@@ -1,0 +1,66 @@
+// The sun's shadows at each level: a pillar on the ground shades the ground on the far side from
+// the sun, and the open ground beside it and the unshadowed picture keep their light.
+#include <gtest/gtest.h>
+
+#include "OffscreenEngineTest.h"
+#include "OffscreenRender.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SceneLighting.h"
+
+namespace gh {
+namespace {
+
+constexpr int W = 640, H = 360;
+
+class ShadowsTest : public OffscreenEngineTest<W, H> {
+protected:
+    // Ground below the camera and a 4 m pillar on it, in a sun slanting towards +x.
+    void SetUp() override {
+        OffscreenEngineTest::SetUp();
+        engine.createObject("Lighting").addComponent<SceneLighting>().sunDirection = {0.5f, -1.0f, 0.0f};
+        engine.createObject("Camera").addComponent<Camera>();
+        piece(PrimitiveShape::Plane, {0.0f, -2.0f, -12.0f}, {40.0f, 1.0f, 40.0f});
+        piece(PrimitiveShape::Box, {0.0f, 0.0f, -12.0f}, {1.0f, 4.0f, 1.0f});
+    }
+    void piece(PrimitiveShape shape, glm::vec3 at, glm::vec3 size) {
+        GameObject& obj = engine.createObject("Piece");
+        obj.transform().setLocalPosition(at);
+        auto& r = obj.addComponent<MeshRenderer>();
+        r.shape = shape;
+        r.size = size;
+        r.colour = {0.6f, 0.6f, 0.6f, 1.0f};
+    }
+    float greenAt(ShadowQuality::Level level, glm::vec3 p) {
+        renderer->setShadowLevel(level);
+        engine.frameSeconds(1.0 / 60.0);
+        EXPECT_EQ(renderer->shadowLevel(), level);
+        return meanColour(renderer->readFrame(), projectToPixel(engine, p, W, H), 1).g;
+    }
+};
+
+TEST_F(ShadowsTest, EachLevelShadesTheGroundBehindThePillarAndOnlyThere) {
+    // The shadow falls 2 m along +x from the pillar's 4 m.
+    const glm::vec3 shaded{1.3f, -2.0f, -12.0f}, open{-1.5f, -2.0f, -12.0f}, farther{1.3f, -2.0f, -6.0f};
+    const float openUnshadowed = greenAt(ShadowQuality::Off, open);
+    EXPECT_NEAR(greenAt(ShadowQuality::Off, shaded), openUnshadowed, 3.0f);
+    for (ShadowQuality::Level level : {ShadowQuality::Low, ShadowQuality::High}) {
+        const float lit = greenAt(level, open);
+        EXPECT_GT(lit, greenAt(level, shaded) + 30.0f) << "level " << level;
+        EXPECT_NEAR(lit, greenAt(level, farther), 6.0f) << "level " << level;
+        EXPECT_NEAR(lit, openUnshadowed, 3.0f) << "level " << level;
+    }
+}
+
+// Where faces of several pieces fall on one spot the ground is darkened once, not once a face.
+TEST_F(ShadowsTest, OverlappingShadowsOnTheGroundAreAsDarkAsOne) {
+    const glm::vec3 shaded{1.3f, -2.0f, -12.0f};
+    const float one = greenAt(ShadowQuality::Low, shaded);
+    piece(PrimitiveShape::Box, {0.0f, 0.5f, -12.0f}, {0.8f, 4.0f, 0.8f});
+    piece(PrimitiveShape::Sphere, {0.0f, 1.0f, -12.0f}, {1.0f, 1.0f, 1.0f});
+    EXPECT_NEAR(greenAt(ShadowQuality::Low, shaded), one, 2.0f);
+}
+
+}  // namespace
+}  // namespace gh
