@@ -121,7 +121,10 @@ void Physics::fixedStep(Engine& engine) {
 void Physics::moveTriggers() {
     for (Collider* c : triggers_) {
         if (!c->object_) continue;
-        c->object_->setWorldTransform(standalonePose(*c));
+        const btTransform pose = standalonePose(*c);
+        // One standing still keeps its box: the broadphase then files it with the static ones.
+        if (pose == c->object_->getWorldTransform()) continue;
+        c->object_->setWorldTransform(pose);
         world_->world.updateSingleAabb(c->object_);
     }
 }

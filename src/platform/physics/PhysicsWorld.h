@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/physics/ContactTracker.h"
+#include "platform/physics/DynamicsWorld.h"
 #include "platform/physics/Physics.h"
 
 namespace gh {
@@ -13,7 +14,7 @@ struct Physics::World {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     ContactTracker contacts;
     // View blockers live apart, so nothing of the simulation ever meets them.
     btCollisionDispatcher viewDispatcher{&config};

@@ -162,6 +162,41 @@ TEST_F(ContactCallsTest, DeactivatingAndRemovingInsideCallsIsSafe) {
     EXPECT_EQ(gateRec.triggerEnters, 2);
 }
 
+// Things at rest for a while keep their broadphase boxes; the first move after must still count.
+struct LongRestCase {
+    const char* what;
+    bool moveTheTrigger;  // else the box, asleep by then, is put into the trigger
+};
+
+void PrintTo(const LongRestCase& c, std::ostream* os) { *os << c.what; }
+
+class LongRestTest : public PhysicsFixture, public ::testing::WithParamInterface<LongRestCase> {};
+
+TEST_P(LongRestTest, WhatMovesAfterwardsIsStillMet) {
+    const LongRestCase& c = GetParam();
+    ground();
+    GameObject& gate = engine.createObject("Gate");
+    gate.transform().setPosition({0, 0.5f, 0});
+    gate.addComponent<BoxCollider>().isTrigger = true;
+    CallRecorder& rec = gate.addComponent<CallRecorder>();
+    RigidBody& crate = box("Crate", {6, 0.5f, 0});
+    steps(300);
+    ASSERT_TRUE(crate.isSleeping());
+    ASSERT_EQ(rec.triggerEnters, 0);
+    if (c.moveTheTrigger) gate.transform().setPosition({6, 0.5f, 0});
+    else crate.transform().setPosition({0, 0.5f, 0});
+    steps(2);
+    EXPECT_EQ(rec.triggerEnters, 1);
+    RaycastHit hit;
+    ASSERT_TRUE(physics().raycast({c.moveTheTrigger ? 6.0f : 0.0f, 5, 0}, {0, -1, 0}, 10.0f, hit));
+    EXPECT_EQ(hit.collider->gameObject().name, "Crate");
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, LongRestTest,
+                         ::testing::Values(LongRestCase{"trigger moved onto a box at rest", true},
+                                           LongRestCase{"box asleep put into a trigger", false}),
+                         [](const auto& info) { return info.param.moveTheTrigger ? "Trigger" : "Box"; });
+
 TEST_F(ContactCallsTest, DisabledTriggerReportsNothing) {
     CallRecorder *gate = nullptr, *ball = nullptr;
     ballThroughTrigger(gate, ball);
