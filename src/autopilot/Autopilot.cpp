@@ -89,7 +89,8 @@ void Autopilot::useBooster() {
 }
 
 void Autopilot::chooseTarget(const TruckView& truck) {
-    Enemy* best = picker_.pick(engine_, truck, avoid_.get());
+    Enemy* best = picker_.pick(engine_, truck, avoid_.get(), target_.get(),
+                               [&](const glm::vec3& to) { return planner_.metres(truck.position, to); });
     if (best != target_.get()) {
         sincePlan_ = 1e9f;  // a new target needs its route at once
         targetHealth_ = best ? best->healthValue : 0.0f;
@@ -145,7 +146,8 @@ void Autopilot::driveAtTarget(const TruckView& truck, float dt) {
         route_ = {truck.position + truck.forward * 20.0f + truck.right * 8.0f};
     } else {
         sincePlan_ += dt;
-        const glm::vec3 goal = e->transform().position();
+        motion_.see(e, e->transform().position(), dt);
+        const glm::vec3 goal = motion_.meet(truck.position);
         if (sincePlan_ >= settings_.replanSeconds) {
             sincePlan_ = 0.0f;
             route_ = planner_.route(truck.position, goal);

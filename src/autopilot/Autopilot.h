@@ -8,6 +8,7 @@
 #include "autopilot/RoutePlanner.h"
 #include "autopilot/StallWatch.h"
 #include "autopilot/Steering.h"
+#include "autopilot/TargetMotion.h"
 #include "autopilot/TargetPicker.h"
 #include "platform/core/Ref.h"
 
@@ -50,6 +51,7 @@ private:
     TargetPicker picker_{settings_};
     Steering steering_{settings_};
     StallWatch stall_{settings_};
+    TargetMotion motion_{settings_};
     Ref<GameManager> level_;
     Ref<Enemy> target_;
     Ref<Enemy> avoid_;

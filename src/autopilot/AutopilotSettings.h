@@ -19,6 +19,7 @@ struct AutopilotSettings {
     float runUpMetres = 8.0f;       // a target this near but off to the side: straight on first
     float runUpRadians = 3.14159265f / 3.0f;  // off to the side: a heading error past this
     float runUpClearMetres = 6.0f;  // a wall nearer than this (from the middle): backing off instead
+    float runOnKmh = 30.0f;         // running on, the throttle is held only below this
     float lookMetres = 20.0f;       // m ahead of the truck's middle it looks out for walls:
     float wallNormalY = 0.5f;       // what it meets there faces up less than this (not ground)
     float stuckSeconds = 1.2f;      // pushing this long below stuckKmh means stuck
@@ -48,6 +49,12 @@ struct AutopilotSettings {
     float escapeMetres = 3.5f;
     float escapeKmh = 6.0f;
     float escapeSeconds = 0.8f;
+    // A moving target is met ahead of where it is, by the seconds the truck takes to get there
+    // (at most leadSeconds); its pace is judged over about motionSeconds, and a jump faster
+    // than fastestMetresPerSecond is no pace (put back on its feet elsewhere).
+    float leadSeconds = 1.5f;
+    float motionSeconds = 0.3f;
+    float fastestMetresPerSecond = 12.0f;
     // Choosing targets by the time to reach them.
     float cruiseMetresPerSecond = 8.0f;
     float turnSecondsPerRadian = 3.0f;
@@ -58,6 +65,10 @@ struct AutopilotSettings {
     float dangerousWeight = 0.1f;   // the dangerous ones while the power lasts,
     float healthWeight = 0.2f;      // a health carrier while health is low,
     float carrierWeight = 0.7f;     // any other useful carrier (walkers weigh 1)
+    // The target it drives at is kept unless another is sooner by more than this share: each
+    // change of mind turns the truck, and two near alike would have it swing between them.
+    float keepWeight = 0.75f;
+    int wayChoices = 4;             // at most this many of the soonest by the line are weighed by the way
     // Obstacles narrower than propMetres the truck rides up on: passed this far to the side.
     float propMetres = 3.0f;
     float propAheadMetres = 14.0f;

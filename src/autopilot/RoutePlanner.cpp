@@ -41,4 +41,11 @@ const std::vector<glm::vec3>& RoutePlanner::route(const glm::vec3& from, const g
     return corners_;
 }
 
+float RoutePlanner::metres(const glm::vec3& from, const glm::vec3& to) {
+    float sum = 0.0f;
+    glm::vec3 at = from;
+    for (const glm::vec3& corner : route(from, to)) sum += glm::distance(at, corner), at = corner;
+    return sum;
+}
+
 }  // namespace gh

@@ -18,6 +18,8 @@ public:
     bool build(Engine& engine, float truckRadius, float propMetres);
     // Corners from `from` to `to`; a straight line when there is no mesh or no way.
     const std::vector<glm::vec3>& route(const glm::vec3& from, const glm::vec3& to);
+    // The length of that route.
+    float metres(const glm::vec3& from, const glm::vec3& to);
     // Where the small obstacles stand (barrels, graves, rocks): the truck rides up on them and
     // sticks, so the straight last stretch to a target steers round them.
     const std::vector<glm::vec3>& props() const { return props_; }

@@ -86,7 +86,8 @@ bool Steering::carryOn(DrivingControls& c, const TruckView& truck, float dt) {
     }
     if (runPast_ > 0.0f) {
         runPast_ -= dt;
-        c.throttle = 1.0f;
+        // Room to turn needs no speed: faster, a wall met on the way is ridden up and stuck on.
+        c.throttle = truck.speedKmh < settings_.runOnKmh ? 1.0f : 0.0f;
         c.steer = runPastSteer_;
         watchProgress(c, truck, dt);
         return true;

@@ -3,7 +3,7 @@
 #include <glm/geometric.hpp>
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <vector>
 
 #include "common/PrefKeys.h"
 #include "common/TruckStatus.h"
@@ -55,8 +55,7 @@ bool TargetPicker::lyingDown(const Enemy& e) {
     return w->isinComa || showsDown;
 }
 
-float TargetPicker::seconds(const Enemy& e, const TruckView& truck, float damage) const {
-    const float metres = glm::distance(e.transform().position(), truck.position);
+float TargetPicker::seconds(const Enemy& e, const TruckView& truck, float damage, float metres) const {
     const float turn = std::fabs(Steering::headingError(truck, e.transform().position()));
     float s = metres / settings_.cruiseMetresPerSecond + turn * settings_.turnSecondsPerRadian;
     // Up again in a few seconds: the way there counts only past that.
@@ -80,7 +79,8 @@ bool TargetPicker::useful(const Enemy& carrier, bool diffuseNeeded) const {
     }
 }
 
-Enemy* TargetPicker::pick(Engine& engine, const TruckView& truck, const Enemy* avoid) const {
+Enemy* TargetPicker::pick(Engine& engine, const TruckView& truck, const Enemy* avoid, const Enemy* current,
+                         const Way& way) const {
     const TruckStatus* player = TruckStatus::instance;
     const bool diffuseOn = player && player->isDiffuseEnable;
     const bool hurt = player && player->maxhealth > 0.0f && player->health < player->maxhealth * settings_.lowHealth;
@@ -91,23 +91,39 @@ Enemy* TargetPicker::pick(Engine& engine, const TruckView& truck, const Enemy* a
         if (auto* e = componentCast<Enemy>(c); e && present(*e) && isDangerous(*e) && !isHazard(*e, true, damage))
             dangerLeft = true;
 
-    Enemy* best = nullptr;
-    float bestScore = std::numeric_limits<float>::max();
+    struct Choice {
+        Enemy* e;
+        float weight;
+        float score;
+        bool byWay = false;
+    };
+    std::vector<Choice> choices;
     for (Component* c : engine.liveComponents()) {
         auto* e = componentCast<Enemy>(c);
         const bool down = e && lyingDown(*e);
         if (!e || e == avoid || (!down && !worthHitting(*e, diffuseOn, damage))) continue;
         if (isCarrier(*e) && !useful(*e, dangerLeft && !diffuseOn)) continue;
-        float score = seconds(*e, truck, damage);
         // The diffuse power first when only it opens the dangerous ones, then the dangerous ones
         // while it lasts; health first when low.
-        if (e->Ztype == ZombieType::DiffusePZ && dangerLeft && !diffuseOn) score *= settings_.diffuseWeight;
-        else if (isDangerous(*e)) score *= settings_.dangerousWeight;  // only while the power lasts
-        else if (e->Ztype == ZombieType::HealthPZ && hurt) score *= settings_.healthWeight;
-        else if (isCarrier(*e)) score *= settings_.carrierWeight;
-        if (score < bestScore) bestScore = score, best = e;
+        float weight = 1.0f;
+        if (e->Ztype == ZombieType::DiffusePZ && dangerLeft && !diffuseOn) weight = settings_.diffuseWeight;
+        else if (isDangerous(*e)) weight = settings_.dangerousWeight;  // only while the power lasts
+        else if (e->Ztype == ZombieType::HealthPZ && hurt) weight = settings_.healthWeight;
+        else if (isCarrier(*e)) weight = settings_.carrierWeight;
+        if (e == current) weight *= settings_.keepWeight;
+        const float metres = glm::distance(e->transform().position(), truck.position);
+        choices.push_back({e, weight, weight * seconds(*e, truck, damage, metres)});
     }
-    return best;
+    // The way round walls is longer than the line: the soonest by the line is weighed by its way
+    // until the soonest is one so weighed (or enough ways were asked for).
+    for (int asked = 0;; ++asked) {
+        const auto best = std::min_element(choices.begin(), choices.end(),
+                                           [](const Choice& a, const Choice& b) { return a.score < b.score; });
+        if (best == choices.end()) return nullptr;
+        if (!way || best->byWay || asked == settings_.wayChoices) return best->e;
+        best->score = best->weight * seconds(*best->e, truck, damage, way(best->e->transform().position()));
+        best->byWay = true;
+    }
 }
 
 }  // namespace gh

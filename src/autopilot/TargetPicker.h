@@ -4,7 +4,10 @@
 // kills it, since each hit uses the power up), the power-up carriers, and the diffuse carrier
 // first whenever such a dangerous zombie is left and the power is off. Targets are weighed by
 // the time to get there: distance, the turn the heading asks for, and a walker lying down
-// counts the wait until it is up again.
+// counts the wait until it is up again. The target it already drives at is kept unless another
+// is clearly sooner, so it does not swing between two; the few nearest are weighed by the length
+// of the way there, not the straight line, when it is given the way's length.
+#include <functional>
 #include <glm/vec3.hpp>
 
 #include "autopilot/AutopilotSettings.h"
@@ -18,9 +21,14 @@ class Engine;
 
 class TargetPicker {
 public:
+    // The metres the truck drives to a point.
+    using Way = std::function<float(const glm::vec3& to)>;
+
     explicit TargetPicker(const AutopilotSettings& settings) : settings_(settings) {}
-    // The best target seen from `truck` other than `avoid`, or null when the level shows none.
-    Enemy* pick(Engine& engine, const TruckView& truck, const Enemy* avoid = nullptr) const;
+    // The best target seen from `truck` other than `avoid`, or null when the level shows none;
+    // `current` is the one it drives at now, `way` the length of the way to a point.
+    Enemy* pick(Engine& engine, const TruckView& truck, const Enemy* avoid = nullptr, const Enemy* current = nullptr,
+                const Way& way = {}) const;
 
     // Can the truck's hit hurt it now, or collect it?
     static bool worthHitting(const Enemy& e, bool diffuseOn, float damage);
@@ -39,7 +47,7 @@ private:
     // A carrier whose power would change something now: health when hurt, time against a
     // countdown that fails the level, the diffuse power when a dangerous zombie waits for it.
     bool useful(const Enemy& carrier, bool diffuseNeeded) const;
-    float seconds(const Enemy& e, const TruckView& truck, float damage) const;
+    float seconds(const Enemy& e, const TruckView& truck, float damage, float metres) const;
 
     const AutopilotSettings& settings_;
 };

@@ -105,7 +105,7 @@ TEST(Steering, DrivesOnThroughAHitThenTurnsBack) {
     const std::vector<glm::vec3> behind{{10, 0, 20}};
     s.hitTarget();
     s.hitTarget();  // still touching: the same run, not a longer one
-    const DrivingControls d = s.drive(truckAt(30), behind, {}, Frame);
+    const DrivingControls d = s.drive(truckAt(20), behind, {}, Frame);
     EXPECT_EQ(d.throttle, 1.0f);
     EXPECT_EQ(d.brake, 0.0f);
     EXPECT_EQ(d.steer, 0.0f) << "straight on, keeping its speed";
@@ -237,5 +237,27 @@ TEST(Steering, BreaksOutTurningTheOtherWayEachTime) {
         EXPECT_TRUE(s.reversing());
         for (int f = 0; f < int(settings.breakOutSeconds / Frame); ++f) s.drive(truckAt(3), {{0, 0, -40}}, {}, Frame);
         EXPECT_FALSE(s.reversing());
+    }
+}
+
+TEST(Steering, RunsOnForRoomWithoutSpeedingUp) {
+    // Running on through a hit or for room to turn: the throttle only while slow, so a wall met
+    // on the way is not ridden up at full speed.
+    AutopilotSettings settings;
+    struct Case {
+        const char* what;
+        float kmh;
+        float throttle;
+    };
+    const Case cases[] = {
+        {"slow: the throttle", 20, 1},
+        {"at hitting speed already: it lets go", 50, 0},
+    };
+    for (const Case& c : cases) {
+        Steering s(settings);
+        s.hitTarget();
+        const DrivingControls d = s.drive(truckAt(c.kmh), {{10, 0, 20}}, {}, Frame);
+        EXPECT_FLOAT_EQ(d.throttle, c.throttle) << c.what;
+        EXPECT_EQ(d.steer, 0.0f) << c.what;
     }
 }

@@ -164,3 +164,47 @@ TEST(TargetPicker, LeavesTheTargetItStalledOnForAnother) {
     far.isdead = true;
     EXPECT_EQ(picker.pick(f.engine, TruckView{}, &near), nullptr);
 }
+
+TEST(TargetPicker, KeepsItsTargetUnlessAnotherIsClearlySooner) {
+    struct Case {
+        const char* what;
+        float other;  // m ahead of the truck; the one it drives at now is 20 m ahead
+        bool wantKept;
+    };
+    const Case cases[] = {
+        {"one a little nearer: it keeps on, instead of swinging between the two", 17, true},
+        {"one much nearer: that one", 8, false},
+    };
+    const AutopilotSettings settings;
+    for (const Case& c : cases) {
+        Field f;
+        auto& current = f.zombie<ZombieMovement>(ZombieType::NormalEnenmy, {0, 0, -20});
+        auto& other = f.zombie<ZombieMovement>(ZombieType::NormalEnenmy, {0, 0, -c.other});
+        EXPECT_EQ(TargetPicker(settings).pick(f.engine, TruckView{}), &other) << c.what << ": by itself the nearer";
+        Enemy* got = TargetPicker(settings).pick(f.engine, TruckView{}, nullptr, &current);
+        EXPECT_EQ(got, c.wantKept ? static_cast<Enemy*>(&current) : static_cast<Enemy*>(&other)) << c.what;
+    }
+}
+
+TEST(TargetPicker, WeighsTheWayThereNotTheStraightLine) {
+    struct Case {
+        const char* what;
+        float wallDetour;  // m the way to the nearer one goes round a wall
+        bool wantNear;
+    };
+    const Case cases[] = {
+        {"an open way: the nearer", 0, true},
+        {"a wall between, the way round it long: the farther", 60, false},
+    };
+    const AutopilotSettings settings;
+    for (const Case& c : cases) {
+        Field f;
+        auto& near = f.zombie<ZombieMovement>(ZombieType::NormalEnenmy, {0, 0, -10});
+        auto& far = f.zombie<ZombieMovement>(ZombieType::NormalEnenmy, {0, 0, -30});
+        const TargetPicker::Way way = [&](const glm::vec3& to) {
+            return glm::length(to) + (glm::length(to - near.transform().position()) < 0.1f ? c.wallDetour : 0.0f);
+        };
+        Enemy* got = TargetPicker(settings).pick(f.engine, TruckView{}, nullptr, nullptr, way);
+        EXPECT_EQ(got, c.wantNear ? static_cast<Enemy*>(&near) : static_cast<Enemy*>(&far)) << c.what;
+    }
+}
