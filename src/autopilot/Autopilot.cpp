@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include "autopilot/ScreenButtons.h"
+#include "autopilot/ZombieGrounds.h"
 #include "common/TruckStatus.h"
 #include "common/VehicleController.h"
 #include "level/GameManager.h"
@@ -129,6 +130,17 @@ void Autopilot::watchContact(const TruckView& truck, const Enemy& e, float dt) {
     }
 }
 
+void Autopilot::seekZombies(const TruckView& truck, float dt) {
+    sincePlan_ += dt;
+    if (sincePlan_ < settings_.replanSeconds) return;
+    sincePlan_ = 0.0f;
+    // On to the nearest place zombies walk or come from; without any, a wide circle: rolling,
+    // never parked where zombies attack.
+    const std::optional<glm::vec3> grounds = ZombieGrounds::nearest(engine_, truck.position, settings_.seekMetres);
+    if (grounds) route_ = planner_.route(truck.position, *grounds);
+    else route_ = {truck.position + truck.forward * 20.0f + truck.right * 8.0f};
+}
+
 void Autopilot::driveAtTarget(const TruckView& truck, float dt) {
     Enemy* e = target_.get();
     const TruckStatus* player = TruckStatus::instance;
@@ -141,9 +153,9 @@ void Autopilot::driveAtTarget(const TruckView& truck, float dt) {
     }
     const bool diffuseOn = player && player->isDiffuseEnable;
     if (!e || !TargetPicker::worthHitting(*e, diffuseOn, TargetPicker::hitDamage(engine_))) {
-        // Nothing to hit right now: keep rolling in a wide circle, never parked where zombies attack.
+        if (target_) sincePlan_ = 1e9f;
         target_.reset();
-        route_ = {truck.position + truck.forward * 20.0f + truck.right * 8.0f};
+        seekZombies(truck, dt);
     } else {
         sincePlan_ += dt;
         motion_.see(e, e->transform().position(), dt);

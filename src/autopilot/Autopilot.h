@@ -40,6 +40,8 @@ private:
     float clearAhead(const Transform& t) const;
     // Going nowhere: break out, and leave the target it was after for a while.
     void watchStall(const TruckView& truck, bool resting, float dt);
+    // Nothing to drive at: on to where zombies are.
+    void seekZombies(const TruckView& truck, float dt);
     void driveAtTarget(const TruckView& truck, float dt);
     // The truck just hit its target (it drives on through), or has been pushing it along
     // instead of hitting it (it swerves off).

@@ -55,6 +55,7 @@ struct AutopilotSettings {
     float leadSeconds = 1.5f;
     float motionSeconds = 0.3f;
     float fastestMetresPerSecond = 12.0f;
+    float seekMetres = 15.0f;       // nothing to drive at: on to where zombies walk, farther than this
     // Choosing targets by the time to reach them.
     float cruiseMetresPerSecond = 8.0f;
     float turnSecondsPerRadian = 3.0f;
