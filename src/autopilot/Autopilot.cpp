@@ -50,11 +50,11 @@ void Autopilot::beforeFrame() {
     }
     if (level_.get() != GameManager::instance) newLevel(*GameManager::instance);
     const Transform& t = VehicleController::active->transform();
-    const TruckView truck{t.position(), t.forward(), t.right(), VehicleController::active->speedKmh, clearAhead(t)};
+    TruckView truck{t.position(), t.forward(), t.right(), VehicleController::active->speedKmh, clearAhead(t)};
     if (sinceScan_ >= settings_.scanSeconds) {
         sinceScan_ = 0.0f;
+        truck.attackers = lookAround(truck);
         chooseTarget(truck);
-        lookAround(truck);
         useBooster();
     }
     driveAtTarget(truck, dt);
@@ -100,7 +100,8 @@ void Autopilot::chooseTarget(const TruckView& truck) {
     target_ = Ref<Enemy>(best);
 }
 
-void Autopilot::lookAround(const TruckView& truck) {
+int Autopilot::lookAround(const TruckView& truck) {
+    int attackers = 0;
     float harm = 0.0f;  // health a second the zombies in their attack pose take from a slow truck
     const Enemy* nearest = nullptr;
     float nearestMetres = settings_.escapeMetres;
@@ -108,11 +109,13 @@ void Autopilot::lookAround(const TruckView& truck) {
         auto* e = componentCast<Enemy>(c);
         if (!e || !e->Attcking || !TargetPicker::present(*e) || TargetPicker::isCarrier(*e)) continue;
         harm += TargetPicker::isDangerous(*e) ? settings_.dangerousHarm : settings_.walkerHarm;
+        ++attackers;
         const float metres = glm::distance(e->transform().position(), truck.position);
         if (metres < nearestMetres) nearest = e, nearestMetres = metres;
     }
     steering_.underAttack(harm >= settings_.attackHarm);
     if (nearest && truck.speedKmh < settings_.escapeKmh) steering_.getAway(truck, nearest->transform().position());
+    return attackers;
 }
 
 void Autopilot::watchContact(const TruckView& truck, const Enemy& e, float dt) {

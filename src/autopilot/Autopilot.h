@@ -33,8 +33,8 @@ private:
     void newLevel(GameManager& gm);
     void chooseTarget(const TruckView& truck);
     // Zombies in their attack pose: how much they would take from a slow truck, and the
-    // nearest one, to drive away from.
-    void lookAround(const TruckView& truck);
+    // nearest one, to drive away from. Returns how many there are.
+    int lookAround(const TruckView& truck);
     void useBooster();
     // The metres free straight ahead of the nose, up to what the driver looks out for.
     float clearAhead(const Transform& t) const;

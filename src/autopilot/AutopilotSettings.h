@@ -33,8 +33,12 @@ struct AutopilotSettings {
     float stallMetres = 4.0f;
     float breakOutSeconds = 1.5f;
     float avoidSeconds = 4.0f;
-    float lowHealth = 0.4f;         // below this share of health a health carrier comes first,
-    float worthHealing = 0.75f;     // below this one is worth fetching at all
+    // A health carrier is worth fetching below worthHealing of full health, and the lower the
+    // health the sooner: weighed like any carrier there, down to healthWeight at lowHealth and
+    // below, or at once when ringAttackers or more zombies attack the truck.
+    float lowHealth = 0.4f;
+    float worthHealing = 0.75f;
+    int ringAttackers = 2;
     float waitMetres = 9.0f;        // waiting for a walker to get up this far off, facing it
     float waitTurnThrottle = 0.4f;  // throttle while coming round to face it
     float waitFacingRadians = 3.14159265f / 6.0f;  // facing it: a heading error within this
@@ -64,7 +68,7 @@ struct AutopilotSettings {
     // The seconds to reach a target, weighed: a smaller weight puts it first.
     float diffuseWeight = 0.1f;     // the diffuse power while only it opens the dangerous ones,
     float dangerousWeight = 0.1f;   // the dangerous ones while the power lasts,
-    float healthWeight = 0.2f;      // a health carrier while health is low,
+    float healthWeight = 0.2f;      // a health carrier while health is low or ringed,
     float carrierWeight = 0.7f;     // any other useful carrier (walkers weigh 1)
     // The target it drives at is kept unless another is sooner by more than this share: each
     // change of mind turns the truck, and two near alike would have it swing between them.

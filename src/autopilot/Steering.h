@@ -20,6 +20,7 @@ struct TruckView {
     glm::vec3 right{1.0f, 0.0f, 0.0f};
     float speedKmh = 0.0f;
     float clearAhead = 1e9f;  // m before the nose meets a wall or a prop
+    int attackers = 0;        // zombies showing their attack on it
 };
 
 class Steering {

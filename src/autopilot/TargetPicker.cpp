@@ -79,11 +79,19 @@ bool TargetPicker::useful(const Enemy& carrier, bool diffuseNeeded) const {
     }
 }
 
+float TargetPicker::healthWeight(const TruckView& truck) const {
+    const TruckStatus* player = TruckStatus::instance;
+    if (!player || player->maxhealth <= 0.0f || truck.attackers >= settings_.ringAttackers) return settings_.healthWeight;
+    // From a carrier like any other, where healing starts to be worth it, to first of all when low.
+    const float share = player->health / player->maxhealth;
+    const float low = std::clamp((settings_.worthHealing - share) / (settings_.worthHealing - settings_.lowHealth), 0.0f, 1.0f);
+    return settings_.carrierWeight + (settings_.healthWeight - settings_.carrierWeight) * low;
+}
+
 Enemy* TargetPicker::pick(Engine& engine, const TruckView& truck, const Enemy* avoid, const Enemy* current,
                          const Way& way) const {
     const TruckStatus* player = TruckStatus::instance;
     const bool diffuseOn = player && player->isDiffuseEnable;
-    const bool hurt = player && player->maxhealth > 0.0f && player->health < player->maxhealth * settings_.lowHealth;
     const float damage = std::max(1.0f, hitDamage(engine));
     // Dangerous zombies the power would open to the truck's hits.
     bool dangerLeft = false;
@@ -104,11 +112,11 @@ Enemy* TargetPicker::pick(Engine& engine, const TruckView& truck, const Enemy* a
         if (!e || e == avoid || (!down && !worthHitting(*e, diffuseOn, damage))) continue;
         if (isCarrier(*e) && !useful(*e, dangerLeft && !diffuseOn)) continue;
         // The diffuse power first when only it opens the dangerous ones, then the dangerous ones
-        // while it lasts; health first when low.
+        // while it lasts; health the sooner the lower it is.
         float weight = 1.0f;
         if (e->Ztype == ZombieType::DiffusePZ && dangerLeft && !diffuseOn) weight = settings_.diffuseWeight;
         else if (isDangerous(*e)) weight = settings_.dangerousWeight;  // only while the power lasts
-        else if (e->Ztype == ZombieType::HealthPZ && hurt) weight = settings_.healthWeight;
+        else if (e->Ztype == ZombieType::HealthPZ) weight = healthWeight(truck);
         else if (isCarrier(*e)) weight = settings_.carrierWeight;
         if (e == current) weight *= settings_.keepWeight;
         const float metres = glm::distance(e->transform().position(), truck.position);

@@ -48,6 +48,9 @@ private:
     // countdown that fails the level, the diffuse power when a dangerous zombie waits for it.
     bool useful(const Enemy& carrier, bool diffuseNeeded) const;
     float seconds(const Enemy& e, const TruckView& truck, float damage, float metres) const;
+    // A health carrier's weight: first the lower the truck's health, and first of all when low or
+    // ringed by attackers, to get out of the ring to it.
+    float healthWeight(const TruckView& truck) const;
 
     const AutopilotSettings& settings_;
 };

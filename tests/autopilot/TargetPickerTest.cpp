@@ -208,3 +208,31 @@ TEST(TargetPicker, WeighsTheWayThereNotTheStraightLine) {
         EXPECT_EQ(got, c.wantNear ? static_cast<Enemy*>(&near) : static_cast<Enemy*>(&far)) << c.what;
     }
 }
+
+TEST(TargetPicker, FetchesHealthBeforeItRunsLowAndOutOfARing) {
+    struct Case {
+        const char* what;
+        float health;  // of 100
+        int attackers;
+        bool wantHealth;
+    };
+    // A walker 10 m ahead, a health carrier 20 m ahead.
+    const Case cases[] = {
+        {"healthy: no use", 90, 0, false},
+        {"a little hurt: the walker first", 70, 0, false},
+        {"halfway down, before it is low: the carrier", 50, 0, true},
+        {"a little hurt, two attacking: out of the ring to the carrier", 70, 2, true},
+        {"one attacking is no ring", 70, 1, false},
+    };
+    const AutopilotSettings settings;
+    for (const Case& c : cases) {
+        Field f;
+        f.player->health = c.health;
+        auto& walker = f.zombie<ZombieMovement>(ZombieType::NormalEnenmy, {0, 0, -10});
+        auto& health = f.zombie<PowerUpZombie>(ZombieType::HealthPZ, {0, 0, -20});
+        TruckView truck;
+        truck.attackers = c.attackers;
+        Enemy* got = TargetPicker(settings).pick(f.engine, truck);
+        EXPECT_EQ(got, c.wantHealth ? static_cast<Enemy*>(&health) : static_cast<Enemy*>(&walker)) << c.what;
+    }
+}
