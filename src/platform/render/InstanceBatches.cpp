@@ -46,23 +46,17 @@ void InstanceBatches::upload() {
     glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), staging_.data());
 }
 
-int InstanceBatches::draw(const GpuMesh* skip) const {
+int InstanceBatches::draw() const {
     size_t first = 0;
-    int calls = 0;
     for (size_t i = 0; i < used_; ++i) {
         const Batch& b = batches_[i];
-        if (b.mesh == skip) {
-            first += b.instances.size();
-            continue;
-        }
-        ++calls;
         glFrontFace(b.mirrored ? GL_CW : GL_CCW);
         b.mesh->drawInstances(buffer_, first * sizeof(MeshInstance), int(b.instances.size()));
         first += b.instances.size();
     }
     glFrontFace(GL_CCW);
     glBindVertexArray(0);
-    return calls;
+    return int(used_);
 }
 
 }  // namespace gh

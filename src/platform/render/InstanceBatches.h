@@ -19,8 +19,8 @@ public:
     // Sends every copy to the GPU at once; the draws after it read them.
     void upload();
     // Draws each mesh's copies in one call, in the order the meshes first came, with the program in
-    // use, but the copies of skip; returns the number of draw calls.
-    int draw(const GpuMesh* skip = nullptr) const;
+    // use; returns the number of draw calls.
+    int draw() const;
     int pieceCount() const { return pieces_; }
 
 private:

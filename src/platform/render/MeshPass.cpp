@@ -158,6 +158,14 @@ bool sphereInView(const glm::mat4& viewProj, const glm::vec3& centre, float radi
     return true;
 }
 
+// A piece lying low on the ground (a road, a kerb, a marking) shades only a sliver beside itself,
+// but laid flat it would cover its whole footprint again.
+constexpr float LowestCaster = 0.35f;
+
+float topOf(const glm::mat4& model) {
+    return model[3].y + 0.5f * (std::abs(model[0].y) + std::abs(model[1].y) + std::abs(model[2].y));
+}
+
 // The sphere round a piece's shadow on the ground: from the piece down the sun's rays to where
 // its centre lands. A unit shape fits in a sphere of half the cube's diagonal.
 bool shadowInView(const glm::mat4& viewProj, const glm::mat4& model, const glm::vec3& sun, float ground) {
@@ -292,24 +300,7 @@ uint64_t MeshPass::signature(const Engine& engine) {
     return hash.value();
 }
 
-void MeshPass::gather(const Engine& engine) {
-    batches_.clear();
-    hasGround_ = false;
-    float widest = 0.0f;
-    visit(engine, [&](const std::shared_ptr<Mesh>& mesh, int shape, const glm::mat4& model, const glm::vec4& colour) {
-        batches_.add(mesh ? gpuFor(mesh) : shapes_[shape], model, colour);
-        // The widest plane is the ground the low shadows lie on.
-        const float width = glm::length(glm::vec3(model[0])) * glm::length(glm::vec3(model[2]));
-        if (!mesh && shape == int(PrimitiveShape::Plane) && width > widest) {
-            widest = width;
-            groundHeight_ = model[3].y;
-            hasGround_ = true;
-        }
-    });
-    batches_.upload();
-}
 
-// Only what can stand in the sun's way: a plane (the ground) has nothing below it to shade.
 void MeshPass::drawShadows(const glm::mat4& sunView) {
     depth_.use();
     ShaderProgram::set(uDepthSunViewProj_, sunView);
@@ -320,18 +311,14 @@ void MeshPass::drawShadows(const glm::mat4& sunView) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
-    batches_.draw(&shapes_[int(PrimitiveShape::Plane)]);
+    casters_.draw();
     glDisable(GL_POLYGON_OFFSET_FILL);
     shadows_.end();
 }
 
 // Over the lit ground, after it: each pixel darkened once (the stencil marks it), in front of the
 // ground only where nothing nearer stands.
-void MeshPass::drawFlatShadows(const Engine& engine, const CameraView& view, const SceneLighting& light) {
-    glm::vec3 sun = light.sunRay();
-    sun.y = std::min(sun.y, -LowestSun);
-    sun = glm::normalize(sun);
-    gatherCasters(engine, view.projection * view.view, sun);
+void MeshPass::drawFlatShadows(const CameraView& view, const SceneLighting& light, const glm::vec3& sun) {
     flat_.use();
     ShaderProgram::set(uFlatViewProj_, view.projection * view.view);
     ShaderProgram::set(uFlatSunDir_, sun);
@@ -362,21 +349,50 @@ void MeshPass::drawFlatShadows(const Engine& engine, const CameraView& view, con
     glDepthMask(GL_TRUE);
 }
 
-// The low shadows' own list: only the pieces whose shadows can be in view, the ground left out.
-void MeshPass::gatherCasters(const Engine& engine, const glm::mat4& viewProj, const glm::vec3& sun) {
+// What each pass draws: the pieces in view for the lit pass; for the shadows, the pieces that can
+// cast into the depth picture (high) or lay a shadow in view (low), the ground left out. A mesh of
+// its own (a truck's body) has no unit bounds and always goes.
+void MeshPass::gather(const Engine& engine, const glm::mat4& viewProj, const glm::mat4& sunView, const glm::vec3& flatSun) {
+    batches_.clear();
     casters_.clear();
+    float widest = 0.0f;
+    hasGround_ = false;
     visit(engine, [&](const std::shared_ptr<Mesh>& mesh, int shape, const glm::mat4& model, const glm::vec4& colour) {
-        if (!mesh && shape == int(PrimitiveShape::Plane)) return;
-        if (!mesh && !shadowInView(viewProj, model, sun, groundHeight_)) return;
-        casters_.add(mesh ? gpuFor(mesh) : shapes_[shape], model, colour);
+        const GpuMesh& gpu = mesh ? gpuFor(mesh) : shapes_[shape];
+        if (mesh) {
+            batches_.add(gpu, model, colour);
+            if (level_ != ShadowQuality::Off) casters_.add(gpu, model, colour);
+            return;
+        }
+        const float radius = 0.87f * std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                               glm::length(glm::vec3(model[2]))});
+        if (sphereInView(viewProj, glm::vec3(model[3]), radius)) batches_.add(gpu, model, colour);
+        if (shape == int(PrimitiveShape::Plane)) {
+            // The widest plane is the ground the low shadows lie on.
+            const float width = glm::length(glm::vec3(model[0])) * glm::length(glm::vec3(model[2]));
+            if (width > widest) widest = width, groundHeight_ = model[3].y, hasGround_ = true;
+            return;
+        }
+        if (level_ == ShadowQuality::High ? sphereInView(sunView, glm::vec3(model[3]), radius)
+                                          : level_ == ShadowQuality::Low && castsFlat(viewProj, model, flatSun))
+            casters_.add(gpu, model, colour);
     });
+    batches_.upload();
     casters_.upload();
 }
 
+// The ground's height is last frame's until the ground itself comes by: it does not move.
+bool MeshPass::castsFlat(const glm::mat4& viewProj, const glm::mat4& model, const glm::vec3& sun) const {
+    return topOf(model) >= groundHeight_ + LowestCaster && shadowInView(viewProj, model, sun, groundHeight_);
+}
+
 void MeshPass::draw(const Engine& engine, const CameraView& view, const SceneLighting& light) {
-    gather(engine);
     const bool mapped = level_ == ShadowQuality::High;
     const glm::mat4 sunView = mapped ? ShadowMap::fit(view, light.sunRay(), ShadowMapSize) : glm::mat4(1.0f);
+    glm::vec3 flatSun = light.sunRay();
+    flatSun.y = std::min(flatSun.y, -LowestSun);
+    flatSun = glm::normalize(flatSun);
+    gather(engine, view.projection * view.view, sunView, flatSun);
     if (mapped) {
         drawShadows(sunView);
         shadows_.bindTexture(ShadowUnit);
@@ -387,7 +403,7 @@ void MeshPass::draw(const Engine& engine, const CameraView& view, const SceneLig
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     drawCount_ = batches_.draw();
-    if (level_ == ShadowQuality::Low && hasGround_) drawFlatShadows(engine, view, light);
+    if (level_ == ShadowQuality::Low && hasGround_) drawFlatShadows(view, light, flatSun);
     if (++frames_ % 300 == 0) dropStaleMeshes();
 }
 

@@ -52,10 +52,11 @@ private:
         void use(const CameraView& view, const SceneLighting& light, const glm::mat4& sunView) const;
     };
     void drawShadows(const glm::mat4& sunView);
-    void drawFlatShadows(const Engine& engine, const CameraView& view, const SceneLighting& light);
-    void gatherCasters(const Engine& engine, const glm::mat4& viewProj, const glm::vec3& sun);
-    // Hands every piece of the scene to the batches and sends them to the GPU.
-    void gather(const Engine& engine);
+    void drawFlatShadows(const CameraView& view, const SceneLighting& light, const glm::vec3& sun);
+    // Whether a piece stands tall enough to lay a shadow, and that shadow is in view.
+    bool castsFlat(const glm::mat4& viewProj, const glm::mat4& model, const glm::vec3& sun) const;
+    // Hands the scene's pieces to the lit pass's batches and the shadows' and sends both to the GPU.
+    void gather(const Engine& engine, const glm::mat4& viewProj, const glm::mat4& sunView, const glm::vec3& flatSun);
     template <class Sink>
     void visit(const Engine& engine, Sink&& sink);
     template <class Sink>

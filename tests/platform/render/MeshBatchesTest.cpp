@@ -115,5 +115,36 @@ TEST_F(MeshBatchesTest, ACopyIsLitAndCulledByItsOwnMatrix) {
     }
 }
 
+// Pieces wholly out of view are not sent to the GPU; one whose middle is out of view but which
+// reaches into it is drawn.
+TEST_F(MeshBatchesTest, OnlyPiecesReachingIntoTheViewAreDrawn) {
+    struct Case {
+        const char* name;
+        glm::vec3 at;
+        glm::vec3 size;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"ahead", {0, 0, -6}, {1, 1, 1}, true},
+        {"behind the camera", {0, 0, 6}, {1, 1, 1}, false},
+        {"far to the side", {30, 0, -6}, {1, 1, 1}, false},
+        {"long, its middle to the side", {30, 0, -6}, {62, 1, 1}, true},
+        {"tall, its middle high above", {0, 40, -6}, {1, 82, 1}, true},
+    };
+    const glm::vec4 colour{0.9f, 0.1f, 0.1f, 1.0f};
+    for (const Case& c : cases) {
+        MeshRenderer& r = box(c.at, colour);
+        r.size = c.size;
+        const RgbaImage image = frame();
+        EXPECT_EQ(renderer->lastMeshPieces(), c.drawn ? 1 : 0) << c.name;
+        if (c.drawn) {
+            const glm::vec3 seen = meanColour(image, projectToPixel(engine, {0.0f, 0.0f, -5.5f}, W, H), 1);
+            EXPECT_GT(seen.r, seen.g + 60.0f) << c.name << ": the piece is not seen ahead";
+        }
+        engine.destroy(r.gameObject());
+        engine.frameSeconds(1.0 / 60.0);
+    }
+}
+
 }  // namespace
 }  // namespace gh
