@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "frontend/SettingCycle.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Text.h"
@@ -29,12 +30,7 @@ std::string FrameRateButton::textFor(int setting) {
 void FrameRateButton::start() { showLabel(); }
 
 void FrameRateButton::Cycle() {
-    const int now = engine().prefs().getInt(Key);
-    size_t i = 0;
-    while (i < Choices.size() && Choices[i] != now) ++i;
-    // A value the list does not hold (edited by hand) starts the round again.
-    const int next = i < Choices.size() ? Choices[(i + 1) % Choices.size()] : Choices[0];
-    engine().prefs().setInt(Key, next);
+    engine().prefs().setInt(Key, nextSetting(Choices, engine().prefs().getInt(Key)));
     showLabel();
 }
 
