@@ -18,7 +18,9 @@ std::unique_ptr<Renderer> Renderer::create(const GlContextOptions& options, std:
     r->context_ = GlContext::create(options, error);
     if (!r->context_) return nullptr;
     const GlApi api = r->context_->api();
-    if (!r->meshes_.init(api, error) || !r->billboards_.init(api, error) || !r->ui_.init(api, error)) return nullptr;
+    if (!r->meshes_.init(api, error) || !r->sky_.init(api, error) || !r->billboards_.init(api, error) ||
+        !r->ui_.init(api, error))
+        return nullptr;
     return r;
 }
 
@@ -62,6 +64,7 @@ void Renderer::drawScene(Engine& engine, const CameraView& view, const SceneLigh
     glClearColor(light.skyColour.r, light.skyColour.g, light.skyColour.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     meshes_.draw(engine, view, light);
+    sky_.draw(view, light);
     billboards_.submit(view);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The render service: draws the frame (sky, lit scene, health bars and particles, then the UI)
+// The render service: draws the frame (lit scene, sky, health bars and particles, then the UI)
 // from the active camera into the window's GL context, and reads the frame back for screenshots.
 #include <memory>
 #include <string>
@@ -10,6 +10,7 @@
 #include "platform/render/MeshPass.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/SceneCache.h"
+#include "platform/render/SkyPass.h"
 #include "platform/render/UiPass.h"
 
 namespace gh {
@@ -61,6 +62,7 @@ private:
                          uint64_t billboards, bool withBackdrop);
     std::unique_ptr<GlContext> context_;
     MeshPass meshes_;
+    SkyPass sky_;
     BillboardPass billboards_;
     UiPass ui_;
     SceneCache sceneCache_;
