@@ -1,6 +1,8 @@
 // The sky: the fog's colour at the horizon, a deeper one above, brighter towards the sun.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "OffscreenEngineTest.h"
@@ -42,11 +44,63 @@ TEST_F(SkyTest, TheSkyRunsFromTheFogAtTheHorizonToADeeperColourAbove) {
 
 TEST_F(SkyTest, TheSkyGlowsTowardsTheSun) {
     light->sunDirection = {0.0f, -0.3f, 1.0f};  // low, ahead of a camera looking down -Z
+    light->skyColour = {0.2f, 0.25f, 0.45f, 1.0f};  // a clear evening: no clouds in the way
     const RgbaImage toSun = frame();
     camera->transform().setLocalRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
     const RgbaImage away = frame();
     const glm::ivec2 sunSpot{W / 2, H / 2 - 60};
     EXPECT_GT(meanColour(toSun, sunSpot, 2).r, meanColour(away, sunSpot, 2).r + 20.0f);
+}
+
+// Each sky's touch, from its colours: a dark sky shows stars, a warm one a haze that carries the
+// horizon's colour up, any other day sky clouds; the plain blue sky of the first test has no
+// stars and no haze.
+TEST_F(SkyTest, ADarkSkyShowsStarsAWarmOneHazeAndADayOneClouds) {
+    struct Case {
+        const char* name;
+        glm::vec4 sky, fog;
+        int stars;        // lone bright pixels high up, at least
+        float hazeAbove;  // how near the fog's colour the sky stays, 12 degrees up, at most
+        int cloudPixels;  // pale pixels in the sky, at least
+    };
+    const Case cases[] = {
+        {"night", {0.08f, 0.1f, 0.2f, 1}, {0.12f, 0.14f, 0.22f, 1}, 8, 1000.0f, 0},
+        {"desert", {0.85f, 0.7f, 0.5f, 1}, {0.95f, 0.85f, 0.75f, 1}, 0, 55.0f, 0},
+        {"day", {0.56f, 0.7f, 0.86f, 1}, {0.72f, 0.76f, 0.8f, 1}, 0, 1000.0f, 200},
+    };
+    for (const Case& c : cases) {
+        light->skyColour = c.sky;
+        light->fogColour = c.fog;
+        int lastStars = 0, lastClouds = 0;
+        float nearestFog = 1e9f;
+        // Round the whole horizon: the clouds and stars lie where they lie.
+        for (int turn = 0; turn < 8; ++turn) {
+            camera->transform().setLocalRotation(glm::angleAxis(glm::radians(45.0f * float(turn)), glm::vec3(0, 1, 0)) *
+                                                 glm::angleAxis(glm::radians(20.0f), glm::vec3(1, 0, 0)));
+            const RgbaImage image = frame();
+            for (int y = 0; y < H / 2; ++y)
+                for (int x = 1; x + 1 < W; ++x) {
+                    const glm::vec3 p = meanColour(image, {x, y}, 0);
+                    const glm::vec3 left = meanColour(image, {x - 1, y}, 0), right = meanColour(image, {x + 1, y}, 0);
+                    lastStars += p.r > left.r + 40.0f && p.r > right.r + 40.0f;
+                    const float pale = rgb(c.sky).r + 40.0f;
+                    lastClouds += p.r > pale && left.r > pale && right.r > pale && p.b > 150.0f;
+                }
+            // 12 degrees above the horizon, at the picture's middle column (the camera is at the origin).
+            const glm::vec3 ahead = glm::angleAxis(glm::radians(45.0f * float(turn)), glm::vec3(0, 1, 0)) * glm::vec3(0, 0.21f, -1);
+            const glm::ivec2 spot = projectToPixel(engine, 50.0f * ahead, W, H);
+            nearestFog = std::min(nearestFog, colourDistance(meanColour(image, spot, 1), rgb(c.fog)));
+        }
+        EXPECT_GE(lastStars, c.stars) << c.name;
+        if (c.stars == 0) {
+            EXPECT_EQ(lastStars, 0) << c.name;
+        }
+        EXPECT_LE(nearestFog, c.hazeAbove) << c.name;
+        EXPECT_GE(lastClouds, c.cloudPixels) << c.name;
+        if (c.cloudPixels == 0) {
+            EXPECT_EQ(lastClouds, 0) << c.name;
+        }
+    }
 }
 
 }  // namespace
