@@ -40,7 +40,7 @@ void addObject(StateHash& h, GameObject& o) {
     const glm::quat q = o.transform().rotation();
     for (int i = 0; i < 4; ++i) h.add(q[i]);
     for (const auto& c : o.components()) {
-        if (!c->alive()) continue;
+        if (!c->alive() || c->drawnOnly()) continue;
         h.add(std::string_view(c->typeName()));
         h.add(int64_t(c->enabled()));
         if (auto* body = dynamic_cast<RigidBody*>(c.get()); body && o.activeInHierarchy()) {

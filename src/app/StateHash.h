@@ -1,8 +1,8 @@
 #pragma once
 // A fingerprint of the whole simulation: every live object's pose and activity, bodies'
 // velocities, every component's reflected fields (healths, the level's counters, powers),
-// time, the random source and the saved progress. Two runs that agree on it frame for frame
-// have played the same game.
+// time, the random source and the saved progress. Not how things look (a model's parts): two
+// runs that agree on it frame for frame have played the same game, whatever it looked like.
 #include <cstdint>
 #include <string>
 #include <string_view>

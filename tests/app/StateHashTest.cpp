@@ -9,6 +9,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/render/Model.h"
 
 using namespace gh;
 
@@ -82,6 +83,29 @@ TEST(StateHash, SeesEveryKindOfChange) {
     for (const Case& c : cases) {
         HashScene before, after;
         c.change(after);
+        EXPECT_NE(before.hash(), after.hash()) << c.what;
+    }
+}
+
+// A new look (other parts, other colours) is the same game; the object it is drawn on
+// still counts.
+TEST(StateHash, LeavesOutHowThingsLook) {
+    struct Case {
+        const char* what;
+        std::function<void(HashScene&, Model&)> change;
+    };
+    const Case cases[] = {
+        {"a part's colour", [](HashScene&, Model& m) { m.parts[0].colour.r = 0.1f; }},
+        {"one more part", [](HashScene&, Model& m) { m.parts.emplace_back(); }},
+    };
+    for (const Case& c : cases) {
+        HashScene before, after;
+        before.truck->addComponent<Model>().parts.resize(1);
+        Model& model = after.truck->addComponent<Model>();
+        model.parts.resize(1);
+        c.change(after, model);
+        EXPECT_EQ(before.hash(), after.hash()) << c.what;
+        after.truck->transform().setPosition({0.0f, 0.0f, 0.001f});
         EXPECT_NE(before.hash(), after.hash()) << c.what;
     }
 }

@@ -40,6 +40,9 @@ public:
     virtual const char* typeName() const = 0;
     // Lists fields and operations; see Reflect.
     virtual void reflect(Reflect& r) {}
+    // True for a component that only says how its object looks (a model's parts): nothing in
+    // the game reads it, so the fingerprint of the simulation leaves it out.
+    virtual bool drawnOnly() const { return false; }
 
     virtual void awake() {}
     virtual void start() {}

@@ -19,6 +19,7 @@ public:
     float maxSteerDegrees = 32.0f;
 
     void reflect(Reflect& r) override;
+    bool drawnOnly() const override { return true; }
     void start() override;
     // Brings the pose up to now: the animator's pose, the cycle's time and the wheels' turn since
     // it was last posed. The renderer calls it before it draws, so headless nothing is posed.
