@@ -8,7 +8,7 @@ from modelparts import part
 
 # Shape numbers as scene files write them.
 BOX, SPHERE, CYLINDER, CONE, CAPSULE, WEDGE, ROUNDED, TYRE, RIM, ARCH = 0, 1, 2, 3, 4, 5, 7, 8, 9, 10
-FIXED, WHEEL, STEER = 0, 1, 2
+FIXED, WHEEL, STEER, SUSPENSION = 0, 1, 2, 8
 
 # The truck in play, in its own frame: -Z is forward, the wheels' centres at y -0.75.
 WHEEL_X, WHEEL_Z, WHEEL_Y, WHEEL_SIZE = 1.15, 1.5, -0.75, [1.2, 0.6, 1.2]
@@ -33,7 +33,7 @@ def shade(colour, k):
     return [round(min(1.0, c * k), 4) for c in colour[:3]] + [1]
 
 
-def bar(a, b, thickness, colour):
+def bar(a, b, thickness, colour, role=FIXED):
     """A round bar from point a to point b (a cylinder turned onto the line)."""
     import math
     d = [b[i] - a[i] for i in range(3)]
@@ -44,7 +44,7 @@ def bar(a, b, thickness, colour):
     roll = -math.degrees(math.atan2(d[0], d[1])) if abs(d[2]) < 1e-6 else 0.0
     if abs(d[0]) > 1e-6 and abs(d[2]) > 1e-6:
         raise ValueError("bars run in the XY or YZ plane")
-    return part(CYLINDER, [thickness, length, thickness], mid, colour, [round(pitch, 3), 0, round(roll, 3)])
+    return part(CYLINDER, [thickness, length, thickness], mid, colour, [round(pitch, 3), 0, round(roll, 3)], role)
 
 
 def wheels(rim):
@@ -58,15 +58,22 @@ def wheels(rim):
     return out
 
 
-def under():
-    """Arches over the wheels, the frame, the axles and the lights: what every truck has."""
+def struts(t):
+    """Each wheel on its own strut from under the body down to its hub: the hub's end rides up and
+    down with the wheel's spring, so the strut leans and shortens over a bump."""
+    trim = t["trim"] if t["trim"] != [0.1, 0.1, 0.1, 1] else CHROME
+    under_body = BODY_Y - BODY_SIZE[1] / 2
+    return [bar([x * 0.3, under_body, z], [x * 0.92, WHEEL_Y - 0.03, z], 0.16, trim, SUSPENSION)
+            for x in (-1, 1) for z in (-WHEEL_Z, WHEEL_Z)]
+
+
+def under(t):
+    """Arches over the wheels, the struts and the lights: what every truck has."""
     out = []
     for x in (-1.03, 1.03):
         for z in (-WHEEL_Z, WHEEL_Z):
             out.append(part(ARCH, [0.34, 0.55, 1.7], [x, 0.12, z], FLARE))
-    out.append(part(BOX, [1.3, 0.3, 3.8], [0, -0.35, 0], DARK))
-    for z in (-WHEEL_Z, WHEEL_Z):
-        out.append(part(CYLINDER, [0.18, 2.0, 0.18], [0, WHEEL_Y, z], STEEL, [0, 0, 90]))
+    out += struts(t)
     for x in (-0.72, 0.72):
         out.append(part(CYLINDER, [0.3, 0.08, 0.3], [x, 0.45, -2.01], HEAD, [90, 0, 0]))
         out.append(part(BOX, [0.34, 0.16, 0.06], [x, 0.5, 2.01], TAIL))
@@ -76,10 +83,10 @@ def under():
 
 def cab(colour, z, length, height=0.75, width=1.9):
     y = BODY_Y + 0.45 + height / 2
+    # One pane through the cab makes both side windows: the cab hides the rest of it.
     return [part(ROUNDED, [width, height, length], [0, y, z], colour),
             part(BOX, [width - 0.2, height * 0.6, 0.05], [0, y + 0.05, z - length / 2 - 0.01], GLASS),
-            part(BOX, [0.05, height * 0.55, length - 0.5], [-width / 2 - 0.01, y + 0.05, z], GLASS),
-            part(BOX, [0.05, height * 0.55, length - 0.5], [width / 2 + 0.01, y + 0.05, z], GLASS)]
+            part(BOX, [width + 0.02, height * 0.55, length - 0.5], [0, y + 0.05, z], GLASS)]
 
 
 def cage(top, z0, z1, colour, width=1.9):
@@ -210,7 +217,7 @@ def in_play(n, t):
     root = doc["root"]
     for i, c in enumerate(root["components"]):
         if c["type"] == "Model":
-            root["components"][i] = model(style_parts(t) + under() + wheels(t["rim"]))
+            root["components"][i] = model(style_parts(t) + under(t) + wheels(t["rim"]))
     for child in root["children"]:
         if child["name"] == "Body":
             child["components"][0]["fields"] = {"shape": ROUNDED, "size": BODY_SIZE, "colour": t["colour"]}
@@ -227,7 +234,7 @@ def in_garage(n, t):
     doc = json.load(open(path))
     root = doc["root"]
     body = part(ROUNDED, BODY_SIZE, [0, BODY_Y, 0], t["colour"])
-    root["components"] = [model(garage([body] + style_parts(t) + under() + wheels(t["rim"])))]
+    root["components"] = [model(garage([body] + style_parts(t) + under(t) + wheels(t["rim"])))]
     for child in root["children"]:
         if child["name"] == "FrontBfrUpgrade":
             child["position"] = [0, round(GARAGE_LIFT, 4), round(-2.2 * GARAGE_SCALE, 4)]

@@ -44,6 +44,8 @@ void EnemyZombie::start() {
 
 void EnemyZombie::update() {
     if (killCheck()) EnemyDead();
+    // Without a route it chases, which its walk shows.
+    if (ZombieAnim) ZombieAnim->setChasing(!isfollowpath);
 }
 
 gh::Sequence EnemyZombie::navigation() {

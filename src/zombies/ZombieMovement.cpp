@@ -53,6 +53,8 @@ void ZombieMovement::update() {
     if (killCheck()) EnemyDead();
     if (isfollowpath) wanderRoute(agent.get(), refPoints);
     followOrChase();
+    // Off its route it chases, which its walk shows.
+    if (PZombieAnim) PZombieAnim->setChasing(!isfollowpath);
 }
 
 void ZombieMovement::followOrChase() {

@@ -39,11 +39,16 @@ public:
     bool hasParameter(std::string_view name) const;
     // What the renderer shows now.
     const std::string& pose() const;
+    // Whether the figure is chasing something, which hurries its walk. For drawing only: it is
+    // neither saved in scenes nor read by the game.
+    void setChasing(bool chasing) { chasing_ = chasing; }
+    bool chasing() const { return chasing_; }
 
     void reflect(Reflect& r) override;
 
 private:
     const AnimInteger* findInteger(std::string_view name) const;
+    bool chasing_ = false;
 };
 
 }  // namespace gh

@@ -1,16 +1,20 @@
 #pragma once
 // A model built from primitive parts listed in data: trucks, zombies, carriers, scenery.
-// Wheels spin with the object's speed and the steering wheels turn with its turning; the
-// limbs follow the pose named by the object's animator.
+// Wheels spin with the object's speed, steer with its turning and ride on the springs of the
+// wheels it is drawn on; a figure's limbs follow the pose named by the object's animator, its
+// gait the ground it covers.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/render/ModelPart.h"
-#include "platform/render/ModelPose.h"
+#include "platform/render/PoseState.h"
 
 namespace gh {
+
+class Animator;
+class WheelHubs;
 
 class Model : public Component {
     GH_COMPONENT(Model)
@@ -21,11 +25,13 @@ public:
     void reflect(Reflect& r) override;
     bool drawnOnly() const override { return true; }
     void start() override;
-    // Brings the pose up to now: the animator's pose, the cycle's time and the wheels' turn since
-    // it was last posed. The renderer calls it before it draws, so headless nothing is posed.
+    // Brings the pose up to now: the animator's pose, the cycle's time, the ground walked and
+    // the wheels' turn since it was last posed, the springs as they are. The renderer calls it
+    // before it draws, so headless nothing is posed.
     void catchUp();
 
-    // The pose shown from now on; the same pose again keeps its cycle running.
+    // The pose shown from now on, blended from the figure as it stands; the same pose again
+    // keeps its cycle running.
     void setPose(const std::string& pose);
     const PoseState& poseState() const { return state_; }
     // Advances wheels and pose for dt seconds of movement from the last pose of the object.
@@ -36,10 +42,16 @@ public:
     float wheelRadius() const;
 
 private:
+    void followAnimator(const Animator& animator);
+    void walkOn(float metres, float dt);
+    void rideSprings();
+    const WheelHubs* hubs() const;
+
     PoseState state_;
     glm::vec3 lastPosition_{0.0f};
     glm::vec3 lastForward_{0.0f, 0.0f, -1.0f};
     bool tracked_ = false;
+    bool chasing_ = false;  // the animator's word, eased into the pose's hurry
     int64_t posedAt_ = 0;  // game ticks
 };
 

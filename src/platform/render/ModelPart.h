@@ -36,6 +36,7 @@ enum class PartRole : int {
     LegLeft = 5,     // swing about the hip
     LegRight = 6,
     Icon = 7,        // floats and turns above a carrier
+    Suspension = 8,  // a bar from the frame to a wheel: its outer end rides up and down with it
 };
 
 struct ModelPart {

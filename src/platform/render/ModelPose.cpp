@@ -1,8 +1,10 @@
 #include "platform/render/ModelPose.h"
 
-#include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <utility>
 
 #include "platform/core/Transform.h"
 
@@ -11,83 +13,103 @@ namespace gh {
 namespace {
 
 constexpr float TwoPi = 6.2831853f;
-constexpr float EaseSeconds = 0.3f;
+const glm::vec3 XAxis(1, 0, 0), YAxis(0, 1, 0), ZAxis(0, 0, 1);
 
-float ease(const PoseState& s) { return std::clamp(s.sinceChange / EaseSeconds, 0.0f, 1.0f); }
+bool isFigurePart(PartRole r) { return r == PartRole::Fixed || r == PartRole::ArmLeft || r == PartRole::ArmRight; }
 
-float wave(const PoseState& s, float hz) { return std::sin(s.time * hz * TwoPi); }
-
-// Left and right limbs swing opposite; arms swing against the legs.
-float side(PartRole role) {
-    return role == PartRole::ArmLeft || role == PartRole::LegRight ? 1.0f : -1.0f;
+// Swings a limb about its top end: forward about X, outwards about Z (left limbs out to -X).
+glm::mat4 limb(glm::mat4 m, const ModelPart& p, float forward, float out, bool left) {
+    const float pivotY = 0.5f * p.size.y;
+    m = glm::translate(m, glm::vec3(0.0f, pivotY, 0.0f));
+    m = glm::rotate(m, glm::radians(left ? -out : out), ZAxis);
+    m = glm::rotate(m, glm::radians(forward), XAxis);
+    return glm::translate(m, glm::vec3(0.0f, -pivotY, 0.0f));
 }
 
-bool isArm(PartRole r) { return r == PartRole::ArmLeft || r == PartRole::ArmRight; }
-bool isLeg(PartRole r) { return r == PartRole::LegLeft || r == PartRole::LegRight; }
+// The upper body turns and folds at the hips; the legs stay as they stand.
+glm::mat4 upperBody(const PoseState& s) {
+    const Stance& st = s.stance;
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, s.hipHeight, 0.0f));
+    m = glm::rotate(m, glm::radians(st.twist), YAxis);
+    m = glm::rotate(m, glm::radians(-st.bend), XAxis);
+    return glm::translate(m, glm::vec3(0.0f, -s.hipHeight, 0.0f));
+}
+
+// The turn taking direction a onto direction b.
+glm::quat turnBetween(const glm::vec3& a, const glm::vec3& b) {
+    const glm::vec3 axis = glm::cross(a, b);
+    const float sine = glm::length(axis);
+    if (sine < 1e-6f) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    return glm::angleAxis(std::atan2(sine, glm::dot(a, b)), axis / sine);
+}
+
+// A bar standing along its local Y between the frame and a wheel: its end further out follows
+// the wheel's rise, the bar turning about its other end and stretching to reach.
+glm::mat4 suspensionBar(const ModelPart& p, const PoseState& s) {
+    const glm::quat rest = eulerDegrees(p.rotation);
+    const glm::vec3 half = rest * glm::vec3(0.0f, 0.5f * p.size.y, 0.0f);
+    glm::vec3 fixed = p.offset + half, free = p.offset - half;
+    if (std::abs(fixed.x) > std::abs(free.x)) std::swap(fixed, free);
+    const glm::vec3 reached = free + glm::vec3(0.0f, ModelPose::wheelRise(s, free.x, free.z), 0.0f);
+    const glm::vec3 was = free - fixed, now = reached - fixed;
+    const float stretch = glm::length(now) / glm::length(was);
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), 0.5f * (fixed + reached));
+    m *= glm::mat4_cast(turnBetween(glm::normalize(was), glm::normalize(now)) * rest);
+    return glm::scale(m, glm::vec3(p.size.x, p.size.y * stretch, p.size.z));
+}
 
 }  // namespace
 
-float ModelPose::swingDegrees(PartRole role, const PoseState& s) {
-    const float e = ease(s);
-    if (s.pose == "walk" || s.pose == "run") {
-        const bool run = s.pose == "run";
-        const float amp = run ? 45.0f : 28.0f;
-        const float w = wave(s, run ? 2.6f : 1.4f);
-        return isArm(role) || isLeg(role) ? e * amp * w * side(role) : 0.0f;
+float ModelPose::wheelRise(const PoseState& s, float x, float z) {
+    float best = 0.0f, nearest = 1e30f;
+    for (int i = 0; i < s.wheelCount; ++i) {
+        const WheelTravel& w = s.wheels[size_t(i)];
+        const float d = (w.x - x) * (w.x - x) + (w.z - z) * (w.z - z);
+        if (d < nearest) nearest = d, best = w.rise;
     }
-    if (s.pose == "attack") {
-        // Arms reach forward and claw.
-        return isArm(role) ? e * (80.0f + 20.0f * wave(s, 3.0f) * side(role)) : 0.0f;
-    }
-    return 0.0f;
+    return best;
 }
 
 glm::mat4 ModelPose::root(const PoseState& s) {
-    glm::mat4 m(1.0f);
-    if (s.pose == "down") {
-        // Falls onto its back, pivoting at the feet, and lies a little above the ground.
-        const float e = ease(s);
-        m = glm::translate(m, glm::vec3(0.0f, 0.18f * e, 0.0f));
-        m = glm::rotate(m, glm::radians(88.0f * e), glm::vec3(1, 0, 0));
-    } else if (s.pose == "attack") {
-        // Lunges forward in time with the claws.
-        const float lunge = std::max(0.0f, wave(s, 3.0f)) * ease(s);
-        m = glm::translate(m, glm::vec3(0.0f, 0.0f, -0.15f * lunge));
-        m = glm::rotate(m, glm::radians(-8.0f - 10.0f * lunge), glm::vec3(1, 0, 0));
-    } else if (s.pose == "run") {
-        m = glm::rotate(m, glm::radians(-10.0f * ease(s)), glm::vec3(1, 0, 0));
-    } else if (s.pose == "walk") {
-        m = glm::translate(m, glm::vec3(0.0f, 0.04f * std::abs(wave(s, 1.4f)) * ease(s), 0.0f));
-    }
-    return m;
+    const Stance& st = s.stance;
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, st.lift, st.shift));
+    m = glm::rotate(m, glm::radians(st.roll), ZAxis);
+    return glm::rotate(m, glm::radians(st.lean), XAxis);
 }
 
 glm::mat4 ModelPose::part(const ModelPart& p, const PoseState& s) {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), p.offset);
+    if (p.role == PartRole::Suspension) return suspensionBar(p, s);
+    const Stance& st = s.stance;
+    glm::mat4 m = s.legLength > 0.0f && isFigurePart(p.role) ? upperBody(s) : glm::mat4(1.0f);
+    glm::vec3 at = p.offset;
+    if (p.role == PartRole::Wheel || p.role == PartRole::SteerWheel) at.y += wheelRise(s, at.x, at.z);
+    m = glm::translate(m, at);
     switch (p.role) {
         case PartRole::SteerWheel:
-            m = glm::rotate(m, glm::radians(-s.steerDegrees), glm::vec3(0, 1, 0));
+            m = glm::rotate(m, glm::radians(-s.steerDegrees), YAxis);
             [[fallthrough]];
         case PartRole::Wheel:
             // The axle is the model's X; rolling forward (-Z) turns the top forward, negative about +X.
-            m = glm::rotate(m, -s.wheelSpin, glm::vec3(1, 0, 0));
+            m = glm::rotate(m, -s.wheelSpin, XAxis);
             break;
         case PartRole::Icon:
             m = glm::translate(m, glm::vec3(0.0f, 0.12f * std::sin(s.time * TwoPi * 0.6f), 0.0f));
-            m = glm::rotate(m, s.time * 2.0f, glm::vec3(0, 1, 0));
+            m = glm::rotate(m, s.time * 2.0f, YAxis);
             break;
         case PartRole::ArmLeft:
-        case PartRole::ArmRight:
-        case PartRole::LegLeft:
-        case PartRole::LegRight: {
-            // Limbs hang from their top.
-            const float pivotY = 0.5f * p.size.y;
-            m = glm::translate(m, glm::vec3(0.0f, pivotY, 0.0f));
-            m = glm::rotate(m, glm::radians(swingDegrees(p.role, s)), glm::vec3(1, 0, 0));
-            m = glm::translate(m, glm::vec3(0.0f, -pivotY, 0.0f));
+            m = limb(m, p, st.arm[0], st.armOut[0], true);
             break;
-        }
+        case PartRole::ArmRight:
+            m = limb(m, p, st.arm[1], st.armOut[1], false);
+            break;
+        case PartRole::LegLeft:
+            m = limb(m, p, st.leg[0], st.legOut[0], true);
+            break;
+        case PartRole::LegRight:
+            m = limb(m, p, st.leg[1], st.legOut[1], false);
+            break;
         case PartRole::Fixed:
+        case PartRole::Suspension:
             break;
     }
     return glm::scale(m * glm::mat4_cast(eulerDegrees(p.rotation)), p.size);

@@ -227,6 +227,13 @@ void Vehicle::afterStep(float dt) {
             wheelsOnGround_ += rig_->vehicle.getWheelInfo(i).m_raycastInfo.m_isInContact;
 }
 
+int Vehicle::hubCount() const { return rig_ ? std::min(rig_->vehicle.getNumWheels(), int(wheels.size())) : 0; }
+
+glm::vec3 Vehicle::hubCentre(int wheel) const {
+    const btWheelInfo& info = rig_->vehicle.getWheelInfo(wheel);
+    return wheels[size_t(wheel)].position - glm::vec3(0.0f, info.m_raycastInfo.m_suspensionLength, 0.0f);
+}
+
 // ---- crashes ---------------------------------------------------------------------------
 
 float Vehicle::closingSpeedKmh(const Collision& c) {

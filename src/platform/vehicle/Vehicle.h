@@ -12,6 +12,7 @@
 #include "platform/physics/PhysicsStepListener.h"
 #include "platform/vehicle/BodyMesh.h"
 #include "platform/render/SparkEmitter.h"
+#include "platform/render/WheelHubs.h"
 #include "platform/vehicle/VehicleMotor.h"
 #include "platform/vehicle/WheelSettings.h"
 
@@ -23,7 +24,7 @@ class Physics;
 class RigidBody;
 struct Collision;
 
-class Vehicle : public Component, public PhysicsStepListener, public SparkEmitter {
+class Vehicle : public Component, public PhysicsStepListener, public SparkEmitter, public WheelHubs {
     GH_COMPONENT(Vehicle)
 public:
     Vehicle();
@@ -93,6 +94,10 @@ public:
     void setControls(const DrivingControls& c);
     int wheelsOnGround() const { return wheelsOnGround_; }
     float steerAngleDegrees() const { return steerDegrees_; }
+    // Each wheel's centre where its spring holds it after the last step, in the object's space;
+    // none before the vehicle has been built.
+    int hubCount() const override;
+    glm::vec3 hubCentre(int wheel) const override;
 
     // Called for every crash with the other collider and the force; set by the game.
     std::function<void(Collider& other, float force)> crashHook;

@@ -4,7 +4,9 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
+#include "platform/render/FigureMotion.h"
 #include "platform/render/Model.h"
+#include "platform/render/ModelPose.h"
 
 namespace gh {
 namespace {
@@ -110,6 +112,103 @@ TEST(Model, FramesNobodyDrawsLeaveThePoseUntilItIsDrawn) {
     f.model->catchUp();
     EXPECT_NEAR(f.model->poseState().time, before.time + 0.5f, 1e-5f);
     EXPECT_NEAR(f.model->poseState().wheelSpin, 0.6f, 1e-4f);  // 0.3 m on wheels of radius 0.5
+}
+
+ModelPart figurePart(PartRole role, float x, float top, float length) {
+    ModelPart p;
+    p.shape = PrimitiveShape::Capsule;
+    p.role = role;
+    p.size = {0.2f, length, 0.2f};
+    p.offset = {x, top - 0.5f * length, 0.0f};
+    return p;
+}
+
+// A zombie drawn every frame: a body, a head, arms and legs, posed by its animator.
+struct Walker {
+    Engine engine;
+    GameObject* zombie;
+    Animator* animator;
+    Model* model;
+    Walker() {
+        zombie = &engine.createObject("Zombie");
+        animator = &zombie->addComponent<Animator>();
+        animator->poses = {{0, "walk"}, {1, "attack"}, {2, "down"}, {3, "run"}};
+        GameObject& body = engine.createObject("Body", &zombie->transform());
+        model = &body.addComponent<Model>();
+        model->parts = {figurePart(PartRole::Fixed, 0.0f, 1.5f, 0.7f),      figurePart(PartRole::Fixed, 0.0f, 1.95f, 0.4f),
+                        figurePart(PartRole::ArmLeft, -0.36f, 1.5f, 0.64f), figurePart(PartRole::ArmRight, 0.36f, 1.5f, 0.64f),
+                        figurePart(PartRole::LegLeft, -0.13f, 0.82f, 0.84f), figurePart(PartRole::LegRight, 0.13f, 0.82f, 0.84f)};
+        drawnFrame(engine, *model);
+    }
+    // One frame walking this far forward.
+    void step(float metres) {
+        Transform& t = zombie->transform();
+        t.setLocalPosition(t.localPosition() + t.forward() * metres);
+        drawnFrame(engine, *model);
+    }
+    // Every part's two ends, in the world.
+    std::vector<glm::vec3> ends() const {
+        std::vector<glm::vec3> out;
+        const glm::mat4 world = model->transform().localToWorld() * ModelPose::root(model->poseState());
+        for (const ModelPart& p : model->parts)
+            for (float end : {-0.5f, 0.5f})
+                out.push_back(glm::vec3(world * ModelPose::part(p, model->poseState()) * glm::vec4(0.0f, end, 0.0f, 1.0f)));
+        return out;
+    }
+};
+
+// The gait's cycle runs by the ground covered, not by the clock: standing still it does not
+// step, and a figure put somewhere else has not walked there.
+TEST(Model, AFiguresGaitFollowsTheGroundItCovers) {
+    Walker w;
+    const float start = w.model->poseState().stride;
+    for (int i = 0; i < 30; ++i) w.step(0.02f);  // 0.6 m at 1.2 m/s
+    const float walked = w.model->poseState().stride - start;
+    EXPECT_NEAR(walked, 0.6f / FigureMotion::cycleMetres(w.model->poseState()), 0.02f);
+    EXPECT_NEAR(w.model->poseState().speed, 1.2f, 0.1f);
+    for (int i = 0; i < 30; ++i) w.step(0.0f);
+    EXPECT_NEAR(w.model->poseState().stride - start, walked, 1e-5f);
+    EXPECT_LT(w.model->poseState().speed, 0.1f);
+    w.step(25.0f);
+    EXPECT_NEAR(w.model->poseState().stride - start, walked, 1e-5f);
+}
+
+TEST(Model, AChaseTheAnimatorReportsHurriesTheWalk) {
+    Walker w;
+    w.animator->setChasing(true);
+    for (int i = 0; i < 60; ++i) w.step(0.02f);
+    EXPECT_GT(w.model->poseState().hurry, 0.9f);
+    w.animator->setChasing(false);
+    for (int i = 0; i < 60; ++i) w.step(0.02f);
+    EXPECT_LT(w.model->poseState().hurry, 0.1f);
+}
+
+// Whatever the pose changes from and to, no part leaps in one frame: a fall drops it, a rise
+// gets it up, the rest blend.
+TEST(Model, NoPartLeapsWhenThePoseChanges) {
+    struct Case {
+        int from, to;
+        float speed;  // metres a second while it goes on
+    };
+    const Case cases[] = {{0, 1, 1.2f}, {1, 0, 1.2f}, {0, 2, 1.2f}, {2, 0, 1.2f}, {2, 3, 6.0f},
+                          {3, 2, 6.0f}, {2, 1, 0.0f}, {1, 2, 0.0f}, {3, 0, 1.2f}};
+    for (const Case& c : cases) {
+        Walker w;
+        w.animator->setInteger("Anim", c.from);
+        for (int i = 0; i < 120; ++i) w.step(c.speed / 60.0f);
+        w.animator->setInteger("Anim", c.to);
+        float fastest = 0.0f;
+        std::vector<glm::vec3> before = w.ends();
+        for (int i = 0; i < 120; ++i) {
+            w.step(c.speed / 60.0f);
+            const std::vector<glm::vec3> after = w.ends();
+            const glm::vec3 carried = w.zombie->transform().forward() * (c.speed / 60.0f);
+            for (size_t k = 0; k < after.size(); ++k) fastest = std::max(fastest, glm::distance(after[k] - carried, before[k]));
+            before = after;
+        }
+        // A head falling 1.9 m in under half a second moves a good deal a frame, but not a leap.
+        EXPECT_LT(fastest, 0.25f) << "Anim " << c.from << " to " << c.to;
+    }
 }
 
 }  // namespace
