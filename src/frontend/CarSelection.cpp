@@ -23,6 +23,17 @@ void showText(const gh::Ref<gh::Text>& label, bool on) {
     if (label) label->gameObject().setActive(on);
 }
 
+// A truck model's parts of one version, named as the trucks in play name them.
+constexpr const char* KitPart = "AfterUpgrade";
+constexpr const char* BumperPart = "FrontBfrUpgrade";
+
+void showNamed(gh::Transform& t, std::string_view name, bool on) {
+    for (gh::Transform* child : t.children()) {
+        if (child->gameObject().name == name) child->gameObject().setActive(on);
+        else showNamed(*child, name, on);
+    }
+}
+
 }  // namespace
 
 void CarSelection::start() {
@@ -67,8 +78,16 @@ std::string CarSelection::infoText(int truck) {
     return "TRUCK " + std::to_string(truck) + "   HIT DAMAGE " + std::to_string(truck);
 }
 
+void CarSelection::showKit(bool upgraded) {
+    gh::GameObject* m = model(index);
+    if (!m) return;
+    showNamed(m->transform(), KitPart, upgraded);
+    showNamed(m->transform(), BumperPart, !upgraded);
+}
+
 void CarSelection::UpdateTruck() {
     Hil8normalBtn();
+    showKit(false);
     if (truckInfo) truckInfo->text = infoText(index);
     // Every truck comes up on its normal tab, so an upgrade button left from the truck before
     // cannot charge for this one.
@@ -182,6 +201,7 @@ void CarSelection::BuyCar() {
 
 void CarSelection::normalCar() {
     Hil8normalBtn();
+    showKit(false);
     gh::setActive(upgradebtn, false);
     gh::setActive(upgradeCoinBg, false);
     if (owned()) {
@@ -197,7 +217,9 @@ void CarSelection::upgradeCar() { UpGradeCar(); }
 void CarSelection::UpGradeCar() {
     if (!owned()) return;
     if (!upgraded()) {
+        // What the upgrade buys, with its price.
         Hil8AdancedBtn();
+        showKit(true);
         gh::setActive(upgradebtn, true);
         gh::setActive(upgradeCoinBg, true);
         gh::setActive(select, true);
@@ -212,6 +234,7 @@ void CarSelection::showUpgradedVersion() {
     engine().prefs().setInt(PrefKeys::selectedPart, 2);
     // The tab on show stays highlighted, so the page says which version select drives.
     Hil8AdancedBtn();
+    showKit(true);
     gh::setActive(upgradebtn, false);
     gh::setActive(upgradeCoinBg, false);
     gh::setActive(select, true);

@@ -88,5 +88,7 @@ private:
     void sayNoMoney(int missing, gh::Text* priceLabel);
     void spend(int price);
     void showUpgradedVersion();
+    // The model on show carries the upgrade kit, or the bumper it is bought with.
+    void showKit(bool upgraded);
     void continueWithNextLevel();
 };

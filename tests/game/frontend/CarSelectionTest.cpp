@@ -230,6 +230,41 @@ TEST_F(Garage, ABrowseStepPutsThePageOnTheNormalTab) {
     EXPECT_EQ(pref("totalcoins"), 100000 - garage->CarUpgradeCost[1]) << "truck 2's own upgrade, from its own tab only";
 }
 
+// The truck on show carries its bumper as bought or its upgrade kit: the upgraded tab shows the
+// kit (on a truck already upgraded, and as what the upgrade buys on one not yet), the normal tab
+// and a browse step the bumper. A truck not owned has no upgraded tab to show.
+TEST_F(Garage, TheUpgradedTabShowsTheUpgradedTruck) {
+    struct Step {
+        const char* tap;  // a button of the page, or "" for none
+        int truck;        // on show after it
+        bool kit;         // the upgrade kit on it, rather than the bumper
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"opening the page", {{"", 1, false}}},
+        {"an upgraded truck's tabs", {{"UpgradedTab", 1, true}, {"NormalTab", 1, false}, {"UpgradedTab", 1, true}}},
+        {"a browse step", {{"UpgradedTab", 1, true}, {"NextButton", 2, false}}},
+        {"what the upgrade buys", {{"NextButton", 2, false}, {"UpgradedTab", 2, true}, {"NormalTab", 2, false}}},
+        {"a truck not owned", {{"NextButton", 2, false}, {"NextButton", 3, false}, {"UpgradedTab", 3, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        e.prefs().setInt("CarupgareStatus1", 1);
+        e.prefs().setInt("CarStatus2", 1);
+        openGarage();  // the menu loaded afresh
+        for (const Step& s : c.steps) {
+            if (*s.tap) ASSERT_TRUE(click(std::string(G) + s.tap)) << s.tap;
+            seconds(0.9f);
+            const std::string model = "Turntable/GarageTruck" + std::to_string(s.truck) + "/Model" + std::to_string(s.truck);
+            EXPECT_TRUE(shown((model + "/AfterUpgrade").c_str()) == s.kit) << s.tap << " truck " << s.truck;
+            EXPECT_TRUE(shown((model + "/FrontBfrUpgrade").c_str()) == !s.kit) << s.tap << " truck " << s.truck;
+        }
+    }
+}
+
 TEST_F(Garage, SelectingOpensTheLevelSelection) {
     e.prefs().setInt("CarStatus4", 1);
     openGarage();
