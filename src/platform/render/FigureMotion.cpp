@@ -17,7 +17,8 @@ constexpr float RunCycleLegs = 3.3f;
 // A walk this fast (m/s) turns into a run; a figure slower than the first barely steps.
 constexpr float RunFromSpeed = 2.6f, RunAtSpeed = 3.8f;
 constexpr float StepFromSpeed = 0.08f, StepAtSpeed = 0.7f;
-constexpr float DragShare = 0.65f;  // the dragged leg's swing against the other's
+constexpr float DragShare = 0.65f;      // the dragged leg's swing against the other's
+constexpr float ArmSwingShare = 1.3f;  // a free arm's swing against its leg's, so it reads from afar
 
 float clamp01(float x) { return std::clamp(x, 0.0f, 1.0f); }
 float smooth(float x) {
@@ -69,8 +70,8 @@ Stance walk(const PoseState& s, float phase) {
     st.roll = 4.0f * cp;
     st.twist = 6.0f * sp;
     const int dragged = left ? 0 : 1;
-    st.arm[0] = 10.0f - swing * sp;
-    st.arm[1] = 10.0f + swing * sp;
+    st.arm[0] = 10.0f - ArmSwingShare * swing * sp;
+    st.arm[1] = 10.0f + ArmSwingShare * swing * sp;
     st.arm[dragged] = 0.5f * st.arm[dragged] + 14.0f;
     st.armOut[0] = st.armOut[1] = 8.0f;
     return st;

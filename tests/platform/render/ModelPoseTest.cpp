@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "FigurePart.h"
 #include "platform/render/FigureMotion.h"
 #include "platform/render/ModelPose.h"
 
@@ -15,14 +16,7 @@ namespace {
 
 constexpr float LegLength = 0.84f, HipHeight = 0.82f;
 
-ModelPart limb(PartRole role, float x = 0.0f) {
-    ModelPart p;
-    p.shape = PrimitiveShape::Capsule;
-    p.role = role;
-    p.size = {0.2f, LegLength, 0.2f};
-    p.offset = {x, HipHeight - 0.5f * LegLength, 0.0f};
-    return p;
-}
+ModelPart limb(PartRole role, float x = 0.0f) { return test::figurePart(role, x, HipHeight, LegLength); }
 
 // A walker's state: the pose held a while, at a speed, this far through its gait cycle.
 PoseState figure(const char* pose, float speed = 1.2f, float stride = 0.25f, float time = 0.18f) {

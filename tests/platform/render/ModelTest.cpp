@@ -2,6 +2,7 @@
 // and the pose comes from the animator's table, each when the model is drawn (catchUp).
 #include <gtest/gtest.h>
 
+#include "FigurePart.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/render/FigureMotion.h"
@@ -114,14 +115,7 @@ TEST(Model, FramesNobodyDrawsLeaveThePoseUntilItIsDrawn) {
     EXPECT_NEAR(f.model->poseState().wheelSpin, 0.6f, 1e-4f);  // 0.3 m on wheels of radius 0.5
 }
 
-ModelPart figurePart(PartRole role, float x, float top, float length) {
-    ModelPart p;
-    p.shape = PrimitiveShape::Capsule;
-    p.role = role;
-    p.size = {0.2f, length, 0.2f};
-    p.offset = {x, top - 0.5f * length, 0.0f};
-    return p;
-}
+using test::figurePart;
 
 // A zombie drawn every frame: a body, a head, arms and legs, posed by its animator.
 struct Walker {
