@@ -120,7 +120,8 @@ void Model::rideSprings() {
         float best = 1e30f;
         for (const ModelPart& p : parts) {
             if (!isWheel(p)) continue;
-            const float d = glm::dot(glm::vec2(p.offset.x - c.x, p.offset.z - c.z), glm::vec2(p.offset.x - c.x, p.offset.z - c.z));
+            const glm::vec2 apart(p.offset.x - c.x, p.offset.z - c.z);
+            const float d = glm::dot(apart, apart);
             if (d < best) best = d, nearest = &p;
         }
         if (!nearest) return;
