@@ -50,7 +50,7 @@ LEVELS = {
     22: dict(walker=9, runner=1, blaster=1, carriers=["diffuse", "health", "health", "shield"]),
     23: dict(walker=3, runner=2, fire=1, carriers=["diffuse", "health"]),
     24: dict(walker=9, runner=1, fire=1, deform=1, carriers=["diffuse", "diffuse", "health", "health"]),
-    25: dict(walker=22, blaster=1, routes=20.0, carriers=["time", "diffuse", "health", "health", "shield"]),
+    25: dict(walker=24, blaster=1, routes=20.0, carriers=["time", "diffuse", "health", "health", "shield"]),
 }
 # The game's level table (assets/levels.json, built into the game): theme, target, countdown, mode.
 with open(os.path.join(ASSETS, "levels.json")) as _f:
