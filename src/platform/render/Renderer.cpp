@@ -64,7 +64,8 @@ void Renderer::drawScene(Engine& engine, const CameraView& view, const SceneLigh
     glClearColor(light.skyColour.r, light.skyColour.g, light.skyColour.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     meshes_.draw(engine, view, light);
-    sky_.draw(view, light);
+    // A page with nothing of the world in view (loading, the results) keeps its flat colour.
+    if (meshes_.lastPieceCount() > 0) sky_.draw(view, light);
     billboards_.submit(view);
 }
 

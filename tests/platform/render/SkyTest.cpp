@@ -9,6 +9,7 @@
 #include "OffscreenRender.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/SceneLighting.h"
 
 namespace gh {
@@ -22,6 +23,13 @@ protected:
         OffscreenEngineTest::SetUp();
         light = &engine.createObject("Lighting").addComponent<SceneLighting>();
         camera = &engine.createObject("Camera").addComponent<Camera>();
+        // A floor below the horizon all round: the sky is drawn behind a world, not behind a page.
+        GameObject& floor = engine.createObject("Floor");
+        floor.transform().setLocalPosition({0.0f, -3.0f, 0.0f});
+        auto& r = floor.addComponent<MeshRenderer>();
+        r.shape = PrimitiveShape::Plane;
+        r.size = {100.0f, 1.0f, 100.0f};
+        this->floor = &floor;
     }
     RgbaImage frame() {
         engine.frameSeconds(1.0 / 60.0);
@@ -29,6 +37,7 @@ protected:
     }
     SceneLighting* light = nullptr;
     Camera* camera = nullptr;
+    GameObject* floor = nullptr;
 };
 
 glm::vec3 rgb(const glm::vec4& c) { return glm::vec3(c) * 255.0f; }
@@ -50,6 +59,17 @@ TEST_F(SkyTest, TheSkyGlowsTowardsTheSun) {
     const RgbaImage away = frame();
     const glm::ivec2 sunSpot{W / 2, H / 2 - 60};
     EXPECT_GT(meanColour(toSun, sunSpot, 2).r, meanColour(away, sunSpot, 2).r + 20.0f);
+}
+
+TEST_F(SkyTest, APageWithNothingOfTheWorldInViewKeepsItsFlatColour) {
+    floor->setActive(false);
+    light->skyColour = {0.08f, 0.1f, 0.2f, 1.0f};  // dark: the sky would show stars
+    const RgbaImage image = frame();
+    for (glm::ivec2 at : {glm::ivec2{W / 4, 2}, glm::ivec2{W / 2, H / 2}, glm::ivec2{W - 5, H - 5}})
+        EXPECT_LT(colourDistance(meanColour(image, at, 1), rgb(light->skyColour)), 2.0f) << at.x << "," << at.y;
+    int speckles = 0;
+    for (size_t i = 0; i + 3 < image.pixels.size(); i += 4) speckles += image.pixels[i] > 60;
+    EXPECT_EQ(speckles, 0);
 }
 
 // Each sky's touch, from its colours: a dark sky shows stars, a warm one a haze that carries the
