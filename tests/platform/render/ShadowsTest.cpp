@@ -2,6 +2,10 @@
 // the sun, and the open ground beside it and the unshadowed picture keep their light.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
 #include "OffscreenEngineTest.h"
 #include "OffscreenRender.h"
 #include "platform/core/Engine.h"
@@ -60,6 +64,36 @@ TEST_F(ShadowsTest, OverlappingShadowsOnTheGroundAreAsDarkAsOne) {
     piece(PrimitiveShape::Box, {0.0f, 0.5f, -12.0f}, {0.8f, 4.0f, 0.8f});
     piece(PrimitiveShape::Sphere, {0.0f, 1.0f, -12.0f}, {1.0f, 1.0f, 1.0f});
     EXPECT_NEAR(greenAt(ShadowQuality::Low, shaded), one, 2.0f);
+}
+
+// Both shadow levels and the sky come out the same on OpenGL ES 3.0 as on OpenGL 3.3: the same
+// scene drawn by a renderer of each, the pictures compared (the ES shaders run at highp, on the
+// same rasteriser, so a lost piece or a precision the ES path lowered shows at once).
+TEST_F(ShadowsTest, EachLevelDrawsTheSamePictureOnOpenGlEsAsOnOpenGl) {
+    piece(PrimitiveShape::Sphere, {-3.0f, -1.0f, -14.0f}, {1.5f, 1.5f, 1.5f});
+    for (ShadowQuality::Level level : {ShadowQuality::Low, ShadowQuality::High}) {
+        RgbaImage pictures[2];
+        for (GlApi api : {GlApi::Desktop, GlApi::Es}) {
+            std::string error;
+            auto r = Renderer::create(GlContextOptions::offscreenPicture(W, H, api), error);
+            ASSERT_NE(r, nullptr) << error;
+            r->setShadowLevel(level);
+            ASSERT_EQ(r->shadowLevel(), level);
+            r->drawNow(engine);
+            EXPECT_EQ(r->context().takeErrors(), "") << r->context().version();
+            pictures[api == GlApi::Es] = r->readFrame();
+        }
+        ASSERT_EQ(pictures[0].pixels.size(), pictures[1].pixels.size());
+        int largest = 0;
+        long differing = 0;
+        for (size_t i = 0; i < pictures[0].pixels.size(); ++i) {
+            const int d = std::abs(int(pictures[0].pixels[i]) - int(pictures[1].pixels[i]));
+            largest = std::max(largest, d);
+            differing += d > 0;
+        }
+        EXPECT_LE(largest, 2) << "level " << level;
+        EXPECT_LE(differing, 40) << "level " << level;
+    }
 }
 
 }  // namespace
