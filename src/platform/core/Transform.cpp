@@ -81,6 +81,7 @@ void Transform::makeWorld() const {
     }
     worldStale_ = false;
     inverseStale_ = true;
+    scaleStale_ = true;
 }
 
 const glm::mat4& Transform::world() const {
@@ -123,10 +124,15 @@ void Transform::setRotation(const glm::quat& world) {
 
 glm::vec3 Transform::lossyScale() const {
     if (!parent_) return localScale_;
-    // The world matrix seen in the object's own axes, so a rotated child under a stretched parent
-    // gets the stretch along the axis it really lies on (exact as long as nothing is sheared).
-    const glm::mat3 own = glm::mat3_cast(glm::inverse(rotation())) * glm::mat3(world());
-    return {own[0][0], own[1][1], own[2][2]};
+    world();
+    if (scaleStale_) {
+        // The world matrix seen in the object's own axes, so a rotated child under a stretched
+        // parent gets the stretch along the axis it really lies on (exact while nothing is sheared).
+        const glm::mat3 own = glm::mat3_cast(glm::inverse(worldRotation_)) * glm::mat3(world_);
+        worldScale_ = {own[0][0], own[1][1], own[2][2]};
+        scaleStale_ = false;
+    }
+    return worldScale_;
 }
 
 glm::vec3 Transform::eulerAngles() const { return toEulerDegrees(rotation()); }

@@ -69,8 +69,8 @@ public:
 
 private:
     // The matrices below are asked for many times a frame and change rarely: each is made again
-    // only after a pose it comes from was set. The world rotation and position are kept with the
-    // world matrix, so reading them walks no products.
+    // only after a pose it comes from was set. The world rotation, position and scale are kept
+    // with the world matrix, so reading them walks no products.
     const glm::mat4& world() const;
     const glm::mat4& worldInverse() const;
     void makeWorld() const;
@@ -91,9 +91,11 @@ private:
     mutable glm::mat4 inverse_{1.0f};
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 worldPosition_{0.0f};
+    mutable glm::vec3 worldScale_{1.0f};
     mutable bool localStale_ = true;
     mutable bool worldStale_ = true;
     mutable bool inverseStale_ = true;
+    mutable bool scaleStale_ = true;
 };
 
 glm::quat eulerDegrees(const glm::vec3& degrees);

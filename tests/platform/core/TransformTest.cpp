@@ -122,6 +122,13 @@ glm::quat rotationFromScratch(const Transform& t) {
     return t.parent() ? rotationFromScratch(*t.parent()) * t.localRotation() : t.localRotation();
 }
 
+// The world scale along the object's own axes, from the two above.
+glm::vec3 scaleFromScratch(const Transform& t) {
+    if (!t.parent()) return t.localScale();
+    const glm::mat3 own = glm::mat3_cast(glm::inverse(rotationFromScratch(t))) * glm::mat3(worldFromScratch(t));
+    return {own[0][0], own[1][1], own[2][2]};
+}
+
 }  // namespace
 
 TEST(Transform, WorldPoseFollowsEveryChangeAlongTheChain) {
@@ -173,6 +180,7 @@ TEST(Transform, WorldPoseFollowsEveryChangeAlongTheChain) {
             // Kept, yet to the bit what walking the chain gives, which the pose's users rely on.
             EXPECT_EQ(t->rotation(), rotationFromScratch(*t)) << k.change << ": " << t->gameObject().name;
             EXPECT_EQ(t->forward(), rotationFromScratch(*t) * glm::vec3(0, 0, -1)) << k.change << ": " << t->gameObject().name;
+            EXPECT_EQ(t->lossyScale(), scaleFromScratch(*t)) << k.change << ": " << t->gameObject().name;
         }
     }
 }
@@ -212,5 +220,6 @@ TEST(Transform, PosesReadPartWayDownTheChainStillFollowLaterChanges) {
         s.apply();
         EXPECT_EQ(s.read->localToWorld(), worldFromScratch(*s.read)) << s.change << ": " << s.read->gameObject().name;
         EXPECT_EQ(s.read->rotation(), rotationFromScratch(*s.read)) << s.change << ": " << s.read->gameObject().name;
+        EXPECT_EQ(s.read->lossyScale(), scaleFromScratch(*s.read)) << s.change << ": " << s.read->gameObject().name;
     }
 }
