@@ -1,8 +1,11 @@
 #include "app/AppServices.h"
 
+#include <glm/geometric.hpp>
+
 #include "app/WindowedLoop.h"
 #include "frontend/FrontendComponents.h"
 #include "common/PrefKeys.h"
+#include "common/VehicleController.h"
 #include "level/LevelComponents.h"
 #include "platform/ads/AdsComponents.h"
 #include "platform/ads/LocalAdService.h"
@@ -36,6 +39,17 @@ namespace gh {
 
 namespace {
 
+// The ears never stray further than this from the truck in play: the level's opening orbit stands
+// still while the truck may drive off, and the truck's crashes fade out by 20 m.
+constexpr float EarsMaxFromTruck = 10.0f;
+
+// `point`, or the place on the line from `anchor` to it that is `most` away from `anchor`.
+glm::vec3 withinReach(const glm::vec3& point, const glm::vec3& anchor, float most) {
+    const glm::vec3 away = point - anchor;
+    const float d = glm::length(away);
+    return d <= most ? point : anchor + away * (most / d);
+}
+
 // Windowed runs play through SDL_mixer; when even its dummy driver fails the game runs silent.
 void installAudio(Engine& engine, const AppOptions& options) {
     std::unique_ptr<Audio> audio;
@@ -63,7 +77,10 @@ void hearAtDrawingCamera(Engine& engine) {
     audio->setDefaultEars([&engine]() -> std::optional<glm::vec3> {
         const Camera* camera = CameraView::activeCamera(engine);
         if (!camera) return std::nullopt;
-        return camera->transform().position();
+        const glm::vec3 at = camera->transform().position();
+        const VehicleController* truck = VehicleController::active.get();
+        if (!truck || !truck->gameObject().activeInHierarchy()) return at;
+        return withinReach(at, truck->transform().position(), EarsMaxFromTruck);
     });
 }
 

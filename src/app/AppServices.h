@@ -11,8 +11,9 @@ class ComponentRegistry;
 void registerAllComponents(ComponentRegistry& registry);
 // False (with the reason logged) when a service cannot start.
 bool installServices(Engine& engine, const AppOptions& options);
-// Scenes without an AudioListener hear at the camera that draws them. Windowed runs only: it
-// looks the camera up every frame, and nobody listens to a headless run.
+// Scenes without an AudioListener hear at the camera that draws them, kept within a few metres
+// of the truck in play. Windowed runs only: it looks the camera up every frame, and nobody
+// listens to a headless run.
 void hearAtDrawingCamera(Engine& engine);
 
 }  // namespace gh

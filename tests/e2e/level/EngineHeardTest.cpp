@@ -65,3 +65,39 @@ TEST(EngineHeard, TheEarsRideWithTheCameraAndTheMotorClimbsAsTheTruckDrives) {
     // The camera follows close behind, so the ears get the motor at nearly its full volume.
     EXPECT_GT(driving.gain, 0.8f * driving.volume);
 }
+
+// The opening's orbit stands where the level starts while the truck may drive off: the truck's
+// crash into a walker 30 m on is still heard, not lost behind the 20 m fall-off.
+TEST(EngineHeard, ACrashDuringTheOpeningIsHeardThoughTheCameraStaysBehind) {
+    test::RealLevel play;
+    ASSERT_TRUE(play.start(1)) << play.error();
+    hearAtDrawingCamera(play.engine);
+    play.frames(1);
+    GameObject* orbit = play.engine.find("OrbitCam");
+    ASSERT_TRUE(orbit && orbit->activeInHierarchy()) << "the opening should be on";
+    const GameObject* truck = play.engine.findWithTag("Player");
+    ASSERT_TRUE(truck);
+    const glm::vec3 ahead = truck->transform().position() + truck->transform().forward() * 30.0f;
+    ASSERT_TRUE(play.engine.instantiate("zombies/Walker", ahead, glm::quat(1, 0, 0, 0)));
+
+    DrivingControls flatOut;
+    flatOut.throttle = 1.0f;
+    play.engine.input().scripted().hold(flatOut, 5 * 60);
+    const Audio& audio = *play.engine.findService<Audio>();
+    const uint64_t before = audio.playedCount();
+    AudioSource* crash = nullptr;
+    for (int frame = 0; frame < 5 * 60 && !crash && orbit->activeInHierarchy(); ++frame) {
+        play.frames(1);
+        if (audio.playedCount() == before) continue;
+        for (Transform* child : truck->transform().children())
+            if (auto* s = child->gameObject().getComponent<AudioSource>(); s && s->clip.rfind("crash", 0) == 0)
+                crash = s;
+    }
+    ASSERT_TRUE(crash) << "the truck should have hit the walker inside the opening";
+    ASSERT_TRUE(orbit->activeInHierarchy());
+    const Camera* camera = CameraView::activeCamera(play.engine);
+    ASSERT_TRUE(camera);
+    ASSERT_GT(glm::distance(camera->transform().position(), truck->transform().position()), 20.0f)
+        << "the camera should have been left beyond the crash's hearing";
+    EXPECT_GT(crash->currentGain(), 0.5f * crash->volume);
+}
