@@ -73,25 +73,26 @@ HALF = 70.0          # the layouts' ground runs from -HALF to HALF on x and z
 SPAWN_Z = 40.0       # the spawner's line: x from -30 to 29 at this z, kept clear
 CLEAR_START = 12.0   # nothing stands this close to where the truck starts
 
-# Each theme: its light, ground, boundary, props (name, parts, footprint) and flyers.
+# Each theme: its light, ground, boundary, props (name, parts, footprint) and flyers; loose ground
+# has the dust its wheels throw (colour with its thickness, and how much).
 THEMES = {
     1: dict(name="Town streets"),  # Theme1 is made by hand; only its name is used here
     2: dict(name="Desert canyon", sky=[0.85, 0.7, 0.5], fog=[0.88, 0.72, 0.55], fogStart=40, fogEnd=170,
             sun=[-0.3, -1.0, 0.2], sunColour=[1.0, 0.9, 0.7], ambient=[0.5, 0.4, 0.32],
             ground=[0.78, 0.62, 0.4], wall=[0.62, 0.35, 0.22], props=["mesa", "cactus", "rock", "barrel"],
-            ramp=[0.66, 0.46, 0.3], flyers=["Plane", "Blimp"]),
+            ramp=[0.66, 0.46, 0.3], dust=[0.95, 0.87, 0.7, 0.6], dustAmount=1.0, flyers=["Plane", "Blimp"]),
     3: dict(name="Snowfield", sky=[0.8, 0.85, 0.92], fog=[0.88, 0.9, 0.95], fogStart=25, fogEnd=130,
             sun=[-0.5, -0.8, -0.4], sunColour=[0.95, 0.97, 1.0], ambient=[0.55, 0.58, 0.65],
             ground=[0.9, 0.92, 0.95], wall=[0.7, 0.78, 0.85], props=["pine", "ice", "snowrock", "cabin"],
-            ramp=[0.75, 0.85, 0.92], flyers=["Plane"]),
+            ramp=[0.75, 0.85, 0.92], dust=[1.0, 1.0, 1.0, 0.7], dustAmount=0.9, flyers=["Plane"]),
     4: dict(name="Forest", sky=[0.5, 0.65, 0.6], fog=[0.42, 0.55, 0.45], fogStart=30, fogEnd=140,
             sun=[-0.2, -1.0, -0.5], sunColour=[0.95, 0.95, 0.8], ambient=[0.32, 0.4, 0.32],
             ground=[0.25, 0.4, 0.2], wall=[0.3, 0.22, 0.14], props=["tree", "pine", "log", "rock"],
-            ramp=[0.45, 0.32, 0.2], flyers=["Blimp"]),
+            ramp=[0.45, 0.32, 0.2], dust=[0.56, 0.46, 0.33, 0.5], dustAmount=0.6, flyers=["Blimp"]),
     5: dict(name="Night graveyard", sky=[0.08, 0.1, 0.2], fog=[0.12, 0.14, 0.22], fogStart=20, fogEnd=110,
             sun=[0.3, -1.0, 0.4], sunColour=[0.7, 0.75, 1.0], ambient=[0.32, 0.34, 0.46],
             ground=[0.26, 0.32, 0.26], wall=[0.25, 0.25, 0.28], props=["grave", "grave", "crypt", "deadtree"],
-            ramp=[0.35, 0.33, 0.35], flyers=["Plane"]),
+            ramp=[0.35, 0.33, 0.35], dust=[0.52, 0.5, 0.45, 0.45], dustAmount=0.6, flyers=["Plane"]),
     6: dict(name="Industrial yard", sky=[0.6, 0.6, 0.58], fog=[0.55, 0.55, 0.52], fogStart=35, fogEnd=150,
             sun=[-0.6, -1.0, 0.1], sunColour=[1.0, 0.93, 0.8], ambient=[0.4, 0.4, 0.4],
             ground=[0.42, 0.42, 0.4], wall=[0.35, 0.37, 0.4], props=["container", "container2", "barrel", "crate"],
@@ -99,11 +100,11 @@ THEMES = {
     7: dict(name="Farm", sky=[0.6, 0.75, 0.9], fog=[0.75, 0.8, 0.82], fogStart=50, fogEnd=200,
             sun=[-0.3, -1.0, -0.6], sunColour=[1.0, 0.92, 0.75], ambient=[0.45, 0.42, 0.35],
             ground=[0.55, 0.5, 0.25], wall=[0.5, 0.35, 0.2], props=["hay", "barn", "tree", "fence"],
-            ramp=[0.6, 0.5, 0.3], flyers=["Plane"]),
+            ramp=[0.6, 0.5, 0.3], dust=[0.82, 0.74, 0.52, 0.55], dustAmount=0.9, flyers=["Plane"]),
     8: dict(name="Wasteland", sky=[0.7, 0.45, 0.3], fog=[0.6, 0.4, 0.3], fogStart=30, fogEnd=140,
             sun=[0.4, -0.9, -0.2], sunColour=[1.0, 0.75, 0.5], ambient=[0.42, 0.3, 0.25],
             ground=[0.4, 0.32, 0.25], wall=[0.3, 0.25, 0.22], props=["wreck", "rock", "barrel", "container"],
-            ramp=[0.45, 0.35, 0.3], flyers=["Plane", "Blimp"]),
+            ramp=[0.45, 0.35, 0.3], dust=[0.72, 0.62, 0.5, 0.55], dustAmount=1.0, flyers=["Plane", "Blimp"]),
 }
 
 
@@ -256,6 +257,9 @@ def build_ground(lay, t):
         {"type": "PlaneCollider"},
         {"type": "NavMeshSurface", "fields": {"kind": 0, "shape": 2, "size": [side, 1, side]}},
         {"type": "Model", "fields": {"parts": [part(6, [side + 60, 1, side + 60], [0, 0, 0], t["ground"])]}}]})
+    if "dust" in t:
+        lay.children[-1]["components"].append(
+            {"type": "GroundDust", "fields": {"colour": t["dust"], "amount": t["dustAmount"]}})
     for i, (x, z, sx, sz) in enumerate([(0, -HALF, side, 1.5), (0, HALF, side, 1.5),
                                         (-HALF, 0, 1.5, side), (HALF, 0, 1.5, side)]):
         lay.children.append(solid("Boundary%d" % (i + 1), [x, 0, z], [sx, 4, sz],

@@ -1,4 +1,4 @@
-// Script commands for driving: "drive THROTTLE STEER SECONDS", "brake SECONDS",
+// Script commands for driving: "drive THROTTLE STEER SECONDS [nitro|handbrake]", "brake SECONDS",
 // "expect speed above|below KMH", through the same driving controls a player holds,
 // "expect behind OBJECT METRES" for the cameras that follow the truck, and
 // "expect dent above|below METRES" for how deep the truck in play is dented.
@@ -34,7 +34,8 @@ ScriptStatus holdFor(ScriptContext& ctx, const DrivingControls& c, float seconds
     return ScriptStatus::Ok;
 }
 
-// THROTTLE -1..1 (below 0 backs up, as the brake pedal does at a standstill), STEER -1..1.
+// THROTTLE -1..1 (below 0 backs up, as the brake pedal does at a standstill), STEER -1..1, and
+// the nitro or the handbrake held as well when named.
 ScriptStatus drive(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
     float throttle = 0, steer = 0, seconds = 0;
     parseFloat(a[0], throttle), parseFloat(a[1], steer), parseFloat(a[2], seconds);
@@ -42,6 +43,8 @@ ScriptStatus drive(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
     c.throttle = std::max(0.0f, throttle);
     c.brake = std::max(0.0f, -throttle);
     c.steer = steer;
+    c.nitro = a.size() > 3 && a[3].text == "nitro";
+    c.handbrake = a.size() > 3 && a[3].text == "handbrake";
     return holdFor(ctx, c, seconds);
 }
 
@@ -109,8 +112,10 @@ ScriptStatus expectDent(ScriptContext& ctx, const std::vector<ScriptToken>& a) {
 
 std::string driveWords(const ScriptArgs& a) {
     float throttle = 0, steer = 0, seconds = 0;
-    if (a.size() != 3 || !parseFloat(a[0], throttle) || !parseFloat(a[1], steer) || !parseFloat(a[2], seconds))
-        return "needs three numbers";
+    if (a.size() < 3 || a.size() > 4 || !parseFloat(a[0], throttle) || !parseFloat(a[1], steer) ||
+        !parseFloat(a[2], seconds))
+        return "needs three numbers, then nitro or handbrake if held";
+    if (a.size() == 4 && a[3].text != "nitro" && a[3].text != "handbrake") return "holds nitro or handbrake, nothing else";
     if (std::abs(throttle) > 1.0f || std::abs(steer) > 1.0f) return "throttle and steer go from -1 to 1";
     return seconds < 0.0f ? "seconds cannot be negative" : "";
 }
@@ -137,7 +142,7 @@ std::string behindWords(const ScriptArgs& a) {
 }  // namespace
 
 void addVehicleCommands(ScriptRunner& runner) {
-    runner.add("drive", {"drive THROTTLE STEER SECONDS (throttle and steer -1..1)", driveWords, drive});
+    runner.add("drive", {"drive THROTTLE STEER SECONDS [nitro|handbrake] (throttle and steer -1..1)", driveWords, drive});
     runner.add("brake", {"brake SECONDS", brakeWords, brake});
     runner.add("expect speed", {"expect speed above|below KMH",
                                 [](const ScriptArgs& a) { return aboveBelowWords(a, "a speed in km/h"); }, expectSpeed});

@@ -14,6 +14,7 @@
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/prefs/Prefs.h"
 #include "zombies/ZombieAnim.h"
+#include "zombies/ZombieSplash.h"
 
 namespace {
 constexpr float Arrived = 2.0f;          // a route point this close is reached
@@ -99,6 +100,19 @@ void Enemy::takeHit(int bonus, const gh::Ref<gh::GameObject>& healthBar) {
     if (healthValue > float(n)) healthValue -= float(n + bonus);
     else healthValue = 0.0f;
     if (healthBar && maxHealth > 0.0f) healthBar->transform().setLocalScale(glm::vec3(healthValue / maxHealth, 1.0f, 1.0f));
+    splash(false);
+}
+
+void Enemy::splash(bool death) {
+    const glm::vec3 feet = transform().position();
+    glm::vec3 push(0.0f);
+    if (const gh::GameObject* truck = engine().findWithTag(TruckTag)) {
+        push = feet - truck->transform().position();
+        push.y = 0.0f;
+        push = glm::length(push) > 1e-3f ? glm::normalize(push) : glm::vec3(0.0f);
+    }
+    emitSplash({feet + glm::vec3(0.0f, ZombieSplash::BodyHeight, 0.0f), feet.y, push, ZombieSplash::colourOf(Ztype),
+                engine().time().time(), death});
 }
 
 bool Enemy::killCheck() {
@@ -110,6 +124,7 @@ bool Enemy::killCheck() {
 void Enemy::countKill() {
     if (gh::Audio* audio = engine().findService<gh::Audio>())
         audio->playOneShot(gh::ClipLibrary::Kill, transform().position(), KillVolume);
+    splash(true);
     GameManager* gm = GameManager::instance;
     if (!gm) return;
     gm->TargetCompleted += 1;
@@ -117,7 +132,12 @@ void Enemy::countKill() {
 }
 
 void Enemy::payReward(int firstTime, int replay) {
-    if (GameManager* gm = GameManager::instance) gm->Coins += gm->levelAlreadyPlayed ? replay : firstTime;
+    GameManager* gm = GameManager::instance;
+    if (!gm) return;
+    const int coins = gm->levelAlreadyPlayed ? replay : firstTime;
+    gm->Coins += coins;
+    const glm::vec3 body = transform().position() + glm::vec3(0.0f, ZombieSplash::BodyHeight, 0.0f);
+    emitCoins({body, engine().time().time(), coins, gh::Ref<gh::GameObject>(gm->CoinsText ? &gm->CoinsText->gameObject() : nullptr)});
 }
 
 void Enemy::removeLater() { engine().destroy(gameObject(), RemoveAfterDeath); }

@@ -6,9 +6,10 @@
 //   nearestLevelRoute()     the level's route nearest the zombie, for one made without its own
 //   findTargetPoints(...)   the scene's target points and a random one to chase first
 //   chaseStep(...)          one step of the `navigation` sequence; false ends the sequence
-//   takeHit(bonus, bar)     damage from the truck's hit, the health bar scaled to match
+//   takeHit(bonus, bar)     damage from the truck's hit, the health bar scaled to match, a splash
 //   killCheck()             true once, in the first frame with no health left ("playerDied")
-//   countKill(), payReward(first, replay), removeLater()   the parts of a death (the kill is heard)
+//   countKill(), payReward(first, replay), removeLater()   the parts of a death (the kill is heard
+//                           and splashes, the coins fly to the counter)
 //   faceTruck(), showAttack(...), attackHurts(), showMoving(...)   the parts of an attack step
 //   attackSteps(...), attackTruck()   the attack loop every kind that attacks runs, and its blow
 //   setAnim(...), truckSpeed(), truckNumber()
@@ -17,13 +18,14 @@
 #include "common/ZombieType.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/render/SplashEmitter.h"
 
 namespace gh {
 class Animator;
 class NavMeshAgent;
 }  // namespace gh
 
-class Enemy : public gh::Component {
+class Enemy : public gh::Component, public gh::SplashEmitter {
     GH_COMPONENT(Enemy)
 public:
     bool Attcking = false;  // sic: scenes
@@ -81,4 +83,8 @@ protected:
     static void putDown(gh::NavMeshAgent* agent, gh::Animator* anim);
     static float truckSpeed();
     int truckNumber() const;
+
+private:
+    // Thrown away from the truck; seen only when drawn.
+    void splash(bool death);
 };

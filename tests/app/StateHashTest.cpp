@@ -10,6 +10,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Model.h"
+#include "platform/render/GroundDust.h"
 
 using namespace gh;
 
@@ -108,6 +109,21 @@ TEST(StateHash, LeavesOutHowThingsLook) {
         after.truck->transform().setPosition({0.0f, 0.0f, 0.001f});
         EXPECT_NE(before.hash(), after.hash()) << c.what;
     }
+}
+
+// A component only the renderer reads (how loose ground throws dust) is no part of the game's
+// state: a scene dressed with one plays the same game.
+TEST(StateHash, LeavesOutWhatOnlyTheLookReads) {
+    HashScene plain, dressed;
+    GroundDust& dust = dressed.engine.createObject("Ground").addComponent<GroundDust>();
+    plain.engine.createObject("Ground");
+    EXPECT_EQ(plain.hash(), dressed.hash());
+    dust.amount = 0.25f;
+    EXPECT_EQ(plain.hash(), dressed.hash());
+    // The same object with a component the game does read is another state.
+    HashScene played;
+    played.engine.createObject("Ground").addComponent<Counters>();
+    EXPECT_NE(plain.hash(), played.hash());
 }
 
 TEST(StateHash, ReadsAsSixteenHexDigits) {

@@ -8,9 +8,11 @@
 #include "platform/core/Engine.h"
 #include "platform/render/ByteHash.h"
 #include "platform/render/CameraView.h"
+#include "platform/render/DrivingEffects.h"
 #include "platform/render/HealthBar.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SparkEmitter.h"
+#include "platform/render/SplashLook.h"
 
 namespace gh {
 
@@ -59,6 +61,7 @@ bool BillboardPass::init(GlApi api, std::string& error) {
     glBindVertexArray(vao_);
     glGenBuffers(1, &vbo_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    using Vertex = BillboardBatch::Vertex;
     const auto stride = GLsizei(sizeof(Vertex));
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
@@ -69,29 +72,21 @@ bool BillboardPass::init(GlApi api, std::string& error) {
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, round)));
     glBindVertexArray(0);
-    vertices_.reserve(6 * 1024);
+    batch_.reserve(1024);
     return true;
-}
-
-void BillboardPass::addQuad(const glm::vec3& c, const glm::vec3& right, const glm::vec3& up, glm::vec2 half,
-                            const glm::vec4& colour, float round) {
-    const glm::vec3 r = right * half.x, u = up * half.y;
-    const Vertex a{c - r - u, {-1, -1}, colour, round}, b{c + r - u, {1, -1}, colour, round},
-        d{c + r + u, {1, 1}, colour, round}, e{c - r + u, {-1, 1}, colour, round};
-    vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
 }
 
 void BillboardPass::addHealthBar(const HealthBar& bar, const CameraView& view) {
     const glm::vec3 centre = bar.transform().position();
     const glm::vec2 half(0.5f * bar.width, 0.5f * bar.height);
     // The back plate a touch larger, then the fill growing from the left edge.
-    addQuad(centre, view.right, view.up, half + glm::vec2(0.03f), bar.backColour, 0.0f);
+    batch_.addQuad(centre, view.right, view.up, half + glm::vec2(0.03f), bar.backColour, 0.0f);
     const float fill = bar.fill();
     if (fill <= 0.0f) return;
     const glm::vec3 left = centre - view.right * half.x;
     // Drawn slightly towards the camera so it never fights the plate.
     const glm::vec3 towards = glm::normalize(view.position - centre) * 0.01f;
-    addQuad(left + view.right * (half.x * fill) + towards, view.right, view.up, {half.x * fill, half.y},
+    batch_.addQuad(left + view.right * (half.x * fill) + towards, view.right, view.up, {half.x * fill, half.y},
             bar.currentFillColour(), 0.0f);
 }
 
@@ -99,7 +94,7 @@ void BillboardPass::addParticles(const ParticleEffect& effect, const CameraView&
     for (const Particle& p : effect.particles()) {
         if (p.life <= 0.0f) continue;
         const float s = 0.5f * effect.sizeAt(p);
-        addQuad(p.position, view.right, view.up, {s, s}, effect.colourAt(p), 1.0f);
+        batch_.addQuad(p.position, view.right, view.up, {s, s}, effect.colourAt(p), 1.0f);
     }
 }
 
@@ -121,43 +116,47 @@ void BillboardPass::addCrashSparks(const SparkEmitter& emitter, const CameraView
             glm::vec3 p = burst.position + dir * speed * age;
             p.y -= 0.5f * Gravity * age * age;
             const float fade = 1.0f - age / Life;
-            addQuad(p, view.right, view.up, glm::vec2(0.06f + 0.04f * fade), {1.0f, 0.8f, 0.3f, fade}, 1.0f);
+            batch_.addQuad(p, view.right, view.up, glm::vec2(0.06f + 0.04f * fade), {1.0f, 0.8f, 0.3f, fade}, 1.0f);
         }
     }
 }
 
 uint64_t BillboardPass::gather(const Engine& engine, const CameraView& view) {
-    vertices_.clear();
+    batch_.clear();
     const double now = engine.time().time();
     for (Component* c : engine.liveComponents()) {
         if (!c->isActiveAndEnabled()) continue;
         if (auto* bar = componentCast<HealthBar>(c)) addHealthBar(*bar, view);
         else if (auto* fx = componentCast<ParticleEffect>(c)) addParticles(*fx, view);
-        else if (auto* sparks = componentCast<SparkEmitter>(c)) addCrashSparks(*sparks, view, now);
+        if (auto* driven = componentCast<DrivingEffects>(c)) driven->addQuads(batch_, view, now);
+        if (auto* sparks = componentCast<SparkEmitter>(c)) addCrashSparks(*sparks, view, now);
+        if (auto* splashes = componentCast<SplashEmitter>(c)) SplashLook::add(batch_, *splashes, view, now, particleAmount_);
     }
     ByteHash hash;
-    hash.addBytes(vertices_.data(), vertices_.size() * sizeof(Vertex));
+    const auto& vertices = batch_.vertices();
+    hash.addBytes(vertices.data(), vertices.size() * sizeof(BillboardBatch::Vertex));
     return hash.value();
 }
 
 void BillboardPass::submit(const CameraView& view) {
-    if (vertices_.empty()) return;
+    const auto& vertices = batch_.vertices();
+    if (vertices.empty()) return;
     shader_.use();
     ShaderProgram::set(uViewProj_, view.projection * view.view);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const size_t bytes = vertices_.size() * sizeof(Vertex);
+    const size_t bytes = vertices.size() * sizeof(BillboardBatch::Vertex);
     if (bytes > capacity_) {
         capacity_ = bytes * 2;
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_), nullptr, GL_DYNAMIC_DRAW);
     }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), vertices_.data());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), vertices.data());
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size()));
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size()));
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }

@@ -64,12 +64,7 @@ int ParticleEffect::liveCount() const {
 }
 
 // A visual-only generator of its own, so effects never shift the game's seeded random draws.
-float ParticleEffect::random01() {
-    seed_ ^= seed_ << 13;
-    seed_ ^= seed_ >> 17;
-    seed_ ^= seed_ << 5;
-    return float(seed_ & 0xffffff) / float(0x1000000);
-}
+float ParticleEffect::random01() { return random_.next(); }
 
 void ParticleEffect::spawn(Particle& p) {
     const float a = random01() * 6.2831853f;
@@ -110,12 +105,7 @@ void ParticleEffect::emit(int n) {
 void ParticleEffect::step(float dt) {
     if (dt <= 0.0f) return;
     for (Particle& p : particles_) {
-        if (p.life <= 0.0f) continue;
-        p.age += dt;
-        if (p.age >= p.life) {
-            p.life = 0.0f;
-            continue;
-        }
+        if (!p.ageBy(dt)) continue;
         if (kind == ParticleKind::Sparks) p.velocity.y -= Gravity * dt;
         else if (kind == ParticleKind::Burst) p.velocity *= std::max(0.0f, 1.0f - 2.0f * dt);
         p.position += p.velocity * dt;

@@ -7,6 +7,7 @@
 #include <glm/vec4.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/render/EffectNoise.h"
 
 namespace gh {
 
@@ -18,6 +19,15 @@ struct Particle {
     float age = 0.0f;
     float life = 0.0f;  // 0: a free slot
     float size = 0.0f;
+
+    // Ages it by dt; false when it is (or now falls) free.
+    bool ageBy(float dt) {
+        if (life <= 0.0f) return false;
+        age += dt;
+        if (age < life) return true;
+        life = 0.0f;
+        return false;
+    }
 };
 
 class ParticleEffect : public Component {
@@ -61,7 +71,7 @@ private:
     std::array<Particle, MaxParticles> particles_{};
     bool burning_ = false;
     float emitDebt_ = 0.0f;
-    uint32_t seed_ = 0x9e3779b9u;
+    EffectRandom random_{0x9e3779b9u};
     int64_t steppedAt_ = 0;  // game ticks
 };
 

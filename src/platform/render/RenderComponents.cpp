@@ -2,6 +2,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/render/Camera.h"
+#include "platform/render/GroundDust.h"
 #include "platform/render/HealthBar.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Model.h"
@@ -17,6 +18,7 @@ void registerRenderComponents(ComponentRegistry& registry) {
     registry.add<HealthBar>();
     registry.add<ParticleEffect>();
     registry.add<SceneLighting>();
+    registry.add<GroundDust>();
 }
 
 }  // namespace gh

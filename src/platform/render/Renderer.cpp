@@ -6,9 +6,11 @@
 #include "platform/render/ByteHash.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraView.h"
+#include "platform/render/DrivingEffects.h"
 #include "platform/render/Model.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SceneLighting.h"
+#include "platform/render/SplashEmitter.h"
 #include "platform/ui/Ui.h"
 
 namespace gh {
@@ -38,7 +40,10 @@ void Renderer::draw(Engine& engine) {
     const CameraView view = camera ? CameraView::of(*camera, aspect) : CameraView::fallback(aspect);
     const uint64_t billboards = billboards_.gather(engine, view);
     Ui* ui = engine.findService<Ui>();
-    if (ui) ui_.layout(*ui, size);
+    if (ui) {
+        ui_.layout(*ui, size);
+        addCoinFlights(engine, view, *ui, size);
+    }
     sceneCopied_ = false;
     // Frozen time (a panel over the level) leaves the scene as it was: it is drawn once, with the
     // UI's backdrop over it, and copied after, so only the panel's buttons are drawn each frame.
@@ -53,11 +58,33 @@ void Renderer::draw(Engine& engine) {
 }
 
 void Renderer::catchUp(Engine& engine) {
+    const double now = engine.time().time();
     for (Component* c : engine.liveComponents()) {
         if (!c->isActiveAndEnabled()) continue;
         if (auto* m = componentCast<Model>(c)) m->catchUp();
         else if (auto* fx = componentCast<ParticleEffect>(c)) fx->catchUp();
+        else if (auto* driven = componentCast<DrivingEffects>(c)) driven->catchUp(now, billboards_.particleAmount());
     }
+}
+
+void Renderer::addCoinFlights(Engine& engine, const CameraView& view, Ui& ui, glm::ivec2 size) {
+    coins_.clear();
+    const double now = engine.time().time();
+    const glm::vec2 screen(size);
+    for (Component* c : engine.liveComponents()) {
+        const auto* emitter = componentCast<SplashEmitter>(c);
+        if (!emitter) continue;
+        const auto& flights = emitter->coinFlights();
+        for (size_t i = 0; i < flights.used(); ++i) {
+            const CoinFlight& f = flights.items()[i];
+            const double age = now - f.time;
+            if (age < 0.0 || age > CoinFlightLook::totalSeconds(f.coins) || !f.counter) continue;
+            const std::optional<ScreenRect> to = ui.screenRect(*f.counter);
+            const std::optional<glm::vec2> from = CoinFlightLook::toScreen(f.from, view, screen);
+            if (to && from) CoinFlightLook::add(coins_, f, *from, to->center(), now, screen.y / 720.0f);
+        }
+    }
+    if (!coins_.empty()) ui_.addDiscs(coins_);
 }
 
 void Renderer::drawScene(Engine& engine, const CameraView& view, const SceneLighting& light) {

@@ -1,8 +1,9 @@
 #pragma once
-// The render service: draws the frame (lit scene, sky, health bars and particles, then the UI)
+// The render service: draws the frame (lit scene, sky, health bars and effects, then the UI)
 // from the active camera into the window's GL context, and reads the frame back for screenshots.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Service.h"
 #include "platform/render/BillboardPass.h"
@@ -17,6 +18,7 @@ namespace gh {
 
 class Engine;
 class SceneLighting;
+class Ui;
 struct CameraView;
 
 class Renderer : public Service {
@@ -47,6 +49,8 @@ public:
     // to the one below.
     void setShadowLevel(ShadowQuality::Level level) { meshes_.setShadowLevel(level); }
     ShadowQuality::Level shadowLevel() const { return meshes_.shadowLevel(); }
+    // How many dust puffs and splash drops the effects throw, 0..1 (a quality step).
+    void setParticleAmount(float amount) { billboards_.setParticleAmount(amount); }
     // Whether the last frame copied the frozen scene's kept picture rather than drawing it.
     bool lastSceneCopied() const { return sceneCopied_; }
 
@@ -55,6 +59,8 @@ private:
     // Models are posed and particles moved only when drawn: each catches up with the time
     // since it last was.
     void catchUp(Engine& engine);
+    // Kills' coins on their way to the coin counter, over the laid-out UI.
+    void addCoinFlights(Engine& engine, const CameraView& view, Ui& ui, glm::ivec2 size);
     void drawScene(Engine& engine, const CameraView& view, const SceneLighting& light);
     // Shows the frozen scene (and the UI's backdrop) from its kept picture, or draws and keeps it
     // when it changed.
@@ -66,6 +72,7 @@ private:
     BillboardPass billboards_;
     UiPass ui_;
     SceneCache sceneCache_;
+    std::vector<CoinDisc> coins_;
     bool sceneCopied_ = false;  // declared after the context, so freed before it
 };
 

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <glm/vec3.hpp>
 
+#include "platform/render/RecentEvents.h"
+
 namespace gh {
 
 struct SparkBurst {
@@ -20,16 +22,15 @@ public:
     static constexpr size_t MaxSparks = 16;
 
     // Recent sparks, oldest first overwritten.
-    const std::array<SparkBurst, MaxSparks>& sparks() const { return sparks_; }
-    size_t sparkCount() const { return sparkCount_; }
+    const std::array<SparkBurst, MaxSparks>& sparks() const { return sparks_.items(); }
+    size_t sparkCount() const { return sparks_.count(); }
 
 protected:
     ~SparkEmitter() = default;
-    void emitSparks(const SparkBurst& burst) { sparks_[sparkCount_++ % MaxSparks] = burst; }
+    void emitSparks(const SparkBurst& burst) { sparks_.push(burst); }
 
 private:
-    std::array<SparkBurst, MaxSparks> sparks_{};
-    size_t sparkCount_ = 0;
+    RecentEvents<SparkBurst, MaxSparks> sparks_;
 };
 
 }  // namespace gh

@@ -367,6 +367,14 @@ void UiPass::layout(Ui& ui, glm::ivec2 screen) {
     text_.endFrame();
 }
 
+void UiPass::addDiscs(const std::vector<CoinDisc>& discs) {
+    clip_ = ScreenRect{{0.0f, 0.0f}, screen_};
+    for (const CoinDisc& d : discs) {
+        const ScreenRect r{d.centre - d.radius, d.centre + d.radius};
+        addQuad(r, r, d.colour, {d.radius, float(Solid), 0.0f, 0.0f});
+    }
+}
+
 // The backdrop ends here: its quads keep ranges of their own, and their hash stands for its picture
 // (a text's texture is named by the range, so new words show as a change).
 void UiPass::closeBackdrop() {

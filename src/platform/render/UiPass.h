@@ -9,6 +9,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/render/CoinFlightLook.h"
 #include "platform/render/ShaderProgram.h"
 #include "platform/render/SpriteShapes.h"
 #include "platform/render/TextCache.h"
@@ -34,6 +35,8 @@ public:
     void drawBackdrop() { submit(0, backdropRanges_); }
     // The laid-out UI, from its backdrop on or only what lies over it.
     void drawOver(bool withBackdrop) { submit(withBackdrop ? 0 : backdropRanges_, ranges_.size()); }
+    // Round discs over everything laid out this frame (coins flying to their counter).
+    void addDiscs(const std::vector<CoinDisc>& discs);
     const std::string& fontError() const { return fontError_; }
     TextCache& text() { return text_; }
     int lastQuadCount() const { return int(vertices_.size() / 6); }

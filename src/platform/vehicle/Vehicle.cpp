@@ -13,6 +13,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/mesh/MeshPrimitives.h"
+#include "platform/render/GroundDust.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/vehicle/VehicleRaycaster.h"
 
@@ -232,6 +233,55 @@ int Vehicle::hubCount() const { return rig_ ? std::min(rig_->vehicle.getNumWheel
 glm::vec3 Vehicle::hubCentre(int wheel) const {
     const btWheelInfo& info = rig_->vehicle.getWheelInfo(wheel);
     return wheels[size_t(wheel)].position - glm::vec3(0.0f, info.m_raycastInfo.m_suspensionLength, 0.0f);
+}
+
+// ---- what the effects read -------------------------------------------------------------
+
+void Vehicle::wheelsNow(Wheels& out) const {
+    out.count = 0;
+    const RigidBody* b = body();
+    if (!rig_ || !b || !b->bulletBody()) return;
+    const glm::vec3 v = b->velocity(), spin = b->angularVelocity(), centre = transform().position();
+    for (int i = 0; i < rig_->vehicle.getNumWheels() && out.count < MaxWheels; ++i, ++out.count) {
+        const btWheelInfo& info = rig_->vehicle.getWheelInfo(i);
+        const auto slot = size_t(out.count);
+        out.onGround[slot] = info.m_raycastInfo.m_isInContact;
+        if (!out.onGround[slot]) continue;
+        WheelTouch& t = out.touch[slot];
+        t.point = toGlm(info.m_raycastInfo.m_contactPointWS);
+        t.normal = toGlm(info.m_raycastInfo.m_contactNormalWS);
+        t.axle = toGlm(info.m_raycastInfo.m_wheelAxleWS);
+        t.velocity = v + glm::cross(spin, t.point - centre);
+        // Bullet scales a wheel's grip below 1 while it slides; a wheel going sideways slides, and
+        // so does one the handbrake locks while the truck rolls on.
+        const float sideways = std::abs(glm::dot(t.velocity, t.axle));
+        const bool locked = controls_.handbrake && i < int(wheels.size()) && wheels[size_t(i)].handbrake;
+        const float rolling = glm::length(t.velocity - t.axle * glm::dot(t.velocity, t.axle));
+        t.slip = std::clamp(std::max({1.0f - float(info.m_skidInfo), (sideways - 1.5f) / 4.0f, locked ? rolling / 4.0f : 0.0f}),
+                            0.0f, 1.0f);
+        t.width = tyreWidth;
+        groundDustAt(t);
+    }
+}
+
+void Vehicle::groundDustAt(WheelTouch& touch) const {
+    touch.dust = glm::vec4(0.0f);
+    touch.dustAmount = 0.0f;
+    RaycastHit hit;
+    if (!physics_ || !physics_->raycastStatic(touch.point + touch.normal * 0.3f, -touch.normal, 0.6f, hit)) return;
+    const GroundDust* ground = hit.collider ? hit.collider->getComponent<GroundDust>() : nullptr;
+    if (!ground) return;
+    touch.dust = ground->colour;
+    touch.dustAmount = ground->amount;
+}
+
+void Vehicle::burningExhausts(Exhausts& out) const {
+    out.count = 0;
+    if (!rig_ || !controls_.nitro) return;
+    for (const glm::vec3& p : exhaustPoints) {
+        if (out.count >= MaxExhausts) break;
+        out.pipe[size_t(out.count++)] = {transform().transformPoint(p), -transform().forward()};
+    }
 }
 
 // ---- crashes ---------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 // A raycast-wheeled vehicle on its object's RigidBody (the chassis): motor with gears, brakes,
-// steering, handbrake and nitro from the driving controls; crash effects; body-dent support.
+// steering, handbrake and nitro from the driving controls; crash effects, dust, tyre marks and
+// the nitro flame; body-dent support.
 #include <array>
 #include <functional>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "platform/input/DrivingControls.h"
 #include "platform/physics/PhysicsStepListener.h"
 #include "platform/vehicle/BodyMesh.h"
+#include "platform/render/DrivingEffects.h"
 #include "platform/render/SparkEmitter.h"
 #include "platform/render/WheelHubs.h"
 #include "platform/vehicle/VehicleMotor.h"
@@ -24,7 +26,8 @@ class Physics;
 class RigidBody;
 struct Collision;
 
-class Vehicle : public Component, public PhysicsStepListener, public SparkEmitter, public WheelHubs {
+class Vehicle : public Component, public PhysicsStepListener, public SparkEmitter, public WheelHubs,
+                public DrivingEffects {
     GH_COMPONENT(Vehicle)
 public:
     Vehicle();
@@ -72,6 +75,10 @@ public:
     float repairSpeed = 0.5f;
     // Dents made since the last finished repair clear it.
     bool damageSettled = true;
+    // Where the nitro flame blows from, in the chassis' frame, backwards. Not scene data: only
+    // the look reads it, and the simulation's fingerprint covers every field a scene sets.
+    std::array<glm::vec3, 2> exhaustPoints{glm::vec3(-0.45f, -0.1f, 2.05f), glm::vec3(0.45f, -0.1f, 2.05f)};
+    float tyreWidth = 0.6f;
 
     void reflect(Reflect& r) override;
     void start() override;
@@ -82,6 +89,9 @@ public:
 
     void beforeStep(float dt) override;
     void afterStep(float dt) override;
+
+    void wheelsNow(Wheels& out) const override;
+    void burningExhausts(Exhausts& out) const override;
 
     // ---- for the game's controller ----
     RigidBody* body() const;
@@ -131,6 +141,8 @@ private:
     void setWheelForces(float engine, float brake, bool handbrake);
     void defaultWheels();
     void collectBodyParts();
+    // The dust of the ground under a wheel's contact, or none on firm ground.
+    void groundDustAt(WheelTouch& touch) const;
 
     std::unique_ptr<Rig> rig_;
     Physics* physics_ = nullptr;
