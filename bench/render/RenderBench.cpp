@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -17,6 +18,8 @@
 #include "platform/core/Engine.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/core/Transform.h"
+#include "platform/render/DrivingEffects.h"
 #include "platform/render/HealthBar.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/Renderer.h"
@@ -99,6 +102,57 @@ void BM_LevelView1280x720(benchmark::State& state) {
     runFrames(state, engine, renderer);
 }
 BENCHMARK(BM_LevelView1280x720)->ArgsProduct({{6, 40}, {0, 1}})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+// A truck sliding round in circles on sand at 40 km/h, all four wheels throwing dust and laying
+// marks: the most the driving effects draw.
+class SlidingTruck : public Component, public DrivingEffects {
+    GH_COMPONENT(SlidingTruck)
+public:
+    static constexpr float Radius = 6.0f, Speed = 11.0f;
+
+    void update() override {
+        const float a = float(engine().time().time()) * Speed / Radius;
+        transform().setPosition({Radius * std::cos(a), 0.6f, -8.0f + Radius * std::sin(a)});
+    }
+    void wheelsNow(Wheels& out) const override {
+        const float a = float(engine().time().time()) * Speed / Radius;
+        const glm::vec3 centre = transform().position(), along(-std::sin(a), 0.0f, std::cos(a));
+        const glm::vec3 across(along.z, 0.0f, -along.x);
+        out.count = 4;
+        for (int i = 0; i < 4; ++i) {
+            WheelTouch& t = out.touch[size_t(i)];
+            t.point = centre + along * (i < 2 ? 1.5f : -1.5f) + across * (i % 2 ? 1.15f : -1.15f);
+            t.point.y = 0.0f;
+            t.velocity = along * Speed;
+            t.axle = across;
+            t.slip = 1.0f;
+            t.dust = {0.95f, 0.87f, 0.7f, 0.6f};
+            t.dustAmount = 1.0f;
+            out.onGround[size_t(i)] = true;
+        }
+    }
+    void burningExhausts(Exhausts& out) const override { out.count = 0; }
+};
+
+// The sliding truck's dust and marks over the test scene, with the particle amount at 100, 50, 25
+// and 0% (no dust: the marks alone).
+void BM_DrivingEffects1280x720(benchmark::State& state) {
+    Engine engine;
+    gh::test::setUpEngine(engine, {gh::ServiceSlot::Ui});
+    const GlApi api = apiArg(state, 1);
+    state.SetLabel(std::to_string(state.range(0)) + "% particles, " + apiName(api));
+    auto owned = openRenderer(state, api);
+    if (!owned) return;
+    Renderer& renderer = *owned;
+    renderer.setParticleAmount(float(state.range(0)) / 100.0f);
+    engine.install(ServiceSlot::Render, std::move(owned));
+    RenderTestScene::build(engine, "KILLS 3/15", 6);
+    engine.createObject("SlidingTruck").addComponent<SlidingTruck>();
+    // Three seconds of sliding first, so the dust and the marks are all there when timing starts.
+    for (int i = 0; i < 180; ++i) engine.frameSeconds(1.0 / 60.0);
+    runFrames(state, engine, renderer);
+}
+BENCHMARK(BM_DrivingEffects1280x720)->ArgsProduct({{100, 50, 25, 0}, {0}})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 // Every screen of the game as a player meets it, the whole game running, at 1280x720. Mesa's
 // software renderer draws with as many threads as LP_NUM_THREADS says (all cores when unset); each

@@ -17,7 +17,8 @@ struct CameraView;
 
 class WheelDust {
 public:
-    static constexpr int MaxPuffs = 128;
+    static constexpr int MaxPuffs = 96;
+    static constexpr float NearCamera = 1.5f;  // metres: closer puffs fade out
     // Puffs a second from one wheel: at a crawl, more per km/h, and more again sliding.
     static constexpr float BaseRate = 2.0f;
     static constexpr float RatePerKmh = 0.5f;
@@ -35,7 +36,7 @@ public:
     const std::array<Puff, MaxPuffs>& puffs() const { return puffs_; }
 
 private:
-    void spawn(const WheelTouch& wheel);
+    void spawn(const WheelTouch& wheel, int ring);
 
     std::array<Puff, MaxPuffs> puffs_{};
     std::array<float, 8> owed_{};  // puffs a wheel has earned but not yet thrown

@@ -54,16 +54,24 @@ TEST(WheelDust, ThrowsMoreTheFasterAndTheMoreTheWheelSlides) {
     EXPECT_LT(puffsInASecond(rolling(50.0f, 0.0f), 0.25f), puffsInASecond(rolling(50.0f, 0.0f)) / 2);
 }
 
-TEST(WheelDust, PuffsRiseFadeAndAreGoneWithinTheirLife) {
+TEST(WheelDust, PuffsRiseFadeNearTheCameraAndAreGoneWithinTheirLife) {
     WheelDust dust;
     dust.emit(rolling(60.0f, 0.5f), 0, 0.2f, 1.0f);
     ASSERT_GT(dust.liveCount(), 0);
     const float startY = dust.puffs()[0].position.y;
     dust.step(0.3f);
     EXPECT_GT(dust.puffs()[0].position.y, startY);
+    CameraView away;
+    away.position = glm::vec3(0.0f, 2.0f, 10.0f);
     BillboardBatch batch;
-    dust.addQuads(batch, CameraView{});
+    dust.addQuads(batch, away);
     EXPECT_EQ(batch.quadCount(), dust.liveCount());
+    // Puffs blown onto the camera fade out instead of filling the screen.
+    CameraView inTheDust;
+    inTheDust.position = dust.puffs()[0].position;
+    BillboardBatch close;
+    dust.addQuads(close, inTheDust);
+    EXPECT_LT(close.quadCount(), batch.quadCount());
     for (int i = 0; i < 20; ++i) dust.step(0.1f);
     EXPECT_EQ(dust.liveCount(), 0);
 }
