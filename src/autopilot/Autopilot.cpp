@@ -161,7 +161,7 @@ void Autopilot::driveAtTarget(const TruckView& truck, float dt) {
         seekZombies(truck, dt);
     } else {
         sincePlan_ += dt;
-        motion_.see(e, e->transform().position(), dt);
+        motion_.see(*e, e->transform().position(), dt);
         const glm::vec3 goal = motion_.meet(truck.position);
         if (sincePlan_ >= settings_.replanSeconds) {
             sincePlan_ = 0.0f;

@@ -5,9 +5,9 @@
 
 namespace gh {
 
-void TargetMotion::see(const void* target, const glm::vec3& at, float dt) {
-    if (target != target_ || dt <= 0.0f) {
-        target_ = target;
+void TargetMotion::see(const Object& target, const glm::vec3& at, float dt) {
+    if (target.life() != target_ || dt <= 0.0f) {
+        target_ = target.life();
         at_ = at;
         velocity_ = glm::vec3(0.0f);
         return;

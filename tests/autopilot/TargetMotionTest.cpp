@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+#include <new>
 
 #include "autopilot/TargetMotion.h"
 
@@ -11,7 +12,7 @@ namespace {
 constexpr float Frame = 1.0f / 60.0f;
 
 // A target seen for two seconds of frames, stepping `step` m each frame from `from`.
-TargetMotion watched(const AutopilotSettings& settings, const void* target, glm::vec3 from, glm::vec3 step) {
+TargetMotion watched(const AutopilotSettings& settings, const Object& target, glm::vec3 from, glm::vec3 step) {
     TargetMotion m(settings);
     for (int i = 0; i < 120; ++i) m.see(target, from + step * float(i), Frame);
     return m;
@@ -21,7 +22,7 @@ TargetMotion watched(const AutopilotSettings& settings, const void* target, glm:
 
 TEST(TargetMotion, MeetsAMovingTargetAheadOfWhereItIs) {
     const AutopilotSettings settings;
-    const int target = 0;
+    const Object target;
     struct Case {
         const char* what;
         glm::vec3 step;     // m a frame
@@ -36,20 +37,33 @@ TEST(TargetMotion, MeetsAMovingTargetAheadOfWhereItIs) {
         {"the same, near: a shorter lead", {0.1f, 0, 0}, {11.9f, 0, 4}, {11.9f + 6 * 4 / settings.cruiseMetresPerSecond, 0, 0}},
     };
     for (const Case& c : cases) {
-        const glm::vec3 got = watched(settings, &target, {0, 0, 0}, c.step).meet(c.truck);
+        const glm::vec3 got = watched(settings, target, {0, 0, 0}, c.step).meet(c.truck);
         EXPECT_LT(glm::distance(got, c.want), 0.1f) << c.what << ": " << got.x << "," << got.z;
     }
 }
 
 TEST(TargetMotion, AJumpOrAnotherTargetIsNoMotion) {
     const AutopilotSettings settings;
-    const int one = 0, another = 0;
+    const Object one, another;
     // Standing still, then put back on its feet 30 m off in one frame.
-    TargetMotion jumped = watched(settings, &one, {0, 0, 0}, {0, 0, 0});
-    jumped.see(&one, {30, 0, 0}, Frame);
+    TargetMotion jumped = watched(settings, one, {0, 0, 0}, {0, 0, 0});
+    jumped.see(one, {30, 0, 0}, Frame);
     EXPECT_LT(glm::distance(jumped.meet({30, 0, 40}), glm::vec3(30, 0, 0)), 0.1f);
     // Running, then the truck drives at another standing where the first would be by now.
-    TargetMotion changed = watched(settings, &one, {0, 0, 0}, {0.1f, 0, 0});
-    changed.see(&another, {12, 0, 0}, Frame);
+    TargetMotion changed = watched(settings, one, {0, 0, 0}, {0.1f, 0, 0});
+    changed.see(another, {12, 0, 0}, Frame);
     EXPECT_LT(glm::distance(changed.meet({12, 0, 40}), glm::vec3(12, 0, 0)), 0.1f);
+}
+
+TEST(TargetMotion, ATargetMadeWhereAGoneOneStoodIsAnotherTarget) {
+    // The heap hands a new zombie the place of one just killed: it must not inherit its run.
+    const AutopilotSettings settings;
+    alignas(Object) unsigned char place[sizeof(Object)];
+    Object* gone = new (place) Object;
+    TargetMotion m = watched(settings, *gone, {0, 0, 0}, {0.1f, 0, 0});
+    gone->~Object();
+    Object* next = new (place) Object;
+    m.see(*next, {12, 0, 0}, Frame);
+    EXPECT_LT(glm::distance(m.meet({12, 0, 40}), glm::vec3(12, 0, 0)), 0.1f);
+    next->~Object();
 }
