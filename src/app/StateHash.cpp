@@ -19,6 +19,7 @@ public:
 
 protected:
     void visit(const char* name, const FieldRef& f) override {
+        if (f.lookOnly) return;
         hash_.add(std::string_view(name));
         hash_.addField(f);
     }

@@ -16,6 +16,16 @@ using namespace gh;
 
 namespace {
 
+// A piece of a drawing held in a list, as a model's parts are.
+struct Piece {
+    float size = 1.0f;
+    int surface = 0;
+    void reflect(Reflect& r) {
+        r.field("size", size);
+        r.look("surface", surface);
+    }
+};
+
 // Stands in for any game component: its reflected fields are its state.
 class Counters : public Component {
     GH_COMPONENT(Counters)
@@ -24,11 +34,15 @@ public:
     float health = 10.0f;
     std::vector<int> list{1, 2};
     Ref<GameObject> target;
+    int surface = 0;
+    std::vector<Piece> pieces{Piece{}};
     void reflect(Reflect& r) override {
         r.field("TargetCompleted", TargetCompleted);
         r.field("health", health);
         r.field("list", list);
         r.field("target", target);
+        r.look("surface", surface);
+        r.field("pieces", pieces);
     }
 };
 
@@ -80,6 +94,7 @@ TEST(StateHash, SeesEveryKindOfChange) {
         {"a saved value's type", [](HashScene& s) { s.engine.prefs().setString("totalcoins", "100"); }},
         {"the random source", [](HashScene& s) { s.engine.random().next(); }},
         {"the time scale", [](HashScene& s) { s.engine.time().setTimeScale(0.0f); }},
+        {"a listed piece's field", [](HashScene& s) { s.counters->pieces[0].size = 2.0f; }},
     };
     for (const Case& c : cases) {
         HashScene before, after;
@@ -124,6 +139,23 @@ TEST(StateHash, LeavesOutWhatOnlyTheLookReads) {
     HashScene played;
     played.engine.createObject("Ground").addComponent<Counters>();
     EXPECT_NE(plain.hash(), played.hash());
+}
+
+// How a thing is drawn (a surface's material, the quality it is drawn at) is no part of the run.
+TEST(StateHash, LeavesOutWhatOnlyChangesTheLook) {
+    struct Case {
+        const char* what;
+        std::function<void(HashScene&)> change;
+    };
+    const Case cases[] = {
+        {"a component's look", [](HashScene& s) { s.counters->surface = 7; }},
+        {"a listed piece's look", [](HashScene& s) { s.counters->pieces[0].surface = 3; }},
+    };
+    for (const Case& c : cases) {
+        HashScene before, after;
+        c.change(after);
+        EXPECT_EQ(before.hash(), after.hash()) << c.what;
+    }
 }
 
 TEST(StateHash, ReadsAsSixteenHexDigits) {

@@ -56,6 +56,7 @@ struct FieldRef {
     const ListTraits* list = nullptr;
     const StructTraits* structure = nullptr;
     bool isEnum = false;  // an Int field backed by an enum
+    bool lookOnly = false;  // changes only how a thing is drawn, never what the game does
 
     FieldRef element(size_t i) const;
 };
@@ -78,6 +79,13 @@ public:
     virtual ~Reflect() = default;
 
     template <class T> void field(const char* name, T& v) { visit(name, fieldRefOf(v)); }
+    // A field read and written like any other, that the state hash leaves out: a picture's
+    // detail may change without a recording or a replay telling another story.
+    template <class T> void look(const char* name, T& v) {
+        FieldRef f = fieldRefOf(v);
+        f.lookOnly = true;
+        visit(name, f);
+    }
 
     template <class C> void op(const char* name, void (C::*fn)()) {
         visitOp(name, OpRef{ArgKind::None, [fn](Component& c, const Arg&) { (static_cast<C&>(c).*fn)(); }});

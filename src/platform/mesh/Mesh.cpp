@@ -61,6 +61,7 @@ bool Mesh::valid(const char** reason) const {
         if (i >= vertices.size()) return fail("index past the last vertex");
     if (!normals.empty() && normals.size() != vertices.size()) return fail("normals and vertices differ in count");
     if (!uvs.empty() && uvs.size() != vertices.size()) return fail("uvs and vertices differ in count");
+    if (!occlusion.empty() && occlusion.size() != vertices.size()) return fail("occlusion and vertices differ in count");
     return true;
 }
 

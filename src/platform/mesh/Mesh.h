@@ -20,6 +20,7 @@ public:
     std::vector<glm::vec3> vertices;
     std::vector<glm::vec3> normals;
     std::vector<glm::vec2> uvs;  // may be empty
+    std::vector<float> occlusion;  // how much sky each vertex sees, 0 to 1; may be empty (all of it)
     std::vector<uint32_t> indices;
 
     size_t triangleCount() const { return indices.size() / 3; }

@@ -9,10 +9,11 @@ namespace gh {
 GpuMesh::~GpuMesh() { release(); }
 
 void GpuMesh::release() {
+    if (occlusionVbo_) glDeleteBuffers(1, &occlusionVbo_);
     if (ibo_) glDeleteBuffers(1, &ibo_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
     if (vao_) glDeleteVertexArrays(1, &vao_);
-    vao_ = vbo_ = ibo_ = 0;
+    vao_ = vbo_ = ibo_ = occlusionVbo_ = 0;
     indexCount_ = 0;
 }
 
@@ -47,7 +48,22 @@ void GpuMesh::upload(const std::vector<glm::vec3>& positions, const std::vector<
     indexCount_ = int(indices.size());
 }
 
-void GpuMesh::upload(const Mesh& mesh) { upload(mesh.vertices, mesh.normals, mesh.indices); }
+void GpuMesh::upload(const Mesh& mesh) {
+    upload(mesh.vertices, mesh.normals, mesh.indices);
+    if (!mesh.occlusion.empty() && mesh.occlusion.size() == mesh.vertices.size()) uploadOcclusion(mesh.occlusion);
+}
+
+// A buffer of its own beside the positions and normals: a mesh without one reads the attribute's
+// constant value instead.
+void GpuMesh::uploadOcclusion(const std::vector<float>& occlusion) {
+    glBindVertexArray(vao_);
+    if (!occlusionVbo_) glGenBuffers(1, &occlusionVbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, occlusionVbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(occlusion.size() * sizeof(float)), occlusion.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(OcclusionLocation);
+    glVertexAttribPointer(OcclusionLocation, 1, GL_FLOAT, GL_FALSE, sizeof(float), nullptr);
+    glBindVertexArray(0);
+}
 
 void GpuMesh::draw() const {
     if (!indexCount_) return;

@@ -19,6 +19,8 @@ struct MeshInstance {
 
 class GpuMesh {
 public:
+    // The attribute a mesh's baked occlusion goes to, after the instances' 2 to 6.
+    static constexpr unsigned OcclusionLocation = 7;
     GpuMesh() = default;
     ~GpuMesh();
     GpuMesh(const GpuMesh&) = delete;
@@ -27,6 +29,7 @@ public:
     // Positions and normals side by side (attribute 0 and 1), triangles by index.
     void upload(const std::vector<glm::vec3>& positions, const std::vector<glm::vec3>& normals,
                 const std::vector<uint32_t>& indices);
+    // With the mesh's occlusion, when it has one for every vertex, as attribute OcclusionLocation.
     void upload(const Mesh& mesh);
     void draw() const;
     // Draws count copies, reading each one's MeshInstance from the buffer from offset bytes on.
@@ -35,7 +38,8 @@ public:
 
 private:
     void release();
-    unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
+    void uploadOcclusion(const std::vector<float>& occlusion);
+    unsigned vao_ = 0, vbo_ = 0, ibo_ = 0, occlusionVbo_ = 0;
     int indexCount_ = 0;
     std::vector<float> scratch_;
 };

@@ -14,6 +14,7 @@
 #include "platform/render/ModelPose.h"
 #include "platform/render/SceneLighting.h"
 #include "platform/render/ShapeMeshes.h"
+#include "platform/render/SurfaceShading.h"
 
 namespace gh {
 
@@ -65,6 +66,7 @@ void main() {
     vec3 ambient = uAmbient * (0.75 + 0.25 * n.y);
     vLit = aColour.rgb * (ambient + uSunColour * sun);
     passShadow(world.xyz, n, ambient, uSunColour * sun);
+    surfaceVertex(aPosition, aNormal, aModel, world.xyz, ambient + uSunColour * sun);
     gl_Position = uViewProj * world;
 }
 )";
@@ -91,7 +93,7 @@ vec3 shadowed(vec3 lit) { return lit; }
 #endif
 void main() {
     float fog = clamp(length(vFromEye) * uFogLine.x + uFogLine.y, 0.0, 1.0);
-    fragColour = vec4(mix(shadowed(vLit), uFogColour, fog), 1.0);
+    fragColour = vec4(mix(shadowed(surfaceLit(vLit)), uFogColour, fog), 1.0);
 }
 )";
 
@@ -181,9 +183,11 @@ const std::shared_ptr<Mesh> NoMesh;
 
 }  // namespace
 
-bool MeshPass::LitProgram::build(GlApi api, bool shadows, std::string& error) {
+bool MeshPass::LitProgram::build(GlApi api, bool shadows, bool textured, std::string& error) {
     const std::string define = shadows ? "#define SHADOWS\n" : "";
-    if (!program.build(api, (define + VertexSource).c_str(), (define + FragmentSource).c_str(), error)) return false;
+    const std::string vs = define + SurfaceShading::vertexPart(textured) + VertexSource;
+    const std::string fs = define + SurfaceShading::fragmentPart(textured) + FragmentSource;
+    if (!program.build(api, vs.c_str(), fs.c_str(), error)) return false;
     viewProj = program.uniform("uViewProj");
     sunDir = program.uniform("uSunDir");
     sunColour = program.uniform("uSunColour");
@@ -192,8 +196,10 @@ bool MeshPass::LitProgram::build(GlApi api, bool shadows, std::string& error) {
     fogLine = program.uniform("uFogLine");
     eye = program.uniform("uEye");
     sunViewProj = program.uniform("uSunViewProj");
+    tilesAMetre = program.uniform("uTilesAMetre");
     program.use();
     ShaderProgram::set(program.uniform("uShadowMap"), ShadowUnit);
+    ShaderProgram::set(program.uniform("uSurface"), TileUnit);
     return true;
 }
 
@@ -210,7 +216,10 @@ void MeshPass::LitProgram::use(const CameraView& view, const SceneLighting& ligh
 }
 
 bool MeshPass::init(GlApi api, std::string& error) {
-    if (!lit_.build(api, false, error) || !litShadowed_.build(api, true, error)) return false;
+    // Textured pieces have programs of their own, so a flat piece costs no texture read.
+    if (!lit_.build(api, false, false, error) || !litShadowed_.build(api, true, false, error)) return false;
+    if (!litTextured_.build(api, false, true, error) || !litTexturedShadowed_.build(api, true, true, error))
+        return false;
     if (!depth_.build(api, DepthVertexSource, DepthFragmentSource, error)) return false;
     uDepthSunViewProj_ = depth_.uniform("uSunViewProj");
     if (!flat_.build(api, FlatVertexSource, FlatFragmentSource, error)) return false;
@@ -254,8 +263,8 @@ void MeshPass::dropStaleMeshes() {
     }
 }
 
-// Walks what the scene draws, in order: each piece's mesh (or primitive shape), world matrix
-// and colour go to the sink, which draws them or hashes them.
+// Walks what the scene draws, in order: each piece's mesh (or primitive shape), world matrix,
+// colour and material go to the sink, which draws them or hashes them.
 template <class Sink>
 void MeshPass::visit(const Engine& engine, Sink&& sink) {
     for (Component* c : engine.liveComponents()) {
@@ -269,12 +278,12 @@ template <class Sink>
 void MeshPass::visitRenderer(const MeshRenderer& r, Sink& sink) {
     const glm::mat4 world = r.transform().localToWorld();
     if (r.mesh) {
-        sink(r.mesh, -1, world, r.colour);
+        sink(r.mesh, -1, world, r.colour, r.material);
         return;
     }
     const int shape = int(r.shape);
     if (shape < 0 || shape >= PrimitiveShapeCount) return;
-    sink(NoMesh, shape, glm::scale(world, r.size), r.colour);
+    sink(NoMesh, shape, glm::scale(world, r.size), r.colour, r.material);
 }
 
 template <class Sink>
@@ -284,18 +293,21 @@ void MeshPass::visitModel(const Model& m, Sink& sink) {
     for (const ModelPart& p : m.parts) {
         const int shape = int(p.shape);
         if (shape < 0 || shape >= PrimitiveShapeCount) continue;
-        sink(NoMesh, shape, world * ModelPose::part(p, pose), p.colour);
+        sink(NoMesh, shape, world * ModelPose::part(p, pose), p.colour, p.material);
     }
 }
 
 uint64_t MeshPass::signature(const Engine& engine) {
     ByteHash hash;
-    visit(engine, [&hash](const std::shared_ptr<Mesh>& mesh, int shape, const glm::mat4& model, const glm::vec4& colour) {
+    hash.add(texturesOn_);
+    visit(engine, [&hash](const std::shared_ptr<Mesh>& mesh, int shape, const glm::mat4& model, const glm::vec4& colour,
+                          SurfaceMaterial material) {
         hash.add(mesh.get());
         hash.add(mesh ? mesh->revision() : uint64_t(0));
         hash.add(shape);
         hash.add(model);
         hash.add(colour);
+        hash.add(material);
     });
     return hash.value();
 }
@@ -355,19 +367,32 @@ void MeshPass::drawFlatShadows(const CameraView& view, const SceneLighting& ligh
 void MeshPass::gather(const Engine& engine, const glm::mat4& viewProj, const glm::mat4& sunView, const glm::vec3& flatSun) {
     batches_.clear();
     casters_.clear();
+    surfaces_.clear();
+    grounds_.beginFrame();
+    texturedGrounds_.clear();
     float widest = 0.0f;
     hasGround_ = false;
-    visit(engine, [&](const std::shared_ptr<Mesh>& mesh, int shape, const glm::mat4& model, const glm::vec4& colour) {
+    visit(engine, [&](const std::shared_ptr<Mesh>& mesh, int shape, const glm::mat4& model, const glm::vec4& colour,
+                      SurfaceMaterial material) {
         const GpuMesh& gpu = mesh ? gpuFor(mesh) : shapes_[shape];
+        const bool surfaced = textured(material);
+        auto lit = [&] {
+            if (surfaced) surfaces_.add(material, gpu, model, colour, false);
+            else batches_.add(gpu, model, colour);
+        };
         if (mesh) {
-            batches_.add(gpu, model, colour);
+            lit();
             if (level_ != ShadowQuality::Off) casters_.add(gpu, model, colour);
             return;
         }
         const float radius = 0.87f * std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
                                                glm::length(glm::vec3(model[2]))});
-        if (sphereInView(viewProj, glm::vec3(model[3]), radius)) batches_.add(gpu, model, colour);
-        if (shape == int(PrimitiveShape::Plane)) {
+        const bool plane = shape == int(PrimitiveShape::Plane);
+        // What stands on a textured ground shades it, seen or not: its bake stays as it is.
+        if (surfaced && plane) texturedGrounds_.push_back({model, colour, material});
+        else if (surfaced) grounds_.addScenery(model);
+        if (!(surfaced && plane) && sphereInView(viewProj, glm::vec3(model[3]), radius)) lit();
+        if (plane) {
             // The widest plane is the ground the low shadows lie on.
             const float width = glm::length(glm::vec3(model[0])) * glm::length(glm::vec3(model[2]));
             if (width > widest) widest = width, groundHeight_ = model[3].y, hasGround_ = true;
@@ -377,8 +402,31 @@ void MeshPass::gather(const Engine& engine, const glm::mat4& viewProj, const glm
                                           : level_ == ShadowQuality::Low && castsFlat(viewProj, model, flatSun))
             casters_.add(gpu, model, colour);
     });
+    gatherGrounds();
     batches_.upload();
     casters_.upload();
+    surfaces_.upload();
+}
+
+bool MeshPass::textured(SurfaceMaterial material) const {
+    const int m = int(material);
+    return texturesOn_ && m > int(SurfaceMaterial::Plain) && m < SurfaceMaterialCount;
+}
+
+void MeshPass::gatherGrounds() {
+    for (const Ground& g : texturedGrounds_) surfaces_.add(g.material, grounds_.meshFor(g.model), g.model, g.colour, true);
+    grounds_.endFrame();
+}
+
+void MeshPass::drawSurfaces(const CameraView& view, const SceneLighting& light, const glm::mat4& sunView, bool mapped) {
+    if (surfaces_.pieceCount() == 0) return;
+    const LitProgram& program = mapped ? litTexturedShadowed_ : litTextured_;
+    program.use(view, light, sunView);
+    tiles_.upload();
+    tiles_.forgetBinding();
+    glVertexAttrib1f(GpuMesh::OcclusionLocation, SurfaceShading::NoOcclusion);
+    drawCount_ += surfaces_.draw(tiles_, TileUnit, program.tilesAMetre);
+    glActiveTexture(GL_TEXTURE0);
 }
 
 // The ground's height is last frame's until the ground itself comes by: it does not move.
@@ -403,6 +451,7 @@ void MeshPass::draw(const Engine& engine, const CameraView& view, const SceneLig
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     drawCount_ = batches_.draw();
+    drawSurfaces(view, light, sunView, mapped);
     if (level_ == ShadowQuality::Low && hasGround_) drawFlatShadows(view, light, flatSun);
     if (++frames_ % 300 == 0) dropStaleMeshes();
 }

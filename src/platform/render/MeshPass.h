@@ -7,12 +7,16 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/BakedGrounds.h"
 #include "platform/render/GpuMesh.h"
 #include "platform/render/InstanceBatches.h"
 #include "platform/render/ModelPart.h"
 #include "platform/render/ShaderProgram.h"
 #include "platform/render/ShadowMap.h"
 #include "platform/render/ShadowQuality.h"
+#include "platform/render/SurfaceBatches.h"
+#include "platform/render/SurfaceMaterial.h"
+#include "platform/render/SurfaceTiles.h"
 
 namespace gh {
 
@@ -29,7 +33,10 @@ public:
     void draw(const Engine& engine, const CameraView& view, const SceneLighting& light);
     // Draw calls, and the pieces they drew, in the last frame.
     int lastDrawCount() const { return drawCount_; }
-    int lastPieceCount() const { return batches_.pieceCount(); }
+    int lastPieceCount() const { return batches_.pieceCount() + surfaces_.pieceCount(); }
+    // Materials drawn with their textures, or every piece in its flat colour.
+    void setSurfaceTextures(bool on) { texturesOn_ = on; }
+    bool surfaceTextures() const { return texturesOn_; }
     // The shadows drawn from now on; a level the GL cannot draw falls to the one below.
     void setShadowLevel(ShadowQuality::Level level);
     ShadowQuality::Level shadowLevel() const { return level_; }
@@ -47,8 +54,8 @@ private:
     struct LitProgram {
         ShaderProgram program;
         int viewProj = -1, sunDir = -1, sunColour = -1, ambient = -1, fogColour = -1, fogLine = -1, eye = -1,
-            sunViewProj = -1;
-        bool build(GlApi api, bool shadows, std::string& error);
+            sunViewProj = -1, tilesAMetre = -1;
+        bool build(GlApi api, bool shadows, bool textured, std::string& error);
         void use(const CameraView& view, const SceneLighting& light, const glm::mat4& sunView) const;
     };
     void drawShadows(const glm::mat4& sunView);
@@ -57,6 +64,11 @@ private:
     bool castsFlat(const glm::mat4& viewProj, const glm::mat4& model, const glm::vec3& sun) const;
     // Hands the scene's pieces to the lit pass's batches and the shadows' and sends both to the GPU.
     void gather(const Engine& engine, const glm::mat4& viewProj, const glm::mat4& sunView, const glm::vec3& flatSun);
+    bool textured(SurfaceMaterial material) const;
+    // The textured grounds, baked against the scenery gathered on them.
+    void gatherGrounds();
+    // The pieces with a material, after the plain ones.
+    void drawSurfaces(const CameraView& view, const SceneLighting& light, const glm::mat4& sunView, bool mapped);
     template <class Sink>
     void visit(const Engine& engine, Sink&& sink);
     template <class Sink>
@@ -67,7 +79,8 @@ private:
     void dropStaleMeshes();
 
     static constexpr int ShadowUnit = 1;  // the UI's and billboards' textures use unit 0
-    LitProgram lit_, litShadowed_;
+    static constexpr int TileUnit = 3;
+    LitProgram lit_, litShadowed_, litTextured_, litTexturedShadowed_;
     ShaderProgram depth_;
     int uDepthSunViewProj_ = -1;
     ShadowMap shadows_;
@@ -80,6 +93,17 @@ private:
     GpuMesh shapes_[PrimitiveShapeCount];
     std::unordered_map<const Mesh*, Uploaded> meshes_;
     InstanceBatches batches_, casters_;
+    SurfaceBatches surfaces_;
+    SurfaceTiles tiles_;
+    BakedGrounds grounds_;
+    // A frame's grounds with a material, drawn once the scenery on them is known.
+    struct Ground {
+        glm::mat4 model;
+        glm::vec4 colour;
+        SurfaceMaterial material;
+    };
+    std::vector<Ground> texturedGrounds_;
+    bool texturesOn_ = true;
     int drawCount_ = 0;
     int64_t frames_ = 0;
 };

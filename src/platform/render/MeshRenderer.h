@@ -6,6 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/render/ModelPart.h"
+#include "platform/render/SurfaceMaterial.h"
 
 namespace gh {
 
@@ -17,6 +18,7 @@ public:
     PrimitiveShape shape = PrimitiveShape::Box;
     glm::vec3 size{1.0f};  // of the shape, before the object's scale
     glm::vec4 colour{0.8f, 0.8f, 0.8f, 1.0f};
+    SurfaceMaterial material = SurfaceMaterial::Plain;
     // Drawn instead of the shape when set; uploaded again whenever its revision changes.
     std::shared_ptr<Mesh> mesh;
 
@@ -24,6 +26,7 @@ public:
         r.field("shape", shape);
         r.field("size", size);
         r.field("colour", colour);
+        r.look("material", material);
     }
 };
 

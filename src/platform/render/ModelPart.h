@@ -4,6 +4,7 @@
 #include <glm/vec4.hpp>
 
 #include "platform/core/Reflect.h"
+#include "platform/render/SurfaceMaterial.h"
 
 namespace gh {
 
@@ -46,6 +47,7 @@ struct ModelPart {
     glm::vec3 rotation{0.0f};  // degrees, pitch yaw roll
     glm::vec4 colour{0.8f, 0.8f, 0.8f, 1.0f};
     PartRole role = PartRole::Fixed;
+    SurfaceMaterial material = SurfaceMaterial::Plain;
 
     void reflect(Reflect& r) {
         r.field("shape", shape);
@@ -54,6 +56,7 @@ struct ModelPart {
         r.field("rotation", rotation);
         r.field("colour", colour);
         r.field("role", role);
+        r.look("material", material);
     }
 };
 

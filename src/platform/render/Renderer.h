@@ -24,6 +24,9 @@ struct CameraView;
 class Renderer : public Service {
 public:
     static constexpr ServiceSlot Slot = ServiceSlot::Render;
+    // The saved key for the surfaces' textures: 1 on, 0 off; without it they are on unless a
+    // software rasteriser draws, which pays for their every pixel.
+    static constexpr const char* TexturesKey = "Textures";
 
     // Opens the window and its context and prepares the passes; null with the reason.
     static std::unique_ptr<Renderer> create(const GlContextOptions& options, std::string& error);
@@ -51,6 +54,11 @@ public:
     ShadowQuality::Level shadowLevel() const { return meshes_.shadowLevel(); }
     // How many dust puffs and splash drops the effects throw, 0..1 (a quality step).
     void setParticleAmount(float amount) { billboards_.setParticleAmount(amount); }
+    // Whether a software rasteriser draws this context.
+    bool softwareRaster() const { return softwareRaster_; }
+    // Whether the surfaces are textured where saved progress holds no choice: at first, unless a
+    // software rasteriser draws.
+    void setTexturedByDefault(bool on) { texturedByDefault_ = on; }
     // Whether the last frame copied the frozen scene's kept picture rather than drawing it.
     bool lastSceneCopied() const { return sceneCopied_; }
 
@@ -61,6 +69,7 @@ private:
     void catchUp(Engine& engine);
     // Kills' coins on their way to the coin counter, over the laid-out UI.
     void addCoinFlights(Engine& engine, const CameraView& view, Ui& ui, glm::ivec2 size);
+    bool surfaceTexturesWanted(const Engine& engine) const;
     void drawScene(Engine& engine, const CameraView& view, const SceneLighting& light);
     // Shows the frozen scene (and the UI's backdrop) from its kept picture, or draws and keeps it
     // when it changed.
@@ -74,6 +83,8 @@ private:
     SceneCache sceneCache_;
     std::vector<CoinDisc> coins_;
     bool sceneCopied_ = false;  // declared after the context, so freed before it
+    bool softwareRaster_ = false;
+    bool texturedByDefault_ = true;
 };
 
 }  // namespace gh
