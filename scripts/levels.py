@@ -73,45 +73,57 @@ HALF = 70.0          # the layouts' ground runs from -HALF to HALF on x and z
 SPAWN_Z = 40.0       # the spawner's line: x from -30 to 29 at this z, kept clear
 CLEAR_START = 12.0   # nothing stands this close to where the truck starts
 
+# Surface materials, textured by the game (its colour stays the part's colour on average).
+SAND, SNOW, GRASS, DIRT, CONCRETE, WOOD, RUST, RAMP_DECK = 2, 3, 4, 5, 6, 7, 8, 10
+
 # Each theme: its light, ground, boundary, props (name, parts, footprint) and flyers; loose ground
 # has the dust its wheels throw (colour with its thickness, and how much).
 THEMES = {
     1: dict(name="Town streets"),  # Theme1 is made by hand; only its name is used here
-    2: dict(name="Desert canyon", sky=[0.85, 0.7, 0.5], fog=[0.88, 0.72, 0.55], fogStart=40, fogEnd=170,
+    2: dict(name="Desert canyon", groundMaterial=SAND, wallMaterial=DIRT,
+            sky=[0.85, 0.7, 0.5], fog=[0.88, 0.72, 0.55], fogStart=40, fogEnd=170,
             sun=[-0.3, -1.0, 0.2], sunColour=[1.0, 0.9, 0.7], ambient=[0.5, 0.4, 0.32],
             ground=[0.78, 0.62, 0.4], wall=[0.62, 0.35, 0.22], props=["mesa", "cactus", "rock", "barrel"],
             ramp=[0.66, 0.46, 0.3], dust=[0.95, 0.87, 0.7, 0.6], dustAmount=1.0, flyers=["Plane", "Blimp"]),
-    3: dict(name="Snowfield", sky=[0.8, 0.85, 0.92], fog=[0.88, 0.9, 0.95], fogStart=25, fogEnd=130,
+    3: dict(name="Snowfield", groundMaterial=SNOW, wallMaterial=SNOW,
+            sky=[0.8, 0.85, 0.92], fog=[0.88, 0.9, 0.95], fogStart=25, fogEnd=130,
             sun=[-0.5, -0.8, -0.4], sunColour=[0.95, 0.97, 1.0], ambient=[0.55, 0.58, 0.65],
             ground=[0.9, 0.92, 0.95], wall=[0.7, 0.78, 0.85], props=["pine", "ice", "snowrock", "cabin"],
             ramp=[0.75, 0.85, 0.92], dust=[1.0, 1.0, 1.0, 0.7], dustAmount=0.9, flyers=["Plane"]),
-    4: dict(name="Forest", sky=[0.5, 0.65, 0.6], fog=[0.42, 0.55, 0.45], fogStart=30, fogEnd=140,
+    4: dict(name="Forest", groundMaterial=GRASS, wallMaterial=WOOD,
+            sky=[0.5, 0.65, 0.6], fog=[0.42, 0.55, 0.45], fogStart=30, fogEnd=140,
             sun=[-0.2, -1.0, -0.5], sunColour=[0.95, 0.95, 0.8], ambient=[0.32, 0.4, 0.32],
             ground=[0.25, 0.4, 0.2], wall=[0.3, 0.22, 0.14], props=["tree", "pine", "log", "rock"],
             ramp=[0.45, 0.32, 0.2], dust=[0.56, 0.46, 0.33, 0.5], dustAmount=0.6, flyers=["Blimp"]),
-    5: dict(name="Night graveyard", sky=[0.08, 0.1, 0.2], fog=[0.12, 0.14, 0.22], fogStart=20, fogEnd=110,
+    5: dict(name="Night graveyard", groundMaterial=DIRT, wallMaterial=CONCRETE,
+            sky=[0.08, 0.1, 0.2], fog=[0.12, 0.14, 0.22], fogStart=20, fogEnd=110,
             sun=[0.3, -1.0, 0.4], sunColour=[0.7, 0.75, 1.0], ambient=[0.32, 0.34, 0.46],
             ground=[0.26, 0.32, 0.26], wall=[0.25, 0.25, 0.28], props=["grave", "grave", "crypt", "deadtree"],
             ramp=[0.35, 0.33, 0.35], dust=[0.52, 0.5, 0.45, 0.45], dustAmount=0.6, flyers=["Plane"]),
-    6: dict(name="Industrial yard", sky=[0.6, 0.6, 0.58], fog=[0.55, 0.55, 0.52], fogStart=35, fogEnd=150,
+    6: dict(name="Industrial yard", groundMaterial=CONCRETE, wallMaterial=CONCRETE,
+            sky=[0.6, 0.6, 0.58], fog=[0.55, 0.55, 0.52], fogStart=35, fogEnd=150,
             sun=[-0.6, -1.0, 0.1], sunColour=[1.0, 0.93, 0.8], ambient=[0.4, 0.4, 0.4],
             ground=[0.42, 0.42, 0.4], wall=[0.35, 0.37, 0.4], props=["container", "container2", "barrel", "crate"],
             ramp=[0.6, 0.55, 0.2], flyers=["Plane", "Blimp"]),
-    7: dict(name="Farm", sky=[0.6, 0.75, 0.9], fog=[0.75, 0.8, 0.82], fogStart=50, fogEnd=200,
+    7: dict(name="Farm", groundMaterial=GRASS, wallMaterial=WOOD,
+            sky=[0.6, 0.75, 0.9], fog=[0.75, 0.8, 0.82], fogStart=50, fogEnd=200,
             sun=[-0.3, -1.0, -0.6], sunColour=[1.0, 0.92, 0.75], ambient=[0.45, 0.42, 0.35],
             ground=[0.55, 0.5, 0.25], wall=[0.5, 0.35, 0.2], props=["hay", "barn", "tree", "fence"],
             ramp=[0.6, 0.5, 0.3], dust=[0.82, 0.74, 0.52, 0.55], dustAmount=0.9, flyers=["Plane"]),
-    8: dict(name="Wasteland", sky=[0.7, 0.45, 0.3], fog=[0.6, 0.4, 0.3], fogStart=30, fogEnd=140,
+    8: dict(name="Wasteland", groundMaterial=DIRT, wallMaterial=RUST,
+            sky=[0.7, 0.45, 0.3], fog=[0.6, 0.4, 0.3], fogStart=30, fogEnd=140,
             sun=[0.4, -0.9, -0.2], sunColour=[1.0, 0.75, 0.5], ambient=[0.42, 0.3, 0.25],
             ground=[0.4, 0.32, 0.25], wall=[0.3, 0.25, 0.22], props=["wreck", "rock", "barrel", "container"],
             ramp=[0.45, 0.35, 0.3], dust=[0.72, 0.62, 0.5, 0.55], dustAmount=1.0, flyers=["Plane", "Blimp"]),
 }
 
 
-def part(shape, size, offset, colour, rotation=None):
+def part(shape, size, offset, colour, rotation=None, material=None):
     p = {"shape": shape, "size": size, "offset": offset, "colour": colour + [1]}
     if rotation:
         p["rotation"] = rotation
+    if material:
+        p["material"] = material
     return p
 
 
@@ -119,47 +131,47 @@ BOX, SPHERE, CYLINDER, CONE, WEDGE = 0, 1, 2, 3, 5
 
 # Props: footprint (x, height, z) of the box that blocks, and the model parts drawn.
 PROPS = {
-    "house": ((8, 6, 8), [part(BOX, [8, 5, 8], [0, 2.5, 0], [0.7, 0.62, 0.5]),
-                          part(WEDGE, [8.4, 2, 8.4], [0, 6, 0], [0.55, 0.2, 0.15])]),
-    "house2": ((10, 9, 7), [part(BOX, [10, 9, 7], [0, 4.5, 0], [0.55, 0.58, 0.65]),
-                            part(BOX, [10.4, 0.4, 7.4], [0, 9.2, 0], [0.3, 0.3, 0.32])]),
-    "car": ((2.2, 1.5, 4.4), [part(BOX, [2.0, 0.9, 4.2], [0, 0.6, 0], [0.3, 0.45, 0.7]),
-                              part(BOX, [1.8, 0.6, 2.0], [0, 1.3, 0.2], [0.25, 0.35, 0.5])]),
-    "crate": ((2, 2, 2), [part(BOX, [2, 2, 2], [0, 1, 0], [0.6, 0.42, 0.2])]),
+    "house": ((8, 6, 8), [part(BOX, [8, 5, 8], [0, 2.5, 0], [0.7, 0.62, 0.5], material=CONCRETE),
+                          part(WEDGE, [8.4, 2, 8.4], [0, 6, 0], [0.55, 0.2, 0.15], material=RUST)]),
+    "house2": ((10, 9, 7), [part(BOX, [10, 9, 7], [0, 4.5, 0], [0.55, 0.58, 0.65], material=CONCRETE),
+                            part(BOX, [10.4, 0.4, 7.4], [0, 9.2, 0], [0.3, 0.3, 0.32], material=CONCRETE)]),
+    "car": ((2.2, 1.5, 4.4), [part(BOX, [2.0, 0.9, 4.2], [0, 0.6, 0], [0.3, 0.45, 0.7], material=RUST),
+                              part(BOX, [1.8, 0.6, 2.0], [0, 1.3, 0.2], [0.25, 0.35, 0.5], material=RUST)]),
+    "crate": ((2, 2, 2), [part(BOX, [2, 2, 2], [0, 1, 0], [0.6, 0.42, 0.2], material=WOOD)]),
     # drawn no taller and no wider than the box that blocks, so the follow camera, kept in
     # front of that box, is never inside the drawing
-    "mesa": ((10, 7, 8), [part(BOX, [10, 5, 8], [0, 2.5, 0], [0.66, 0.38, 0.24]),
-                          part(BOX, [7, 2, 6], [0, 6, 0], [0.7, 0.42, 0.28])]),
+    "mesa": ((10, 7, 8), [part(BOX, [10, 5, 8], [0, 2.5, 0], [0.66, 0.38, 0.24], material=DIRT),
+                          part(BOX, [7, 2, 6], [0, 6, 0], [0.7, 0.42, 0.28], material=DIRT)]),
     "cactus": ((1.2, 4, 1.2), [part(CYLINDER, [0.8, 4, 0.8], [0, 2, 0], [0.25, 0.5, 0.25]),
                                part(CYLINDER, [0.5, 1.5, 0.5], [0.7, 2.5, 0], [0.25, 0.5, 0.25])]),
-    "rock": ((3, 2.4, 3), [part(SPHERE, [3.2, 2.4, 3.0], [0, 1.0, 0], [0.45, 0.43, 0.4])]),
+    "rock": ((3, 2.4, 3), [part(SPHERE, [3.2, 2.4, 3.0], [0, 1.0, 0], [0.45, 0.43, 0.4], material=DIRT)]),
     # barrels stand two high: a single one fits under the truck between its wheels and holds it up
-    "barrel": ((1.2, 2.8, 1.2), [part(CYLINDER, [1.1, 1.4, 1.1], [0, 0.7, 0], [0.6, 0.2, 0.12]),
-                                 part(CYLINDER, [1.1, 1.4, 1.1], [0, 2.1, 0], [0.6, 0.2, 0.12])]),
-    "pine": ((2, 7, 2), [part(CYLINDER, [0.5, 2, 0.5], [0, 1, 0], [0.35, 0.24, 0.14]),
-                         part(CONE, [3.2, 5, 3.2], [0, 4.2, 0], [0.12, 0.32, 0.2])]),
+    "barrel": ((1.2, 2.8, 1.2), [part(CYLINDER, [1.1, 1.4, 1.1], [0, 0.7, 0], [0.6, 0.2, 0.12], material=RUST),
+                                 part(CYLINDER, [1.1, 1.4, 1.1], [0, 2.1, 0], [0.6, 0.2, 0.12], material=RUST)]),
+    "pine": ((2, 7, 2), [part(CYLINDER, [0.5, 2, 0.5], [0, 1, 0], [0.35, 0.24, 0.14], material=WOOD),
+                         part(CONE, [3.2, 5, 3.2], [0, 4.2, 0], [0.12, 0.32, 0.2], material=GRASS)]),
     "ice": ((4, 3, 4), [part(BOX, [4, 3, 4], [0, 1.5, 0], [0.7, 0.85, 0.95])]),
-    "snowrock": ((3, 2, 3), [part(SPHERE, [3.2, 2.2, 3.0], [0, 0.9, 0], [0.85, 0.88, 0.92])]),
-    "cabin": ((7, 5, 6), [part(BOX, [7, 3.5, 6], [0, 1.75, 0], [0.45, 0.3, 0.18]),
-                          part(WEDGE, [7.4, 1.8, 6.4], [0, 4.4, 0], [0.92, 0.94, 0.97])]),
-    "tree": ((2, 6, 2), [part(CYLINDER, [0.6, 2.6, 0.6], [0, 1.3, 0], [0.4, 0.26, 0.14]),
-                         part(SPHERE, [3.4, 3.0, 3.4], [0, 3.6, 0], [0.2, 0.45, 0.18])]),
-    "log": ((6, 1.2, 1.2), [part(CYLINDER, [1.1, 6, 1.1], [0, 0.6, 0], [0.42, 0.3, 0.18], [0, 0, 90])]),
+    "snowrock": ((3, 2, 3), [part(SPHERE, [3.2, 2.2, 3.0], [0, 0.9, 0], [0.85, 0.88, 0.92], material=SNOW)]),
+    "cabin": ((7, 5, 6), [part(BOX, [7, 3.5, 6], [0, 1.75, 0], [0.45, 0.3, 0.18], material=WOOD),
+                          part(WEDGE, [7.4, 1.8, 6.4], [0, 4.4, 0], [0.92, 0.94, 0.97], material=SNOW)]),
+    "tree": ((2, 6, 2), [part(CYLINDER, [0.6, 2.6, 0.6], [0, 1.3, 0], [0.4, 0.26, 0.14], material=WOOD),
+                         part(SPHERE, [3.4, 3.0, 3.4], [0, 3.6, 0], [0.2, 0.45, 0.18], material=GRASS)]),
+    "log": ((6, 1.2, 1.2), [part(CYLINDER, [1.1, 6, 1.1], [0, 0.6, 0], [0.42, 0.3, 0.18], [0, 0, 90], material=WOOD)]),
     # headstones stand taller than the truck's underside, so it hits them rather than rides up on one
-    "grave": ((1.4, 2.4, 0.6), [part(BOX, [1.2, 2.4, 0.4], [0, 1.2, 0], [0.55, 0.55, 0.6])]),
-    "crypt": ((6, 5, 6), [part(BOX, [6, 4, 6], [0, 2, 0], [0.4, 0.4, 0.45]),
-                          part(WEDGE, [6.4, 1.5, 6.4], [0, 4.75, 0], [0.3, 0.3, 0.35])]),
-    "deadtree": ((1.5, 5, 1.5), [part(CYLINDER, [0.6, 5, 0.6], [0, 2.5, 0], [0.25, 0.2, 0.16]),
-                                 part(CYLINDER, [0.3, 2.2, 0.3], [0.6, 3.8, 0], [0.25, 0.2, 0.16], [0, 0, 40])]),
-    "container": ((3, 3, 7), [part(BOX, [3, 3, 7], [0, 1.5, 0], [0.7, 0.3, 0.15])]),
-    "container2": ((3, 3, 7), [part(BOX, [3, 3, 7], [0, 1.5, 0], [0.15, 0.4, 0.65])]),
-    "hay": ((2.4, 2, 2.4), [part(CYLINDER, [2.2, 2, 2.2], [0, 1, 0], [0.85, 0.72, 0.35])]),
-    "barn": ((10, 7, 8), [part(BOX, [10, 5, 8], [0, 2.5, 0], [0.6, 0.15, 0.1]),
-                          part(WEDGE, [10.4, 2.5, 8.4], [0, 6.25, 0], [0.35, 0.3, 0.28])]),
-    "fence": ((8, 1.2, 0.4), [part(BOX, [8, 0.2, 0.15], [0, 0.9, 0], [0.6, 0.45, 0.3]),
-                              part(BOX, [8, 0.2, 0.15], [0, 0.45, 0], [0.6, 0.45, 0.3])]),
-    "wreck": ((2.4, 1.6, 4.6), [part(BOX, [2.2, 1.0, 4.4], [0, 0.5, 0], [0.45, 0.28, 0.18], [0, 0, 12]),
-                                part(BOX, [1.9, 0.6, 1.6], [0, 1.2, 0.6], [0.35, 0.22, 0.15])]),
+    "grave": ((1.4, 2.4, 0.6), [part(BOX, [1.2, 2.4, 0.4], [0, 1.2, 0], [0.55, 0.55, 0.6], material=CONCRETE)]),
+    "crypt": ((6, 5, 6), [part(BOX, [6, 4, 6], [0, 2, 0], [0.4, 0.4, 0.45], material=CONCRETE),
+                          part(WEDGE, [6.4, 1.5, 6.4], [0, 4.75, 0], [0.3, 0.3, 0.35], material=CONCRETE)]),
+    "deadtree": ((1.5, 5, 1.5), [part(CYLINDER, [0.6, 5, 0.6], [0, 2.5, 0], [0.25, 0.2, 0.16], material=WOOD),
+                                 part(CYLINDER, [0.3, 2.2, 0.3], [0.6, 3.8, 0], [0.25, 0.2, 0.16], [0, 0, 40], material=WOOD)]),
+    "container": ((3, 3, 7), [part(BOX, [3, 3, 7], [0, 1.5, 0], [0.7, 0.3, 0.15], material=RUST)]),
+    "container2": ((3, 3, 7), [part(BOX, [3, 3, 7], [0, 1.5, 0], [0.15, 0.4, 0.65], material=RUST)]),
+    "hay": ((2.4, 2, 2.4), [part(CYLINDER, [2.2, 2, 2.2], [0, 1, 0], [0.85, 0.72, 0.35], material=GRASS)]),
+    "barn": ((10, 7, 8), [part(BOX, [10, 5, 8], [0, 2.5, 0], [0.6, 0.15, 0.1], material=WOOD),
+                          part(WEDGE, [10.4, 2.5, 8.4], [0, 6.25, 0], [0.35, 0.3, 0.28], material=RUST)]),
+    "fence": ((8, 1.2, 0.4), [part(BOX, [8, 0.2, 0.15], [0, 0.9, 0], [0.6, 0.45, 0.3], material=WOOD),
+                              part(BOX, [8, 0.2, 0.15], [0, 0.45, 0], [0.6, 0.45, 0.3], material=WOOD)]),
+    "wreck": ((2.4, 1.6, 4.6), [part(BOX, [2.2, 1.0, 4.4], [0, 0.5, 0], [0.45, 0.28, 0.18], [0, 0, 12], material=RUST),
+                                part(BOX, [1.9, 0.6, 1.6], [0, 1.2, 0.6], [0.35, 0.22, 0.15], material=RUST)]),
 }
 
 # Layout styles by index: how many props, whether lanes and ramps shape the ground.
@@ -256,14 +268,15 @@ def build_ground(lay, t):
     lay.children.append({"name": "Ground", "components": [
         {"type": "PlaneCollider"},
         {"type": "NavMeshSurface", "fields": {"kind": 0, "shape": 2, "size": [side, 1, side]}},
-        {"type": "Model", "fields": {"parts": [part(6, [side + 60, 1, side + 60], [0, 0, 0], t["ground"])]}}]})
+        {"type": "Model", "fields": {"parts": [part(6, [side + 60, 1, side + 60], [0, 0, 0], t["ground"],
+                                                     material=t["groundMaterial"])]}}]})
     if "dust" in t:
         lay.children[-1]["components"].append(
             {"type": "GroundDust", "fields": {"colour": t["dust"], "amount": t["dustAmount"]}})
     for i, (x, z, sx, sz) in enumerate([(0, -HALF, side, 1.5), (0, HALF, side, 1.5),
                                         (-HALF, 0, 1.5, side), (HALF, 0, 1.5, side)]):
         lay.children.append(solid("Boundary%d" % (i + 1), [x, 0, z], [sx, 4, sz],
-                                  [part(BOX, [sx, 4, sz], [0, 2, 0], t["wall"])]))
+                                  [part(BOX, [sx, 4, sz], [0, 2, 0], t["wall"], material=t["wallMaterial"])]))
 
 
 def build_lanes(lay, t):
@@ -272,7 +285,8 @@ def build_lanes(lay, t):
         x = side * 24.0
         for zc, length in ((-42.0, 36.0), (20.0, 28.0)):
             lay.children.append(solid("%sLaneWall%d" % ("W" if side < 0 else "E", int(zc)), [x, 0, zc], [1.5, 2.5, length],
-                                      [part(BOX, [1.5, 2.5, length], [0, 1.25, 0], t["wall"])]))
+                                      [part(BOX, [1.5, 2.5, length], [0, 1.25, 0], t["wall"],
+                                            material=t["wallMaterial"])]))
             for k in range(int(length / 3) + 1):
                 lay.reserve(x, zc - length / 2 + 3 * k, 2.0)
 
@@ -306,7 +320,8 @@ def build_ramps(lay, t, style):
         lay.reserve(x, z, 6.5)
         # a board tilted 14 degrees, its low end sunk in the ground: a jump
         lay.children.append(solid("Ramp%d" % (n + 1), [x, 0.4, z], [5, 0.6, 11],
-                                  [part(BOX, [5, 0.6, 11], [0, 0.3, 0], t["ramp"])], yaw=yaw, pitch=14))
+                                  [part(BOX, [5, 0.6, 11], [0, 0.3, 0], t["ramp"], material=RAMP_DECK)],
+                                  yaw=yaw, pitch=14))
 
 
 # m from the truck's start to the middle of each zombie route; a row's "routes" brings a long
