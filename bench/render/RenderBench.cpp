@@ -158,7 +158,7 @@ BENCHMARK(BM_DrivingEffects1280x720)->ArgsProduct({{100, 50, 25, 0}, {0}})->Unit
 // software renderer draws with as many threads as LP_NUM_THREADS says (all cores when unset); each
 // screen is timed with one thread and with all of them, on each GL, at each shadow level (the
 // last argument: 1 none, 2 low, 3 high).
-void BM_Screen1280x720(benchmark::State& state) {
+void timeScreen(benchmark::State& state, bool textured) {
     const GameScreen& screen = GameScreen::all()[size_t(state.range(0))];
     const int threads = int(state.range(1));
     const GlApi api = apiArg(state, 2);
@@ -166,7 +166,7 @@ void BM_Screen1280x720(benchmark::State& state) {
     if (threads > 0) setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 1);
     else unsetenv("LP_NUM_THREADS");
     state.SetLabel(std::string(screen.name) + (threads > 0 ? ", 1 thread, " : ", all threads, ") + apiName(api) +
-                   ", " + shadowName(shadows));
+                   ", " + shadowName(shadows) + (textured ? ", textured" : ""));
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     AppOptions options;
     options.assetsDir = GH_ASSETS_DIR;
@@ -184,14 +184,25 @@ void BM_Screen1280x720(benchmark::State& state) {
     if (!owned) return;
     Renderer& renderer = *owned;
     renderer.setShadowLevel(shadows);
+    if (textured) renderer.setTexturedByDefault(true);
     engine.install(ServiceSlot::Render, std::move(owned));
     renderer.drawNow(engine);
     renderer.finish();
     runFrames(state, engine, renderer, &screen);
 }
+void BM_Screen1280x720(benchmark::State& state) { timeScreen(state, false); }
 BENCHMARK(BM_Screen1280x720)
     ->ArgsProduct({benchmark::CreateDenseRange(0, int(GameScreen::all().size()) - 1, 1), {1, 0}, {0, 1},
                    {ShadowQuality::Off, ShadowQuality::Low, ShadowQuality::High}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->UseRealTime();
+
+// The level's screens with the surfaces textured, as a machine with a graphics card draws them
+// (a software rasteriser leaves them flat unless the player asks): what the textures cost.
+void BM_TexturedScreen1280x720(benchmark::State& state) { timeScreen(state, true); }
+BENCHMARK(BM_TexturedScreen1280x720)
+    ->ArgsProduct({{5, 6, 7}, {1, 0}, {0, 1}, {ShadowQuality::Off, ShadowQuality::High}})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0)
     ->UseRealTime();

@@ -24,6 +24,7 @@ std::unique_ptr<Renderer> Renderer::create(const GlContextOptions& options, std:
     const GlApi api = r->context_->api();
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     r->softwareRaster_ = name && GlRenderer::software(name);
+    r->texturedByDefault_ = !r->softwareRaster_;
     if (!r->meshes_.init(api, error) || !r->sky_.init(api, error) || !r->billboards_.init(api, error) ||
         !r->ui_.init(api, error))
         return nullptr;
@@ -65,7 +66,7 @@ void Renderer::draw(Engine& engine) {
 bool Renderer::surfaceTexturesWanted(const Engine& engine) const {
     const Prefs* prefs = engine.findService<Prefs>();
     if (prefs && prefs->hasKey(TexturesKey)) return prefs->getInt(TexturesKey) != 0;
-    return !softwareRaster_;
+    return texturedByDefault_;
 }
 
 void Renderer::catchUp(Engine& engine) {

@@ -56,6 +56,9 @@ public:
     void setParticleAmount(float amount) { billboards_.setParticleAmount(amount); }
     // Whether a software rasteriser draws this context.
     bool softwareRaster() const { return softwareRaster_; }
+    // Whether the surfaces are textured where saved progress holds no choice: at first, unless a
+    // software rasteriser draws.
+    void setTexturedByDefault(bool on) { texturedByDefault_ = on; }
     // Whether the last frame copied the frozen scene's kept picture rather than drawing it.
     bool lastSceneCopied() const { return sceneCopied_; }
 
@@ -81,6 +84,7 @@ private:
     std::vector<CoinDisc> coins_;
     bool sceneCopied_ = false;  // declared after the context, so freed before it
     bool softwareRaster_ = false;
+    bool texturedByDefault_ = true;
 };
 
 }  // namespace gh
