@@ -123,15 +123,15 @@ def style_parts(t):
             part(WEDGE, [2.0, 0.4, 1.8], [0, BODY_Y + 0.65, -0.95], c),
             part(BOX, [0.5, 0.02, 4.02], [0, BODY_Y + 0.46, 0], trim),
             part(BOX, [2.3, 0.08, 0.55], [0, BODY_Y + 1.1, 1.8], trim),
-            part(BOX, [0.08, 0.3, 0.3], [-0.7, BODY_Y + 0.92, 1.8], trim),
-            part(BOX, [0.08, 0.3, 0.3], [0.7, BODY_Y + 0.92, 1.8], trim)]
+            part(BOX, [0.08, 0.62, 0.3], [-0.7, BODY_Y + 0.755, 1.8], trim),
+            part(BOX, [0.08, 0.62, 0.3], [0.7, BODY_Y + 0.755, 1.8], trim)]
     if s == "hauler":  # a big square cab behind a long bonnet, stacks up its back
         out = cab(c, 0.6, 1.6, 1.0, 2.1) + [part(ROUNDED, [1.6, 0.3, 1.8], [0, BODY_Y + 0.6, -1.1], c)]
         for x in (-0.85, 0.85):
             out.append(part(CYLINDER, [0.16, 1.3, 0.16], [x, BODY_Y + 1.4, 1.45], CHROME))
             out.append(part(CYLINDER, [0.2, 0.1, 0.2], [x, BODY_Y + 2.05, 1.45], DARK))
         for x in (-0.6, -0.2, 0.2, 0.6):
-            out.append(part(CYLINDER, [0.18, 0.08, 0.18], [x, BODY_Y + 1.8, -0.2], HEAD, [90, 0, 0]))
+            out.append(part(CYLINDER, [0.18, 0.08, 0.18], [x, BODY_Y + 1.54, -0.1], HEAD, [90, 0, 0]))
         return out
     raise ValueError(s)
 
@@ -161,8 +161,29 @@ def light_bar(t):
         part(CYLINDER, [0.2, 0.08, 0.2], [x, 0.02, -0.1], HEAD, [90, 0, 0]) for x in (-0.55, -0.18, 0.18, 0.55)]
 
 
-def roof_y(t):
-    return max(p["offset"][1] + p["size"][1] / 2 for p in style_parts(t) if p["offset"][2] < 0.5)
+def extent(p):
+    """A part's box as it stands: (low, high) corners, turned by its pitch or roll."""
+    import math
+    rx, ry, rz = p.get("rotation", [0, 0, 0])
+    if ry or (rx and rz):
+        raise ValueError("only a pitch or a roll is measured")
+    angle = math.radians(rx or rz)
+    c, s = abs(math.cos(angle)), abs(math.sin(angle))
+    sx, sy, sz = p["size"]
+    # A roll turns X towards Y, a pitch Y towards Z.
+    span = [sx * c + sy * s, sx * s + sy * c, sz] if rz else [sx, sy * c + sz * s, sy * s + sz * c]
+    return ([p["offset"][i] - span[i] / 2 for i in range(3)], [p["offset"][i] + span[i] / 2 for i in range(3)])
+
+
+def roof(t):
+    """Where a light bar stands: on the highest part at least a metre across in the truck's front
+    half, just behind that part's front edge (on a roll cage's front hoop, the bar itself)."""
+    wide = [extent(p) for p in style_parts(t) if p["offset"][2] < 1.5]
+    wide = [(lo, hi) for lo, hi in wide if hi[0] - lo[0] >= 1.0]
+    top = max(hi[1] for lo, hi in wide)
+    lo, hi = min(((lo, hi) for lo, hi in wide if hi[1] > top - 1e-6), key=lambda b: b[0][2])
+    z = lo[2] + 0.45 if hi[2] - lo[2] > 0.9 else (lo[2] + hi[2]) / 2
+    return top, z
 
 
 def stripes(t):
@@ -180,8 +201,8 @@ def kit(t):
     """Everything the upgrade adds, in the frame of the kit's object (placed at KIT_AT)."""
     def moved(p, dy, dz):
         return dict(p, offset=[p["offset"][0], round(p["offset"][1] + dy, 4), round(p["offset"][2] + dz, 4)])
-    top = roof_y(t) + 0.06 - KIT_AT[1]
-    return (upgrade_kit(t) + [moved(p, top, -KIT_AT[2] - 0.9) for p in light_bar(t)]
+    top, z = roof(t)
+    return (upgrade_kit(t) + [moved(p, top + 0.05 - KIT_AT[1], z - KIT_AT[2]) for p in light_bar(t)]
             + [moved(p, -KIT_AT[1], -KIT_AT[2]) for p in stripes(t)])
 
 

@@ -1,7 +1,9 @@
 #include "support/DrawnScenery.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <glm/vector_relational.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/matrix.hpp>
 
@@ -31,16 +33,23 @@ bool moves(const GameObject& obj) {
 bool inside(PrimitiveShape shape, const glm::vec3& p) {
     const float flat = p.x * p.x + p.z * p.z;
     switch (shape) {
-        case PrimitiveShape::Box: return true;  // the segment was already cut to the box
+        case PrimitiveShape::Box:
+        case PrimitiveShape::RoundedBox: return true;  // the segment was already cut to the box
         case PrimitiveShape::Sphere: return glm::dot(p, p) <= 0.25f;
         case PrimitiveShape::Cylinder:
-        case PrimitiveShape::Capsule: return flat <= 0.25f;
+        case PrimitiveShape::Capsule:
+        case PrimitiveShape::Tyre:
+        case PrimitiveShape::Rim: return flat <= 0.25f;
         case PrimitiveShape::Cone: {
             const float r = 0.5f * (0.5f - p.y);
             return flat <= r * r;
         }
         case PrimitiveShape::Wedge: return p.y <= p.z;
         case PrimitiveShape::Plane: return true;
+        case PrimitiveShape::Arch: {  // a half ring in (y, 2z) from the bottom face, 0.8 to 1 across
+            const float rise = p.y + 0.5f, deep = 2.0f * p.z, r2 = rise * rise + deep * deep;
+            return r2 >= 0.64f && r2 <= 1.0f;
+        }
     }
     return false;
 }
@@ -106,6 +115,43 @@ void DrawnScenery::add(const GameObject& owner, PrimitiveShape shape, const glm:
     const float radius = 0.5f * (glm::length(glm::vec3(partToWorld[0])) + glm::length(glm::vec3(partToWorld[1])) +
                                  glm::length(glm::vec3(partToWorld[2])));
     parts_.push_back({&owner, shape, glm::inverse(partToWorld), centre, radius});
+}
+
+std::string DrawnScenery::apart(float gap) const {
+    std::vector<glm::vec3> low, high;
+    for (const Part& part : parts_) {
+        const glm::mat4 toWorld = glm::inverse(part.toUnit);
+        glm::vec3 lo(1e30f), hi(-1e30f);
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec3 unit(corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f, corner & 4 ? 0.5f : -0.5f);
+            const glm::vec3 p(toWorld * glm::vec4(unit, 1.0f));
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+        low.push_back(lo - gap * 0.5f);
+        high.push_back(hi + gap * 0.5f);
+    }
+    std::vector<size_t> group(parts_.size());
+    for (size_t i = 0; i < group.size(); ++i) group[i] = i;
+    auto root = [&](size_t i) {
+        while (group[i] != i) i = group[i] = group[group[i]];
+        return i;
+    };
+    for (size_t i = 0; i < parts_.size(); ++i)
+        for (size_t j = i + 1; j < parts_.size(); ++j)
+            if (glm::all(glm::lessThanEqual(low[i], high[j])) && glm::all(glm::lessThanEqual(low[j], high[i])))
+                group[root(i)] = root(j);
+    std::vector<int> size(parts_.size(), 0);
+    for (size_t i = 0; i < parts_.size(); ++i) ++size[root(i)];
+    const size_t largest = size_t(std::max_element(size.begin(), size.end()) - size.begin());
+    std::string out;
+    for (size_t i = 0; i < parts_.size(); ++i) {
+        if (root(i) == largest) continue;
+        const glm::vec3& c = parts_[i].centre;
+        out += parts_[i].owner->name + " at (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ", " +
+               std::to_string(c.z) + ") ";
+    }
+    return out;
 }
 
 const GameObject* DrawnScenery::blocks(const glm::vec3& from, const glm::vec3& to) const {

@@ -4,6 +4,7 @@
 // one object with its children. Asks whether a line of sight passes through any of it.
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
+#include <string>
 #include <vector>
 
 #include "platform/render/ModelPart.h"
@@ -24,6 +25,9 @@ public:
     // The first drawn thing the segment passes through, or null when the way is clear.
     const GameObject* blocks(const glm::vec3& from, const glm::vec3& to) const;
     size_t parts() const { return parts_.size(); }
+    // What hangs apart: the owners and centres of the parts outside the drawing's largest piece,
+    // parts whose boxes come within gap metres of each other counting as joined.
+    std::string apart(float gap) const;
 
 private:
     struct Part {

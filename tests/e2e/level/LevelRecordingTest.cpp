@@ -37,7 +37,9 @@ constexpr const char* RecordingFile = "level-drive.raw";
 
 using Clock = std::chrono::steady_clock;
 
-// One frame of the drive as the game had it, on the wall clock since the device opened.
+// One frame of the drive as the game had it, on the recording's own clock: how much the mixer had
+// written by then. A wall clock mapped onto the samples drifts by a quarter second on a busy
+// machine, as the disk driver writes in bursts.
 struct Moment {
     double at = 0;
     float rpm = 0;
@@ -52,6 +54,13 @@ struct Drive {
 };
 
 double since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
+
+// Seconds of sound in the recording so far (16-bit stereo).
+double recorded(const std::string& file) {
+    std::error_code error;
+    const auto bytes = std::filesystem::file_size(file, error);
+    return error ? 0.0 : double(bytes / 4) / Rate;
+}
 
 // The level played at the real pace, so the game's moments and the mixer's output share a clock.
 Drive record(const std::string& file, std::string& error) {
@@ -81,9 +90,9 @@ Drive record(const std::string& file, std::string& error) {
             for (; played < audio.playedCount(); ++played) {
                 const auto& h = audio.history();
                 const auto& clip = h[h.size() - size_t(audio.playedCount() - played)].clip;
-                if (clip.rfind("crash", 0) == 0) drive.crashes.push_back(since(t0));
+                if (clip.rfind("crash", 0) == 0) drive.crashes.push_back(recorded(file));
             }
-            drive.moments.push_back({since(t0), vehicle->motor.rpm(), throttle});
+            drive.moments.push_back({recorded(file), vehicle->motor.rpm(), throttle});
             std::this_thread::sleep_until(paced + std::chrono::microseconds(int64_t(frame + 1) * 1000000 / 60));
         }
     };
@@ -157,8 +166,8 @@ struct LevelRecording : ::testing::Test {
         mono.resize(stereo.size() / 2);
         for (size_t i = 0; i < mono.size(); ++i) mono[i] = 0.5f * (float(stereo[2 * i]) + float(stereo[2 * i + 1]));
     }
-    // Where a moment of the wall clock falls in the recording.
-    static size_t sampleAt(double seconds) { return size_t(std::max(0.0, seconds / drive.length * double(mono.size()))); }
+    // Where a moment of the recording's clock falls in it.
+    static size_t sampleAt(double seconds) { return size_t(std::max(0.0, seconds * Rate)); }
 
     static Drive drive;
     static std::vector<int16_t> stereo;
@@ -221,9 +230,7 @@ TEST_F(LevelRecording, TheWalkerHitSoundsAtItsMoment) {
             break;
         }
     ASSERT_GE(onset, 0.0) << "no crash heard near " << at << " s of " << drive.length;
-    // The disk driver writes in bursts and the recording's clock is mapped from its sample count,
-    // so a busy moment shifts what is heard by up to about a quarter of a second (seen on a quiet
-    // machine too): the crash must come in near its moment, not be missing or somewhere else.
+    // Mostly heard within a buffer of its moment; a frame held up on a busy machine logs it late.
     EXPECT_NEAR(onset, at + 0.03, 0.3);
 }
 

@@ -256,7 +256,9 @@ TEST_F(Garage, TheUpgradedTabShowsTheUpgradedTruck) {
         e.prefs().setInt("CarStatus2", 1);
         openGarage();  // the menu loaded afresh
         for (const Step& s : c.steps) {
-            if (*s.tap) ASSERT_TRUE(click(std::string(G) + s.tap)) << s.tap;
+            if (*s.tap) {
+                ASSERT_TRUE(click(std::string(G) + s.tap)) << s.tap;
+            }
             seconds(0.9f);
             const std::string model = "Turntable/GarageTruck" + std::to_string(s.truck) + "/Model" + std::to_string(s.truck);
             EXPECT_TRUE(shown((model + "/AfterUpgrade").c_str()) == s.kit) << s.tap << " truck " << s.truck;

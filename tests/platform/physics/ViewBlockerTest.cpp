@@ -44,7 +44,9 @@ TEST_F(ViewBlockers, TheViewMeetsStaticThingsAndViewBlockersOnly) {
         RaycastHit hit;
         EXPECT_EQ(viewMeets(x, 0.5f, hit), c.meets) << c.what;
         x += 10.0f;
-        if (c.meets) EXPECT_NEAR(hit.distance, 4.0f, 0.02f) << c.what << ": the ball's centre stops 0.5 m short";
+        if (c.meets) {
+            EXPECT_NEAR(hit.distance, 4.0f, 0.02f) << c.what << ": the ball's centre stops 0.5 m short";
+        }
     }
 }
 
