@@ -7,8 +7,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GameScreen.h"
 #include "RenderTestScene.h"
@@ -22,6 +24,7 @@
 #include "platform/render/DrivingEffects.h"
 #include "platform/render/HealthBar.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/render/QualityKnobs.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ShadowQuality.h"
 #include "platform/ui/Ui.h"
@@ -134,25 +137,65 @@ public:
     void burningExhausts(Exhausts& out) const override { out.count = 0; }
 };
 
-// The sliding truck's dust and marks over the test scene, with the particle amount at 100, 50, 25
-// and 0% (no dust: the marks alone).
-void BM_DrivingEffects1280x720(benchmark::State& state) {
+// The sliding truck over the test scene, drawn by a renderer the quality is chosen on, timed after
+// three seconds of sliding, so the dust and the marks are all there when timing starts.
+void timeSlidingTruck(benchmark::State& state, GlApi api, const std::function<void(Renderer&)>& choose) {
     Engine engine;
     gh::test::setUpEngine(engine, {gh::ServiceSlot::Ui});
-    const GlApi api = apiArg(state, 1);
-    state.SetLabel(std::to_string(state.range(0)) + "% particles, " + apiName(api));
     auto owned = openRenderer(state, api);
     if (!owned) return;
     Renderer& renderer = *owned;
-    renderer.setParticleAmount(float(state.range(0)) / 100.0f);
+    choose(renderer);
     engine.install(ServiceSlot::Render, std::move(owned));
     RenderTestScene::build(engine, "KILLS 3/15", 6);
     engine.createObject("SlidingTruck").addComponent<SlidingTruck>();
-    // Three seconds of sliding first, so the dust and the marks are all there when timing starts.
     for (int i = 0; i < 180; ++i) engine.frameSeconds(1.0 / 60.0);
     runFrames(state, engine, renderer);
 }
-BENCHMARK(BM_DrivingEffects1280x720)->ArgsProduct({{100, 50, 25, 0}, {0}})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+// The sliding truck's dust and marks with the particle amount at 100, 50, 25 and 0% (no dust: the
+// marks alone), without shadows.
+void BM_DrivingEffects1280x720(benchmark::State& state) {
+    const GlApi api = apiArg(state, 1);
+    state.SetLabel(std::to_string(state.range(0)) + "% particles, " + apiName(api));
+    timeSlidingTruck(state, api, [&state](Renderer& r) { r.setParticleAmount(float(state.range(0)) / 100.0f); });
+}
+BENCHMARK(BM_DrivingEffects1280x720)->ArgsProduct({{100, 50, 25, 0}, {0, 1}})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+// The knobs' levels once auto has taken the ladder's first steps.
+std::vector<int> levelsOnRung(int rung) {
+    std::vector<int> levels;
+    for (const QualityKnob& k : QualityKnobs::all()) levels.push_back(k.finest());
+    for (int i = 0; i < rung; ++i) {
+        const QualityStep& step = QualityKnobs::ladder()[size_t(i)];
+        levels[size_t(step.knob)] = step.level;
+    }
+    return levels;
+}
+
+// The sliding truck at each rung of auto's ladder, from every knob at its finest (rung 0) to the
+// ladder's end, chosen as the settings would: which rung brings the worst dust within budget.
+void BM_DrivingEffectsOnTheLadder1280x720(benchmark::State& state) {
+    const GlApi api = apiArg(state, 1);
+    const std::vector<int> levels = levelsOnRung(int(state.range(0)));
+    std::string label = "rung " + std::to_string(state.range(0)) + ":";
+    for (int k = 0; k < QualityKnobs::Count; ++k) {
+        const QualityKnob& knob = QualityKnobs::all()[size_t(k)];
+        label += std::string(" ") + knob.title + " " + knob.names[size_t(levels[size_t(k)] - 1)] + ",";
+    }
+    state.SetLabel(label + " " + apiName(api));
+    timeSlidingTruck(state, api, [&levels](Renderer& r) {
+        r.followQualitySettings([&levels](const char* key) {
+            const QualityKnob* knob = QualityKnobs::find(key);
+            return knob ? levels[size_t(knob - QualityKnobs::all().data())] : 0;
+        });
+    });
+}
+BENCHMARK(BM_DrivingEffectsOnTheLadder1280x720)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, int(QualityKnobs::ladder().size()), 1), {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->UseRealTime();
 
 // Every screen of the game as a player meets it, the whole game running, at 1280x720. Mesa's
 // software renderer draws with as many threads as LP_NUM_THREADS says (all cores when unset); each

@@ -4,7 +4,6 @@
 #include "platform/core/Engine.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/ShadowQuality.h"
 #include "platform/ui/Ui.h"
 
 namespace gh {
@@ -25,10 +24,9 @@ std::unique_ptr<Renderer> offscreenRenderer(Engine& engine, GlApi api, std::stri
         return renderer;
     }
     engine.log().info("picture drawn offscreen on " + renderer->context().version());
-    // One picture has no frames to time: auto draws the finest shadows.
-    ShadowQuality shadows;
-    if (const Prefs* prefs = engine.findService<Prefs>()) shadows.choose(prefs->getInt(ShadowQuality::Key));
-    renderer->setShadowLevel(shadows.level());
+    // One picture has no frames to time: auto draws the finest.
+    const Prefs* prefs = engine.findService<Prefs>();
+    renderer->followQualitySettings([prefs](const char* key) { return prefs ? prefs->getInt(key) : 0; });
     return renderer;
 }
 

@@ -19,7 +19,6 @@
 #include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/ShadowQuality.h"
 #include "platform/window/WindowEvents.h"
 
 namespace gh {
@@ -29,9 +28,6 @@ namespace {
 constexpr double FixedFrameSeconds = 1.0 / 60.0;  // scripts and --frames runs, as headless
 constexpr int IdleWaitMs = 250;                   // a hidden window looks for events 4 times a second
 constexpr const char* FrameRateCapKey = "FrameRateCap";
-// On auto shadows, one frame in this many is timed to its last pixel: waiting for the GPU every
-// frame would cost the overlap of its work with the next frame's.
-constexpr int64_t ShadowTimingEvery = 30;
 
 double wallSeconds();
 double processCpuSeconds();
@@ -50,24 +46,20 @@ public:
 
     // One frame: events, the engine's frame (which draws), then the picture shows.
     void step(double seconds, const std::string& screenshotPath = {}) {
-        const double start = wallSeconds();
-        applyShadowSetting();
+        followQualitySettings();
+        const bool timed = renderer_.quality().startFrame();
         events_.poll();
         driver_.frame(Time::toTicks(seconds));
-        if (shadows_.learning() && ++steps_ % ShadowTimingEvery == 0) {
-            renderer_.finish();
-            shadows_.timed((wallSeconds() - start) * 1000.0);
+        if (timed) {
+            renderer_.finish();  // to its last pixel
+            renderer_.quality().frameDrawn();
         }
         if (!screenshotPath.empty()) saveShot(screenshotPath);
         renderer_.context().swap();
     }
 
-    // The shadows the settings ask for, read each frame so a change counts at once.
-    void applyShadowSetting() {
-        shadows_.choose(prefs_ ? prefs_->getInt(ShadowQuality::Key) : ShadowQuality::Auto);
-        if (shadows_.level() == asked_) return;
-        asked_ = shadows_.level();
-        renderer_.setShadowLevel(asked_);
+    void followQualitySettings() {
+        renderer_.followQualitySettings([this](const char* key) { return prefs_ ? prefs_->getInt(key) : 0; });
     }
 
     // The next frame's length at the player's frame-rate cap (read each frame, so a change on
@@ -125,9 +117,6 @@ private:
     SystemPacerClock clock_;
     FramePacer pacer_{clock_};
     const bool hostPaced_ = framesPacedByHost();
-    ShadowQuality shadows_;
-    ShadowQuality::Level asked_ = ShadowQuality::Off;  // the renderer starts without shadows
-    int64_t steps_ = 0;
 };
 
 double wallSeconds() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }

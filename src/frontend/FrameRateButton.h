@@ -1,30 +1,16 @@
 #pragma once
 // The settings' frame-rate button: each click moves the saved cap ("FrameRateCap") on through
-// the display's own pace, 30, 60, 120 and no limit, and its label says which is on. The window
-// reads the key every frame, so the change counts at once.
-#include <string>
+// the display's own pace, 30, 60, 120 and no limit.
+#include "frontend/CyclingButton.h"
 
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
-
-namespace gh {
-class Text;
-}
-
-class FrameRateButton : public gh::Component {
+class FrameRateButton : public CyclingButton {
     GH_COMPONENT(FrameRateButton)
 public:
     static constexpr const char* Key = "FrameRateCap";
 
-    gh::Ref<gh::Text> label;
-
-    void Cycle();
-    // The label for a saved value: "AUTO", "30 FPS"..., "NO LIMIT".
-    static std::string textFor(int setting);
-
-    void start() override;
-    void reflect(gh::Reflect& r) override;
-
-private:
-    void showLabel();
+protected:
+    const char* key() const override { return Key; }
+    std::span<const int> choices() const override;
+    // "FRAME RATE: AUTO", "FRAME RATE: 30"..., "FRAME RATE: NO LIMIT".
+    std::string textFor(int setting) const override;
 };

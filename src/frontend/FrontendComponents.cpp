@@ -7,8 +7,8 @@
 #include "frontend/Loading.h"
 #include "frontend/Menu.h"
 #include "frontend/NoticeLine.h"
+#include "frontend/QualityButton.h"
 #include "frontend/RefusalCue.h"
-#include "frontend/ShadowsButton.h"
 #include "frontend/WatchToUnlockWeapon.h"
 #include "frontend/XMLMenu.h"
 #include "frontend/levelselection.h"
@@ -20,7 +20,7 @@ void registerFrontendComponents(gh::ComponentRegistry& registry) {
     registry.add<Menu>();
     registry.add<ControlsPage>();
     registry.add<FrameRateButton>();
-    registry.add<ShadowsButton>();
+    registry.add<QualityButton>();
     registry.add<KeepAcrossScenes>();
     registry.add<WatchToUnlockWeapon>();
     registry.add<CarSelection>();

@@ -2,12 +2,15 @@
 
 #include "platform/render/Gl.h"
 
+#include <chrono>
+
 #include "platform/core/Engine.h"
 #include "platform/render/ByteHash.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraView.h"
 #include "platform/render/DrivingEffects.h"
 #include "platform/render/GlRenderer.h"
+#include "platform/render/EffectsQuality.h"
 #include "platform/render/Model.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/prefs/Prefs.h"
@@ -16,6 +19,16 @@
 #include "platform/ui/Ui.h"
 
 namespace gh {
+
+namespace {
+
+double steadyMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+Renderer::Renderer() : quality_(QualityKnobs::all(), QualityKnobs::ladder(), steadyMs) {}
 
 std::unique_ptr<Renderer> Renderer::create(const GlContextOptions& options, std::string& error) {
     std::unique_ptr<Renderer> r(new Renderer());
@@ -33,6 +46,28 @@ std::unique_ptr<Renderer> Renderer::create(const GlContextOptions& options, std:
 
 // The passes free their GL objects before the context goes.
 Renderer::~Renderer() = default;
+
+void Renderer::followQualitySettings(const std::function<int(const char* key)>& saved) {
+    for (int k = 0; k < QualityKnobs::Count; ++k) quality_.choose(k, saved(QualityKnobs::all()[size_t(k)].key));
+    applyQuality();
+}
+
+void Renderer::applyQuality() {
+    for (int k = 0; k < QualityKnobs::Count; ++k) {
+        const int level = quality_.level(k);
+        if (level == applied_[k]) continue;
+        applied_[k] = level;
+        applyLevel(QualityKnobs::Id(k), level);
+    }
+}
+
+void Renderer::applyLevel(QualityKnobs::Id knob, int level) {
+    switch (knob) {
+    case QualityKnobs::Shadows: setShadowLevel(ShadowQuality::Level(level)); break;
+    case QualityKnobs::Effects: setParticleAmount(EffectsQuality::amount(level)); break;
+    case QualityKnobs::Count: break;
+    }
+}
 
 void Renderer::draw(Engine& engine) {
     const glm::ivec2 size = context_->drawableSize();

@@ -1,6 +1,7 @@
 #pragma once
 // The render service: draws the frame (lit scene, sky, health bars and effects, then the UI)
 // from the active camera into the window's GL context, and reads the frame back for screenshots.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "platform/render/GlContext.h"
 #include "platform/render/MeshPass.h"
 #include "platform/render/PngFile.h"
+#include "platform/render/QualityGovernor.h"
+#include "platform/render/QualityKnobs.h"
 #include "platform/render/SceneCache.h"
 #include "platform/render/SkyPass.h"
 #include "platform/render/UiPass.h"
@@ -54,16 +57,22 @@ public:
     ShadowQuality::Level shadowLevel() const { return meshes_.shadowLevel(); }
     // How many dust puffs and splash drops the effects throw, 0..1 (a quality step).
     void setParticleAmount(float amount) { billboards_.setParticleAmount(amount); }
+    float particleAmount() const { return billboards_.particleAmount(); }
     // Whether a software rasteriser draws this context.
     bool softwareRaster() const { return softwareRaster_; }
     // Whether the surfaces are textured where saved progress holds no choice: at first, unless a
     // software rasteriser draws.
     void setTexturedByDefault(bool on) { texturedByDefault_ = on; }
+    // The player's quality settings by saved key, read each frame so a change on the settings page
+    // counts at once; the levels they come to (auto's learnt from timed frames) are drawn from then on.
+    void followQualitySettings(const std::function<int(const char* key)>& saved);
+    // Times frames for the settings on auto: the loop asks before a frame and tells it when drawn.
+    QualityGovernor& quality() { return quality_; }
     // Whether the last frame copied the frozen scene's kept picture rather than drawing it.
     bool lastSceneCopied() const { return sceneCopied_; }
 
 private:
-    Renderer() = default;
+    Renderer();
     // Models are posed and particles moved only when drawn: each catches up with the time
     // since it last was.
     void catchUp(Engine& engine);
@@ -71,6 +80,9 @@ private:
     void addCoinFlights(Engine& engine, const CameraView& view, Ui& ui, glm::ivec2 size);
     bool surfaceTexturesWanted(const Engine& engine) const;
     void drawScene(Engine& engine, const CameraView& view, const SceneLighting& light);
+    // Hands each knob's level to the pass it changes, when it changed.
+    void applyQuality();
+    void applyLevel(QualityKnobs::Id knob, int level);
     // Shows the frozen scene (and the UI's backdrop) from its kept picture, or draws and keeps it
     // when it changed.
     void drawFrozenScene(Engine& engine, glm::ivec2 size, const CameraView& view, const SceneLighting& light,
@@ -85,6 +97,8 @@ private:
     bool sceneCopied_ = false;  // declared after the context, so freed before it
     bool softwareRaster_ = false;
     bool texturedByDefault_ = true;
+    QualityGovernor quality_;
+    int applied_[QualityKnobs::Count] = {};  // no level yet: the first follow applies them all
 };
 
 }  // namespace gh
