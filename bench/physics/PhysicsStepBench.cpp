@@ -1,7 +1,7 @@
 // One physics step with a monster truck and zombie capsules, through the engine's physics layer
 // and, side by side, the same scene in raw Bullet: the difference is what the layer costs. Two
 // scenes: 50 zombies on open ground (argument 0), and one like a level (argument 1): 30 zombies
-// each with the trigger that senses the truck, among 40 static props.
+// each with the trigger that senses the truck (and meets nothing else), among 40 static props.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -67,6 +67,7 @@ struct EngineScene {
         engine.install(gh::ServiceSlot::Physics, std::move(p));
         engine.createObject("Ground").addComponent<gh::PlaneCollider>();
         gh::GameObject& truck = engine.createObject("Truck");
+        truck.tag = "Player";
         truck.transform().setPosition({0, 1.6f, 0});
         auto& box = truck.addComponent<gh::BoxCollider>();
         box.size = {2.2f, 0.9f, 4.2f};
@@ -94,6 +95,7 @@ struct EngineScene {
             auto& reach = engine.createObject("Reach", &z.transform()).addComponent<gh::SphereCollider>();
             reach.isTrigger = true;
             reach.radius = ReachRadius;
+            reach.meetsTag = "Player";
         }
         for (int i = 0; i < layout.props; ++i) {
             gh::GameObject& prop = engine.createObject("Prop");
@@ -181,7 +183,8 @@ struct RawScene {
         chassis->setActivationState(DISABLE_DEACTIVATION);
         chassis->setDamping(damping(0.05f), damping(0.05f));
         chassis->setFriction(0.6f);
-        world.addRigidBody(chassis.get());
+        // In a group of its own: the sensing spheres meet the truck only.
+        world.addRigidBody(chassis.get(), btBroadphaseProxy::CharacterFilter, btBroadphaseProxy::AllFilter);
         btRaycastVehicle::btVehicleTuning t;
         t.m_suspensionStiffness = 26;
         t.m_suspensionCompression = 2.6f;
@@ -214,8 +217,7 @@ struct RawScene {
             reach->setCollisionShape(&reachShape);
             reach->setCollisionFlags(reach->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
             reach->setWorldTransform(zombies.back()->getWorldTransform());
-            world.addCollisionObject(reach.get(), btBroadphaseProxy::SensorTrigger,
-                                     btBroadphaseProxy::DefaultFilter | btBroadphaseProxy::KinematicFilter);
+            world.addCollisionObject(reach.get(), btBroadphaseProxy::SensorTrigger, btBroadphaseProxy::CharacterFilter);
             reaches.push_back(std::move(reach));
         }
         for (int i = 0; i < layout.props; ++i) {

@@ -16,8 +16,13 @@ void colliderScript::reflect(gh::Reflect& r) {
     r.field("enemy", enemy);
 }
 
-// Room for a truck of several colliders, so a first contact in play allocates nothing.
-void colliderScript::awake() { inside_.reserve(4); }
+// Room for a truck of several colliders, so a first contact in play allocates nothing. The trigger
+// meets the truck only: the crowd around it and its own body never pair with it at all.
+void colliderScript::awake() {
+    inside_.reserve(4);
+    for (auto& comp : gameObject().components())
+        if (auto* c = dynamic_cast<gh::Collider*>(comp.get()); c && c->isTrigger) c->meetsTag = TruckTag;
+}
 
 void colliderScript::start() {
     if (parent) enemy = parent->getComponent<Enemy>();

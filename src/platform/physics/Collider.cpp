@@ -16,6 +16,7 @@ void Collider::reflect(Reflect& r) {
     r.field("friction", friction);
     r.field("bounciness", bounciness);
     r.field("viewOnly", viewOnly);
+    r.field("meetsTag", meetsTag);
 }
 
 void Collider::onEnable() {

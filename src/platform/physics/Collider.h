@@ -4,6 +4,7 @@
 // and stays where it was when it was enabled (give moving things a kinematic body).
 #include <cstdint>
 #include <glm/vec3.hpp>
+#include <string>
 
 #include "platform/core/Component.h"
 
@@ -25,6 +26,9 @@ public:
     // crown, a roof's eaves) without blocking the truck. It stays where it was enabled, touches
     // nothing and is no part of the simulation.
     bool viewOnly = false;
+    // A trigger that senses one kind of thing only: with a tag here it meets nothing but colliders
+    // of objects so tagged (or on a body whose object is), and the rest never pair with it.
+    std::string meetsTag;
 
     void reflect(Reflect& r) override;
     void onEnable() override;

@@ -5,14 +5,18 @@
 
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/DynamicsWorld.h"
+#include "platform/physics/PairFilter.h"
 #include "platform/physics/Physics.h"
 
 namespace gh {
 
 struct Physics::World {
+    World() { broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter); }
+
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
+    PairFilter pairFilter;
     btSequentialImpulseConstraintSolver solver;
     DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     ContactTracker contacts;

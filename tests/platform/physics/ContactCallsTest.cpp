@@ -52,6 +52,51 @@ TEST_F(ContactCallsTest, KinematicBodyAlsoTripsATrigger) {
     EXPECT_EQ(rec.triggerExits, 1);
 }
 
+TEST_F(ContactCallsTest, ATriggerMeetingOneTagHearsOnlyWhatCarriesIt) {
+    // Where the tag sits on the mover passing through: its body's object, a collider's own object
+    // under the body, or nowhere.
+    struct Case {
+        const char* name;
+        const char* bodyTag;
+        const char* colliderTag;
+        int enters;
+    };
+    const Case cases[] = {
+        {"the body's object", "Player", "", 1},
+        {"a collider under the body", "", "Player", 1},
+        {"another tag", "EnemyZombie", "EnemyZombie", 0},
+        {"no tag", "", "", 0},
+    };
+    for (const Case& c : cases) {
+        Engine fresh;
+        gh::test::setUpEngine(fresh, {gh::ServiceSlot::Physics});
+        fresh.physics().setGravity({0, 0, 0});
+        // A sensor riding a body of its own, as a zombie's does: its own body never counts.
+        GameObject& sensor = fresh.createObject("Sensor");
+        sensor.addComponent<CapsuleCollider>();
+        auto& reach = sensor.addComponent<SphereCollider>();
+        reach.isTrigger = true;
+        reach.radius = 1.3f;
+        reach.meetsTag = "Player";
+        sensor.addComponent<RigidBody>();
+        CallRecorder& rec = sensor.addComponent<CallRecorder>();
+        GameObject& mover = fresh.createObject("Mover");
+        mover.tag = c.bodyTag;
+        mover.transform().setPosition({-5, 0, 1.2f});  // through the reach, beside the capsule
+        mover.addComponent<RigidBody>().isKinematic = true;
+        GameObject& part = fresh.createObject("Part", &mover.transform());
+        part.tag = c.colliderTag;
+        part.addComponent<BoxCollider>();
+        for (int i = 0; i < 100; ++i) {
+            mover.transform().translate({0.1f, 0, 0});
+            fresh.frame(Time::FixedStepTicks);
+        }
+        EXPECT_EQ(rec.triggerEnters, c.enters) << c.name;
+        EXPECT_EQ(rec.triggerExits, c.enters) << c.name;
+        EXPECT_EQ(rec.enters, 0) << c.name;  // the kinematic mover passes beside the capsule
+    }
+}
+
 TEST_F(ContactCallsTest, FaceToFaceLandingIsOneEnterWithFourContacts) {
     GameObject& table = engine.createObject("Table");
     table.tag = "Wall";
