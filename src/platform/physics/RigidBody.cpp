@@ -172,6 +172,10 @@ void RigidBody::applySettings() {
     body_->setGravity(useGravity ? toBt(physics_->gravity()) : btVector3(0, 0, 0));
     body_->setLinearFactor(btVector3(!freezePositionX, !freezePositionY, !freezePositionZ));
     body_->setAngularFactor(btVector3(!freezeRotationX, !freezeRotationY, !freezeRotationZ));
+    // One that cannot turn has no spin for a gyroscopic term to work on.
+    const int gyro = BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+    const bool turns = (freezeBits() & RotationBits) != RotationBits;
+    body_->setFlags(turns ? body_->getFlags() | gyro : body_->getFlags() & ~gyro);
     applied_ = Applied{mass, drag, angularDrag, useGravity, isKinematic, neverSleep, freezeBits()};
 }
 

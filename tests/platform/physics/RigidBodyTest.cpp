@@ -154,6 +154,29 @@ TEST_F(RigidBodyTest, CapsulePushedForOneStepMovesOff) {
     EXPECT_NEAR(z.transform().up().y, 1.0f, 1e-4f);
 }
 
+TEST_F(RigidBodyTest, ABodyCoastsAlongItsVelocityWithItsFacingKept) {
+    // Bodies that cannot turn take a shorter way through the step than those that can: both
+    // must end where their velocity takes them, facing as they started.
+    physics().setGravity({0, 0, 0});
+    const glm::quat facing = glm::angleAxis(0.5f, glm::vec3(0, 1, 0));
+    const glm::vec3 v{2.0f, 0.0f, 1.0f};
+    for (bool frozen : {true, false}) {
+        RigidBody& b = box(frozen ? "Frozen" : "Free", {0, 5, 0});
+        b.transform().setRotation(facing);
+        const glm::vec3 ahead = b.transform().forward();
+        b.setFreezeRotation(frozen);
+        b.angularDrag = 0.0f;
+        steps(1);
+        b.setVelocity(v);
+        const glm::vec3 start = b.transform().position();
+        steps(30);
+        const glm::vec3 moved = b.transform().position() - start;
+        EXPECT_NEAR(glm::length(moved - v * 0.5f), 0.0f, 1e-4f) << b.gameObject().name;
+        EXPECT_NEAR(glm::dot(b.transform().forward(), ahead), 1.0f, 1e-6f) << b.gameObject().name;
+        b.gameObject().setActive(false);
+    }
+}
+
 TEST_F(RigidBodyTest, KinematicSwitchStopsTheBodyWhereItIs) {
     physics().setGravity({0, 0, 0});
     RigidBody& b = box("Slider", {0, 0, 0});
