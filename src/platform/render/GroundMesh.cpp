@@ -8,30 +8,41 @@ namespace gh {
 
 namespace {
 
-// The plane's lattice: cells x cells coarse cells, Fine points a cell along each side.
+// Fine cells a side of the largest cell.
+constexpr int Widest = 1 << GroundMesh::Levels;
+
+// A cell of the lattice: its lowest corner and its side, in fine cells.
+struct Cell {
+    int i, j, size;
+};
+
+// The plane's lattice of fine cells' corners: the vertices, made as the cells use them, and which
+// points are some cell's corner.
 class Lattice {
 public:
-    Lattice(const glm::mat4& model, int cellsX, int cellsZ, const std::vector<GroundOcclusion::Footprint>& footprints)
-        : model_(model), cellsX_(cellsX), cellsZ_(cellsZ), footprints_(footprints),
-          index_(size_t(cellsX * GroundMesh::Fine + 1) * size_t(cellsZ * GroundMesh::Fine + 1), UINT32_MAX) {
+    Lattice(const glm::mat4& model, int countX, int countZ, const std::vector<GroundOcclusion::Footprint>& footprints)
+        : model_(model), countX_(countX), countZ_(countZ), footprints_(footprints),
+          index_(points(), UINT32_MAX), corner_(points(), 0) {
         mesh_ = std::make_shared<Mesh>();
     }
 
-    glm::vec3 local(int i, int j) const {
-        return {float(i) / float(cellsX_ * GroundMesh::Fine) - 0.5f, 0.0f,
-                float(j) / float(cellsZ_ * GroundMesh::Fine) - 0.5f};
+    glm::vec3 local(float i, float j) const { return {i / float(countX_) - 0.5f, 0.0f, j / float(countZ_) - 0.5f}; }
+    glm::vec3 world(float i, float j) const { return glm::vec3(model_ * glm::vec4(local(i, j), 1.0f)); }
+
+    void markCorners(const Cell& c) {
+        for (int k = 0; k < 4; ++k) corner_[slot(c.i + (k & 1) * c.size, c.j + (k >> 1) * c.size)] = 1;
     }
+    bool isCorner(int i, int j) const { return corner_[slot(i, j)] != 0; }
 
     uint32_t vertex(int i, int j) {
-        uint32_t& slot = index_[size_t(j) * size_t(cellsX_ * GroundMesh::Fine + 1) + size_t(i)];
-        if (slot != UINT32_MAX) return slot;
-        slot = uint32_t(mesh_->vertices.size());
-        const glm::vec3 p = local(i, j);
-        const glm::vec3 world(model_ * glm::vec4(p, 1.0f));
-        mesh_->vertices.push_back(p);
+        uint32_t& v = index_[slot(i, j)];
+        if (v != UINT32_MAX) return v;
+        v = uint32_t(mesh_->vertices.size());
+        const glm::vec3 w = world(float(i), float(j));
+        mesh_->vertices.push_back(local(float(i), float(j)));
         mesh_->normals.push_back({0.0f, 1.0f, 0.0f});
-        mesh_->occlusion.push_back(GroundOcclusion::at({world.x, world.z}, footprints_));
-        return slot;
+        mesh_->occlusion.push_back(GroundOcclusion::at({w.x, w.z}, footprints_));
+        return v;
     }
 
     // Facing up whichever way round the points were given.
@@ -47,89 +58,80 @@ public:
     }
 
 private:
+    size_t points() const { return size_t(countX_ + 1) * size_t(countZ_ + 1); }
+    size_t slot(int i, int j) const { return size_t(j) * size_t(countX_ + 1) + size_t(i); }
+
     glm::mat4 model_;
-    int cellsX_, cellsZ_;
+    int countX_, countZ_;
     const std::vector<GroundOcclusion::Footprint>& footprints_;
     std::vector<uint32_t> index_;
+    std::vector<char> corner_;
     std::shared_ptr<Mesh> mesh_;
 };
 
-// Which cells some footprint's shade reaches: each cell near the footprint's box, by the distance
-// from the cell's middle less half the cell's diagonal.
-std::vector<char> shadedCells(const glm::mat4& model, int cellsX, int cellsZ,
-                              const std::vector<GroundOcclusion::Footprint>& footprints) {
-    std::vector<char> shaded(size_t(cellsX) * size_t(cellsZ), 0);
-    const glm::vec3 origin(model * glm::vec4(-0.5f, 0.0f, -0.5f, 1.0f));
-    const glm::vec3 stepX(model * glm::vec4(1.0f / float(cellsX), 0.0f, 0.0f, 0.0f));
-    const glm::vec3 stepZ(model * glm::vec4(0.0f, 0.0f, 1.0f / float(cellsZ), 0.0f));
-    const glm::vec2 ox(origin.x, origin.z), sx(stepX.x, stepX.z), sz(stepZ.x, stepZ.z);
-    const float lenX = glm::length(sx), lenZ = glm::length(sz);
-    if (lenX < 1e-6f || lenZ < 1e-6f) return shaded;
-    const float halfDiagonal = 0.5f * glm::length(sx + sz);
-    for (const GroundOcclusion::Footprint& f : footprints) {
-        const float reach = GroundOcclusion::reach(f);
-        const float radius = glm::length(f.halfX) + glm::length(f.halfZ) + reach;
-        const glm::vec2 rel = f.centre - ox;
-        const float cx = glm::dot(rel, sx) / (lenX * lenX), cz = glm::dot(rel, sz) / (lenZ * lenZ);
-        const int x0 = std::max(0, int(std::floor(cx - radius / lenX))), x1 = std::min(cellsX - 1, int(cx + radius / lenX));
-        const int z0 = std::max(0, int(std::floor(cz - radius / lenZ))), z1 = std::min(cellsZ - 1, int(cz + radius / lenZ));
-        for (int z = z0; z <= z1; ++z)
-            for (int x = x0; x <= x1; ++x) {
-                const glm::vec2 middle = ox + (float(x) + 0.5f) * sx + (float(z) + 0.5f) * sz;
-                if (GroundOcclusion::distance(middle, f) < reach + halfDiagonal)
-                    shaded[size_t(z) * size_t(cellsX) + size_t(x)] = 1;
-            }
+// Whether some footprint's shade may reach into the cell: by the distance from its middle, less
+// half its diagonal.
+bool shaded(const Lattice& lattice, const Cell& c, const std::vector<GroundOcclusion::Footprint>& footprints) {
+    const float half = 0.5f * float(c.size);
+    const glm::vec3 middle = lattice.world(float(c.i) + half, float(c.j) + half);
+    const float halfDiagonal = 0.5f * glm::distance(lattice.world(float(c.i), float(c.j)),
+                                                    lattice.world(float(c.i + c.size), float(c.j + c.size)));
+    return std::any_of(footprints.begin(), footprints.end(), [&](const GroundOcclusion::Footprint& f) {
+        return GroundOcclusion::distance({middle.x, middle.z}, f) < GroundOcclusion::reach(f) + halfDiagonal;
+    });
+}
+
+// The cell as it is, or its four quarters, each split again while shade may fall in it.
+void split(const Lattice& lattice, const Cell& c, const std::vector<GroundOcclusion::Footprint>& footprints,
+           std::vector<Cell>& leaves) {
+    if (c.size == 1 || !shaded(lattice, c, footprints)) {
+        leaves.push_back(c);
+        return;
     }
-    return shaded;
+    const int h = c.size / 2;
+    for (int k = 0; k < 4; ++k) split(lattice, {c.i + (k & 1) * h, c.j + (k >> 1) * h, h}, footprints, leaves);
+}
+
+// Two triangles, or, where smaller cells' corners lie on its sides, a fan from its middle round
+// every such point (a fine cell has no point on its sides but its corners).
+void triangulate(Lattice& lattice, const Cell& c) {
+    std::vector<uint32_t> ring;
+    auto side = [&](int fromI, int fromJ, int di, int dj) {
+        for (int k = 0; k < c.size; ++k) {
+            const int i = fromI + di * k, j = fromJ + dj * k;
+            if (lattice.isCorner(i, j)) ring.push_back(lattice.vertex(i, j));
+        }
+    };
+    const int i1 = c.i + c.size, j1 = c.j + c.size;
+    side(c.i, c.j, 1, 0);
+    side(i1, c.j, 0, 1);
+    side(i1, j1, -1, 0);
+    side(c.i, j1, 0, -1);
+    if (ring.size() == 4) {
+        lattice.triangle(ring[0], ring[1], ring[2]);
+        lattice.triangle(ring[0], ring[2], ring[3]);
+        return;
+    }
+    const uint32_t centre = lattice.vertex(c.i + c.size / 2, c.j + c.size / 2);
+    for (size_t k = 0; k < ring.size(); ++k) lattice.triangle(centre, ring[k], ring[(k + 1) % ring.size()]);
+}
+
+// Fine cells along a side: whole largest cells, each fine one no wider than FineMetres.
+int fineCount(float metres) {
+    const int widest = std::clamp(int(std::ceil(metres / (GroundMesh::FineMetres * float(Widest)))), 1, 32);
+    return widest * Widest;
 }
 
 }  // namespace
 
 std::shared_ptr<Mesh> GroundMesh::bake(const glm::mat4& model, const std::vector<GroundOcclusion::Footprint>& footprints) {
-    const float width = glm::length(glm::vec3(model[0])), depth = glm::length(glm::vec3(model[2]));
-    const int cellsX = std::clamp(int(std::ceil(width / CellMetres)), 1, 128);
-    const int cellsZ = std::clamp(int(std::ceil(depth / CellMetres)), 1, 128);
-    const std::vector<char> shaded = shadedCells(model, cellsX, cellsZ, footprints);
-    auto fine = [&](int x, int z) {
-        return x >= 0 && z >= 0 && x < cellsX && z < cellsZ && shaded[size_t(z) * size_t(cellsX) + size_t(x)];
-    };
-    Lattice lattice(model, cellsX, cellsZ, footprints);
-    for (int z = 0; z < cellsZ; ++z) {
-        for (int x = 0; x < cellsX; ++x) {
-            const int i0 = x * Fine, j0 = z * Fine;
-            if (fine(x, z)) {
-                for (int j = 0; j < Fine; ++j)
-                    for (int i = 0; i < Fine; ++i) {
-                        const uint32_t a = lattice.vertex(i0 + i, j0 + j), b = lattice.vertex(i0 + i + 1, j0 + j);
-                        const uint32_t c = lattice.vertex(i0 + i + 1, j0 + j + 1), d = lattice.vertex(i0 + i, j0 + j + 1);
-                        lattice.triangle(a, b, c);
-                        lattice.triangle(a, c, d);
-                    }
-                continue;
-            }
-            // The cell's outline, corner to corner round it, with every point a fine neighbour has
-            // on the edge they share.
-            const bool south = fine(x, z - 1), east = fine(x + 1, z), north = fine(x, z + 1), west = fine(x - 1, z);
-            if (!south && !east && !north && !west) {
-                const uint32_t a = lattice.vertex(i0, j0), b = lattice.vertex(i0 + Fine, j0);
-                const uint32_t c = lattice.vertex(i0 + Fine, j0 + Fine), d = lattice.vertex(i0, j0 + Fine);
-                lattice.triangle(a, b, c);
-                lattice.triangle(a, c, d);
-                continue;
-            }
-            std::vector<uint32_t> ring;
-            auto edge = [&](bool all, int fromI, int fromJ, int di, int dj) {
-                for (int k = 0; k < Fine; ++k)
-                    if (k == 0 || all) ring.push_back(lattice.vertex(fromI + di * k, fromJ + dj * k));
-            };
-            edge(south, i0, j0, 1, 0);
-            edge(east, i0 + Fine, j0, 0, 1);
-            edge(north, i0 + Fine, j0 + Fine, -1, 0);
-            edge(west, i0, j0 + Fine, 0, -1);
-            const uint32_t centre = lattice.vertex(i0 + Fine / 2, j0 + Fine / 2);
-            for (size_t k = 0; k < ring.size(); ++k) lattice.triangle(centre, ring[k], ring[(k + 1) % ring.size()]);
-        }
-    }
+    const int countX = fineCount(glm::length(glm::vec3(model[0]))), countZ = fineCount(glm::length(glm::vec3(model[2])));
+    Lattice lattice(model, countX, countZ, footprints);
+    std::vector<Cell> leaves;
+    for (int j = 0; j < countZ; j += Widest)
+        for (int i = 0; i < countX; i += Widest) split(lattice, {i, j, Widest}, footprints, leaves);
+    for (const Cell& c : leaves) lattice.markCorners(c);
+    for (const Cell& c : leaves) triangulate(lattice, c);
     return lattice.take();
 }
 

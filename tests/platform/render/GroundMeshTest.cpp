@@ -72,53 +72,68 @@ std::shared_ptr<Mesh> bakedGround() {
 }
 
 // Nothing shows through it: every inner edge is two triangles' edge, in opposite directions (no
-// edge ends halfway along another), and the triangles cover the plane once, all facing up.
+// edge ends halfway along another), and the triangles cover the plane once, all facing up; on a
+// square ground, and on one turned and off the lattice's size with a prop across its border.
 TEST(GroundMesh, CoversThePlaneWithoutGapsOrOverlaps) {
-    const auto mesh = bakedGround();
-    const char* reason = nullptr;
-    ASSERT_TRUE(mesh->valid(&reason)) << reason;
-    std::map<std::pair<uint32_t, uint32_t>, int> edges;
-    double area = 0.0;
-    for (size_t t = 0; t < mesh->indices.size(); t += 3) {
-        const uint32_t v[3] = {mesh->indices[t], mesh->indices[t + 1], mesh->indices[t + 2]};
-        const glm::vec3 a = mesh->vertices[v[0]], b = mesh->vertices[v[1]], c = mesh->vertices[v[2]];
-        const float up = glm::cross(b - a, c - a).y;
-        EXPECT_GT(up, 0.0f) << "triangle " << t / 3;
-        area += 0.5 * up;
-        for (int k = 0; k < 3; ++k) ++edges[{v[k], v[(k + 1) % 3]}];
-    }
-    EXPECT_NEAR(area, 1.0, 1e-4);
-    int open = 0;
-    for (const auto& [edge, count] : edges) {
-        EXPECT_EQ(count, 1);
-        if (!edges.count({edge.second, edge.first})) {
-            ++open;
-            // An edge without a twin lies on the plane's border.
-            const glm::vec3 a = mesh->vertices[edge.first], b = mesh->vertices[edge.second];
-            const bool border = (std::abs(a.x) > 0.4999f && std::abs(b.x) > 0.4999f && a.x == b.x) ||
-                                (std::abs(a.z) > 0.4999f && std::abs(b.z) > 0.4999f && a.z == b.z);
-            EXPECT_TRUE(border) << a.x << "," << a.z << " to " << b.x << "," << b.z;
+    auto props = twoProps();
+    props.push_back(*GroundOcclusion::footprintOf(glm::translate(glm::mat4(1.0f), {64.0f, 0.5f, 3.0f}), 0.0f));
+    const glm::mat4 turned = glm::scale(glm::rotate(glm::mat4(1.0f), 0.5f, {0.0f, 1.0f, 0.0f}), {130.0f, 1.0f, 71.0f});
+    for (const auto& mesh : {bakedGround(), GroundMesh::bake(turned, props)}) {
+        const char* reason = nullptr;
+        ASSERT_TRUE(mesh->valid(&reason)) << reason;
+        std::map<std::pair<uint32_t, uint32_t>, int> edges;
+        double area = 0.0;
+        for (size_t t = 0; t < mesh->indices.size(); t += 3) {
+            const uint32_t v[3] = {mesh->indices[t], mesh->indices[t + 1], mesh->indices[t + 2]};
+            const glm::vec3 a = mesh->vertices[v[0]], b = mesh->vertices[v[1]], c = mesh->vertices[v[2]];
+            const float up = glm::cross(b - a, c - a).y;
+            EXPECT_GT(up, 0.0f) << "triangle " << t / 3;
+            area += 0.5 * up;
+            for (int k = 0; k < 3; ++k) ++edges[{v[k], v[(k + 1) % 3]}];
         }
+        EXPECT_NEAR(area, 1.0, 1e-4);
+        int open = 0;
+        for (const auto& [edge, count] : edges) {
+            EXPECT_EQ(count, 1);
+            if (!edges.count({edge.second, edge.first})) {
+                ++open;
+                // An edge without a twin lies on the plane's border.
+                const glm::vec3 a = mesh->vertices[edge.first], b = mesh->vertices[edge.second];
+                const bool border = (std::abs(a.x) > 0.4999f && std::abs(b.x) > 0.4999f && a.x == b.x) ||
+                                    (std::abs(a.z) > 0.4999f && std::abs(b.z) > 0.4999f && a.z == b.z);
+                EXPECT_TRUE(border) << a.x << "," << a.z << " to " << b.x << "," << b.z;
+            }
+        }
+        EXPECT_GT(open, 0);
     }
-    EXPECT_GT(open, 0);
 }
 
-// Fine vertices where the shade falls, so it shows; the open ground stays a few big triangles.
+// Fine vertices where the shade falls, so it shows; the open ground, far from the props, is drawn
+// in the largest cells, two triangles each.
 TEST(GroundMesh, HoldsTheShadeNearThePropsAndLittleElse) {
     const auto mesh = bakedGround();
     ASSERT_EQ(mesh->occlusion.size(), mesh->vertices.size());
+    auto world = [&](uint32_t i) { return 200.0f * glm::vec2(mesh->vertices[i].x, mesh->vertices[i].z); };
+    auto farFromProps = [](glm::vec2 p) { return glm::distance(p, {5.0f, 5.0f}) > 50.0f && std::abs(p.y + 8.0f) > 50.0f; };
     float darkestNearBox = 1.0f;
-    for (size_t i = 0; i < mesh->vertices.size(); ++i) {
-        const glm::vec2 world = 200.0f * glm::vec2(mesh->vertices[i].x, mesh->vertices[i].z);
-        if (glm::distance(world, {5.0f, 5.0f}) < 3.0f) darkestNearBox = std::min(darkestNearBox, mesh->occlusion[i]);
-        if (glm::distance(world, {5.0f, 5.0f}) > 12.0f && std::abs(world.y + 8.0f) > 8.0f) {
-            EXPECT_EQ(mesh->occlusion[i], 1.0f) << world.x << "," << world.y;
+    for (uint32_t i = 0; i < mesh->vertices.size(); ++i) {
+        const glm::vec2 p = world(i);
+        if (glm::distance(p, {5.0f, 5.0f}) < 3.0f) darkestNearBox = std::min(darkestNearBox, mesh->occlusion[i]);
+        if (glm::distance(p, {5.0f, 5.0f}) > 12.0f && std::abs(p.y + 8.0f) > 8.0f) {
+            EXPECT_EQ(mesh->occlusion[i], 1.0f) << p.x << "," << p.y;
         }
     }
     EXPECT_LT(darkestNearBox, 0.8f);
-    const auto cells = size_t(std::ceil(200.0f / GroundMesh::CellMetres));
-    const size_t everywhereFine = cells * cells * size_t(GroundMesh::Fine * GroundMesh::Fine) * 2;
-    EXPECT_LT(mesh->triangleCount(), everywhereFine / 2);
+    const float largest = GroundMesh::FineMetres * float(1 << GroundMesh::Levels);
+    int openTriangles = 0;
+    for (size_t t = 0; t < mesh->indices.size(); t += 3) {
+        const glm::vec2 a = world(mesh->indices[t]), b = world(mesh->indices[t + 1]), c = world(mesh->indices[t + 2]);
+        if (!farFromProps(a) || !farFromProps(b) || !farFromProps(c)) continue;
+        ++openTriangles;
+        const float area = 0.5f * std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+        EXPECT_NEAR(area, 0.5f * largest * largest, 0.01f) << a.x << "," << a.y;
+    }
+    EXPECT_GT(openTriangles, 0);
 }
 
 }  // namespace
