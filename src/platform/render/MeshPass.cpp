@@ -3,6 +3,7 @@
 #include "platform/render/Gl.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/Engine.h"
@@ -92,8 +93,9 @@ vec3 shadowed(vec3 lit) {
 vec3 shadowed(vec3 lit) { return lit; }
 #endif
 void main() {
-    float fog = clamp(length(vFromEye) * uFogLine.x + uFogLine.y, 0.0, 1.0);
-    fragColour = vec4(mix(shadowed(surfaceLit(vLit)), uFogColour, fog), 1.0);
+    float distance = length(vFromEye);
+    float fog = clamp(distance * uFogLine.x + uFogLine.y, 0.0, 1.0);
+    fragColour = vec4(mix(shadowed(surfaceLit(vLit, distance)), uFogColour, fog), 1.0);
 }
 )";
 
@@ -178,15 +180,28 @@ bool shadowInView(const glm::mat4& viewProj, const glm::mat4& model, const glm::
     return sphereInView(viewProj, (centre + landed) * 0.5f, 0.87f * size + 0.5f * glm::distance(centre, landed));
 }
 
+// Metres from the point to the unit box the matrix draws (0 inside it), along the box's own axes.
+float boxDistance(const glm::mat4& model, const glm::vec3& point) {
+    const glm::vec3 d = point - glm::vec3(model[3]);
+    float outside = 0.0f;
+    for (int k = 0; k < 3; ++k) {
+        const float half = 0.5f * glm::length(glm::vec3(model[k]));
+        if (half < 1e-6f) continue;
+        const float along = std::abs(glm::dot(d, glm::vec3(model[k]))) / (2.0f * half) - half;
+        if (along > 0.0f) outside += along * along;
+    }
+    return std::sqrt(outside);
+}
+
 // What a primitive shape hands the sink for its mesh.
 const std::shared_ptr<Mesh> NoMesh;
 
 }  // namespace
 
-bool MeshPass::LitProgram::build(GlApi api, bool shadows, bool textured, std::string& error) {
+bool MeshPass::LitProgram::build(GlApi api, bool shadows, SurfaceShading::Detail detail, std::string& error) {
     const std::string define = shadows ? "#define SHADOWS\n" : "";
-    const std::string vs = define + SurfaceShading::vertexPart(textured) + VertexSource;
-    const std::string fs = define + SurfaceShading::fragmentPart(textured) + FragmentSource;
+    const std::string vs = define + SurfaceShading::vertexPart(detail != SurfaceShading::Detail::None) + VertexSource;
+    const std::string fs = define + SurfaceShading::fragmentPart(detail) + FragmentSource;
     if (!program.build(api, vs.c_str(), fs.c_str(), error)) return false;
     viewProj = program.uniform("uViewProj");
     sunDir = program.uniform("uSunDir");
@@ -197,6 +212,7 @@ bool MeshPass::LitProgram::build(GlApi api, bool shadows, bool textured, std::st
     eye = program.uniform("uEye");
     sunViewProj = program.uniform("uSunViewProj");
     tilesAMetre = program.uniform("uTilesAMetre");
+    detailLine = program.uniform("uDetailLine");
     program.use();
     ShaderProgram::set(program.uniform("uShadowMap"), ShadowUnit);
     ShaderProgram::set(program.uniform("uSurface"), TileUnit);
@@ -213,13 +229,16 @@ void MeshPass::LitProgram::use(const CameraView& view, const SceneLighting& ligh
     ShaderProgram::set(fogLine, fogLineOf(light));
     ShaderProgram::set(eye, view.position);
     ShaderProgram::set(sunViewProj, sunView);
+    ShaderProgram::set(detailLine, SurfaceShading::detailLine());
 }
 
 bool MeshPass::init(GlApi api, std::string& error) {
-    // Textured pieces have programs of their own, so a flat piece costs no texture read.
-    if (!lit_.build(api, false, false, error) || !litShadowed_.build(api, true, false, error)) return false;
-    if (!litTextured_.build(api, false, true, error) || !litTexturedShadowed_.build(api, true, true, error))
-        return false;
+    // Textured pieces have programs of their own, so a flat piece costs no texture read, and a
+    // ground no fading.
+    using Detail = SurfaceShading::Detail;
+    for (int shadows = 0; shadows < 2; ++shadows)
+        for (Detail detail : {Detail::None, Detail::Full, Detail::Fading})
+            if (!programFor(detail, shadows != 0).build(api, shadows != 0, detail, error)) return false;
     if (!depth_.build(api, DepthVertexSource, DepthFragmentSource, error)) return false;
     uDepthSunViewProj_ = depth_.uniform("uSunViewProj");
     if (!flat_.build(api, FlatVertexSource, FlatFragmentSource, error)) return false;
@@ -236,6 +255,10 @@ bool MeshPass::init(GlApi api, std::string& error) {
                                           &stencilBits);
     canFlatten_ = stencilBits > 0;
     return true;
+}
+
+MeshPass::LitProgram& MeshPass::programFor(SurfaceShading::Detail detail, bool shadows) {
+    return lit_[int(detail)][shadows ? 1 : 0];
 }
 
 void MeshPass::setShadowLevel(ShadowQuality::Level level) {
@@ -364,7 +387,8 @@ void MeshPass::drawFlatShadows(const CameraView& view, const SceneLighting& ligh
 // What each pass draws: the pieces in view for the lit pass; for the shadows, the pieces that can
 // cast into the depth picture (high) or lay a shadow in view (low), the ground left out. A mesh of
 // its own (a truck's body) has no unit bounds and always goes.
-void MeshPass::gather(const Engine& engine, const glm::mat4& viewProj, const glm::mat4& sunView, const glm::vec3& flatSun) {
+void MeshPass::gather(const Engine& engine, const CameraView& view, const glm::mat4& sunView, const glm::vec3& flatSun) {
+    const glm::mat4 viewProj = view.projection * view.view;
     batches_.clear();
     casters_.clear();
     surfaces_.clear();
@@ -376,8 +400,11 @@ void MeshPass::gather(const Engine& engine, const glm::mat4& viewProj, const glm
                       SurfaceMaterial material) {
         const GpuMesh& gpu = mesh ? gpuFor(mesh) : shapes_[shape];
         const bool surfaced = textured(material);
+        // A piece far off is drawn flat, as its detail would have faded out there.
+        const bool detailed = surfaced && (mesh || shape == int(PrimitiveShape::Plane) ||
+                                           boxDistance(model, view.position) < SurfaceShading::DetailGone);
         auto lit = [&] {
-            if (surfaced) surfaces_.add(material, gpu, model, colour, false);
+            if (detailed) surfaces_.add(material, gpu, model, colour, false);
             else batches_.add(gpu, model, colour);
         };
         if (mesh) {
@@ -420,12 +447,15 @@ void MeshPass::gatherGrounds() {
 
 void MeshPass::drawSurfaces(const CameraView& view, const SceneLighting& light, const glm::mat4& sunView, bool mapped) {
     if (surfaces_.pieceCount() == 0) return;
-    const LitProgram& program = mapped ? litTexturedShadowed_ : litTextured_;
-    program.use(view, light, sunView);
     tiles_.upload();
     tiles_.forgetBinding();
     glVertexAttrib1f(GpuMesh::OcclusionLocation, SurfaceShading::NoOcclusion);
-    drawCount_ += surfaces_.draw(tiles_, TileUnit, program.tilesAMetre);
+    const LitProgram& grounds = programFor(SurfaceShading::Detail::Full, mapped);
+    grounds.use(view, light, sunView);
+    drawCount_ += surfaces_.drawGrounds(tiles_, TileUnit, grounds.tilesAMetre);
+    const LitProgram& pieces = programFor(SurfaceShading::Detail::Fading, mapped);
+    pieces.use(view, light, sunView);
+    drawCount_ += surfaces_.drawPieces(tiles_, TileUnit, pieces.tilesAMetre);
     glActiveTexture(GL_TEXTURE0);
 }
 
@@ -440,12 +470,12 @@ void MeshPass::draw(const Engine& engine, const CameraView& view, const SceneLig
     glm::vec3 flatSun = light.sunRay();
     flatSun.y = std::min(flatSun.y, -LowestSun);
     flatSun = glm::normalize(flatSun);
-    gather(engine, view.projection * view.view, sunView, flatSun);
+    gather(engine, view, sunView, flatSun);
     if (mapped) {
         drawShadows(sunView);
         shadows_.bindTexture(ShadowUnit);
     }
-    (mapped ? litShadowed_ : lit_).use(view, light, sunView);
+    programFor(SurfaceShading::Detail::None, mapped).use(view, light, sunView);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

@@ -16,6 +16,7 @@
 #include "platform/render/ShadowQuality.h"
 #include "platform/render/SurfaceBatches.h"
 #include "platform/render/SurfaceMaterial.h"
+#include "platform/render/SurfaceShading.h"
 #include "platform/render/SurfaceTiles.h"
 
 namespace gh {
@@ -54,8 +55,8 @@ private:
     struct LitProgram {
         ShaderProgram program;
         int viewProj = -1, sunDir = -1, sunColour = -1, ambient = -1, fogColour = -1, fogLine = -1, eye = -1,
-            sunViewProj = -1, tilesAMetre = -1;
-        bool build(GlApi api, bool shadows, bool textured, std::string& error);
+            sunViewProj = -1, tilesAMetre = -1, detailLine = -1;
+        bool build(GlApi api, bool shadows, SurfaceShading::Detail detail, std::string& error);
         void use(const CameraView& view, const SceneLighting& light, const glm::mat4& sunView) const;
     };
     void drawShadows(const glm::mat4& sunView);
@@ -63,7 +64,7 @@ private:
     // Whether a piece stands tall enough to lay a shadow, and that shadow is in view.
     bool castsFlat(const glm::mat4& viewProj, const glm::mat4& model, const glm::vec3& sun) const;
     // Hands the scene's pieces to the lit pass's batches and the shadows' and sends both to the GPU.
-    void gather(const Engine& engine, const glm::mat4& viewProj, const glm::mat4& sunView, const glm::vec3& flatSun);
+    void gather(const Engine& engine, const CameraView& view, const glm::mat4& sunView, const glm::vec3& flatSun);
     bool textured(SurfaceMaterial material) const;
     // The textured grounds, baked against the scenery gathered on them.
     void gatherGrounds();
@@ -80,7 +81,8 @@ private:
 
     static constexpr int ShadowUnit = 1;  // the UI's and billboards' textures use unit 0
     static constexpr int TileUnit = 3;
-    LitProgram lit_, litShadowed_, litTextured_, litTexturedShadowed_;
+    LitProgram& programFor(SurfaceShading::Detail detail, bool shadows);
+    LitProgram lit_[3][2];  // by detail, without and with the shadow look-up
     ShaderProgram depth_;
     int uDepthSunViewProj_ = -1;
     ShadowMap shadows_;

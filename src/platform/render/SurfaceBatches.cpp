@@ -31,13 +31,22 @@ void SurfaceBatches::upload() {
     }
 }
 
-int SurfaceBatches::draw(SurfaceTiles& tiles, int unit, int tilesAMetre) const {
+int SurfaceBatches::drawGrounds(SurfaceTiles& tiles, int unit, int tilesAMetre) const {
+    return drawEach(grounds_, tiles, unit, tilesAMetre);
+}
+
+int SurfaceBatches::drawPieces(SurfaceTiles& tiles, int unit, int tilesAMetre) const {
+    return drawEach(pieces_, tiles, unit, tilesAMetre);
+}
+
+int SurfaceBatches::drawEach(const InstanceBatches (&batches)[SurfaceMaterialCount], SurfaceTiles& tiles, int unit,
+                             int tilesAMetre) const {
     int draws = 0;
     for (int m = 0; m < SurfaceMaterialCount; ++m) {
-        if (!used_[m]) continue;
+        if (!used_[m] || batches[m].pieceCount() == 0) continue;
         tiles.bind(SurfaceMaterial(m), unit);
         ShaderProgram::set(tilesAMetre, 1.0f / SurfaceTextures::tileMetres(SurfaceMaterial(m)));
-        draws += grounds_[m].draw() + pieces_[m].draw();
+        draws += batches[m].draw();
     }
     return draws;
 }

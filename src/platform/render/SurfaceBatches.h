@@ -14,12 +14,15 @@ public:
     void add(SurfaceMaterial material, const GpuMesh& mesh, const glm::mat4& model, const glm::vec4& colour,
              bool ground);
     void upload();
-    // With the textured program in use: each material's tile bound to the unit and its metres a tile
-    // set, then its pieces drawn. Returns the draw calls.
-    int draw(SurfaceTiles& tiles, int unit, int tilesAMetre) const;
+    // With a textured program in use: each material's tile bound to the unit and its metres a tile
+    // set, then its grounds drawn, or its other pieces. Return the draw calls.
+    int drawGrounds(SurfaceTiles& tiles, int unit, int tilesAMetre) const;
+    int drawPieces(SurfaceTiles& tiles, int unit, int tilesAMetre) const;
     int pieceCount() const;
 
 private:
+    int drawEach(const InstanceBatches (&batches)[SurfaceMaterialCount], SurfaceTiles& tiles, int unit,
+                 int tilesAMetre) const;
     InstanceBatches pieces_[SurfaceMaterialCount], grounds_[SurfaceMaterialCount];
     bool used_[SurfaceMaterialCount] = {};
 };

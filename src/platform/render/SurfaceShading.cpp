@@ -40,18 +40,26 @@ in float vHeight;
 flat in int vAxis;
 // The tile's detail times the piece's own lit colour; paint in its own colour, under the same light.
 // A baked ground brings its occlusion; anything else is darker where it meets the ground, as less
-// sky reaches it there.
-vec3 surfaceLit(vec3 lit) {
+// sky reaches it there. With DETAIL_FADES both fade out along the detail's line with distance, to
+// the flat colour a piece farther off is drawn in; a ground, always near, pays nothing for it.
+#ifdef DETAIL_FADES
+uniform vec2 uDetailLine;
+#endif
+vec3 surfaceLit(vec3 lit, float distance) {
     vec2 uv = vAxis == 0 ? vTex.zy : (vAxis == 1 ? vTex.xz : vTex.xy);
     vec4 t = texture(uSurface, uv * uTilesAMetre);
-    vec3 shaded = mix(lit * t.rgb * 2.0, t.rgb * vLight, t.a);
     float sky = vOcclusion >= 0.0 ? vOcclusion : mix(0.6, 1.0, smoothstep(0.0, 0.9, vHeight));
-    return shaded * sky;
+#ifdef DETAIL_FADES
+    float gone = clamp(distance * uDetailLine.x + uDetailLine.y, 0.0, 1.0);
+    t = mix(t, vec4(0.5, 0.5, 0.5, 0.0), gone);
+    sky = mix(sky, 1.0, gone);
+#endif
+    return mix(lit * t.rgb * 2.0, t.rgb * vLight, t.a) * sky;
 }
 )";
 
 const char* PlainFragment = R"(
-vec3 surfaceLit(vec3 lit) { return lit; }
+vec3 surfaceLit(vec3 lit, float distance) { return lit; }
 )";
 
 }  // namespace
@@ -61,6 +69,14 @@ std::string SurfaceShading::vertexPart(bool textured) {
     return "layout(location = " + std::to_string(GpuMesh::OcclusionLocation) + ") " + TexturedVertex;
 }
 
-std::string SurfaceShading::fragmentPart(bool textured) { return textured ? TexturedFragment : PlainFragment; }
+std::string SurfaceShading::fragmentPart(Detail detail) {
+    if (detail == Detail::None) return PlainFragment;
+    return std::string(detail == Detail::Fading ? "#define DETAIL_FADES\n" : "") + TexturedFragment;
+}
+
+glm::vec2 SurfaceShading::detailLine() {
+    constexpr float metres = DetailGone - DetailFades;
+    return {1.0f / metres, -DetailFades / metres};
+}
 
 }  // namespace gh

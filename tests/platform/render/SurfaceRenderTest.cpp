@@ -11,6 +11,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SurfaceShading.h"
 
 namespace gh {
 namespace {
@@ -41,8 +42,15 @@ Patch middle(const RgbaImage& im) {
     return patch;
 }
 
-// Flat ground from a little above, in one colour, of the material given.
-Patch groundPatch(SurfaceMaterial material, int texturesPref, bool* software = nullptr) {
+// One surface in one colour, of the material given, seen from the eye.
+struct Scene {
+    PrimitiveShape shape;
+    glm::vec3 size, at;
+    SurfaceMaterial material;
+    glm::vec3 eye, target;
+};
+
+Patch patchOf(const Scene& scene, int texturesPref, bool* software = nullptr) {
     Engine engine;
     gh::test::setUpEngine(engine, {ServiceSlot::Ui, ServiceSlot::Prefs});
     std::string error;
@@ -51,17 +59,32 @@ Patch groundPatch(SurfaceMaterial material, int texturesPref, bool* software = n
     if (!renderer) return {};
     if (software) *software = renderer->softwareRaster();
     if (texturesPref >= 0) engine.prefs().setInt(Renderer::TexturesKey, texturesPref);
-    auto& ground = engine.createObject("Ground").addComponent<MeshRenderer>();
-    ground.shape = PrimitiveShape::Plane;
-    ground.size = {200.0f, 1.0f, 200.0f};
-    ground.colour = {0.4f, 0.4f, 0.42f, 1.0f};
-    ground.material = material;
+    auto& surface = engine.createObject("Surface").addComponent<MeshRenderer>();
+    surface.shape = scene.shape;
+    surface.size = scene.size;
+    surface.transform().setLocalPosition(scene.at);
+    surface.colour = {0.4f, 0.4f, 0.42f, 1.0f};
+    surface.material = scene.material;
     GameObject& camera = engine.createObject("Main Camera");
     camera.addComponent<Camera>();
-    camera.transform().setLocalPosition({0.0f, 4.0f, 6.0f});
-    camera.transform().lookAt({0.0f, 0.0f, -2.0f});
+    camera.transform().setLocalPosition(scene.eye);
+    camera.transform().lookAt(scene.target);
     engine.frameSeconds(1.0 / 60.0);
     return middle(renderer->readFrame());
+}
+
+// Flat ground from a little above.
+Patch groundPatch(SurfaceMaterial material, int texturesPref, bool* software = nullptr) {
+    return patchOf({PrimitiveShape::Plane, {200.0f, 1.0f, 200.0f}, {0.0f, 0.0f, 0.0f}, material, {0.0f, 4.0f, 6.0f},
+                    {0.0f, 0.0f, -2.0f}},
+                   texturesPref, software);
+}
+
+// A tall concrete wall filling the view this far ahead, well above its foot.
+Patch wallPatch(float metres, int texturesPref) {
+    return patchOf({PrimitiveShape::Box, {400.0f, 300.0f, 1.0f}, {0.0f, 150.0f, -metres - 0.5f},
+                    SurfaceMaterial::Concrete, {0.0f, 40.0f, 0.0f}, {0.0f, 40.0f, -metres}},
+                   texturesPref);
 }
 
 TEST(SurfaceRender, AMaterialShowsItsDetailUnlessTexturesAreOff) {
@@ -86,6 +109,29 @@ TEST(SurfaceRender, AMaterialShowsItsDetailUnlessTexturesAreOff) {
         else EXPECT_LT(p.spread, 1.5f) << c.what;
         // Textured or not, the ground keeps the colour the data gives it, on average.
         EXPECT_LT(colourDistance(p.mean, flat.mean), 14.0f) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace gh
+
+namespace gh {
+namespace {
+
+// A piece's detail fades out as it goes farther off, so it is drawn flat beyond that without a
+// jump; the ground keeps its detail (above).
+TEST(SurfaceRender, APiecesDetailFadesOutWithDistance) {
+    struct Case {
+        float metres;
+        bool detailed;
+    };
+    const Case cases[] = {{8.0f, true}, {SurfaceShading::DetailGone - 1.0f, false}, {SurfaceShading::DetailGone + 5.0f, false}};
+    for (const Case& c : cases) {
+        const Patch flat = wallPatch(c.metres, 0), textured = wallPatch(c.metres, 1);
+        // The flat wall's own spread is the fog's and the light's across it.
+        if (c.detailed) EXPECT_GT(textured.spread, flat.spread + 2.0f) << c.metres << " m";
+        else EXPECT_LT(textured.spread, flat.spread + 0.3f) << c.metres << " m";
+        EXPECT_LT(colourDistance(textured.mean, flat.mean), c.detailed ? 14.0f : 2.0f) << c.metres << " m";
     }
 }
 
