@@ -200,7 +200,7 @@ const std::shared_ptr<Mesh> NoMesh;
 
 bool MeshPass::LitProgram::build(GlApi api, bool shadows, SurfaceShading::Detail detail, std::string& error) {
     const std::string define = shadows ? "#define SHADOWS\n" : "";
-    const std::string vs = define + SurfaceShading::vertexPart(detail != SurfaceShading::Detail::None) + VertexSource;
+    const std::string vs = define + SurfaceShading::vertexPart(detail) + VertexSource;
     const std::string fs = define + SurfaceShading::fragmentPart(detail) + FragmentSource;
     if (!program.build(api, vs.c_str(), fs.c_str(), error)) return false;
     viewProj = program.uniform("uViewProj");
@@ -233,11 +233,11 @@ void MeshPass::LitProgram::use(const CameraView& view, const SceneLighting& ligh
 }
 
 bool MeshPass::init(GlApi api, std::string& error) {
-    // Textured pieces have programs of their own, so a flat piece costs no texture read, and a
-    // ground no fading.
+    // Textured pieces have programs of their own, so a flat piece costs no texture read, and the
+    // ground, the most pixels, reads its tile with the least work.
     using Detail = SurfaceShading::Detail;
     for (int shadows = 0; shadows < 2; ++shadows)
-        for (Detail detail : {Detail::None, Detail::Full, Detail::Fading})
+        for (Detail detail : {Detail::None, Detail::Ground, Detail::Piece})
             if (!programFor(detail, shadows != 0).build(api, shadows != 0, detail, error)) return false;
     if (!depth_.build(api, DepthVertexSource, DepthFragmentSource, error)) return false;
     uDepthSunViewProj_ = depth_.uniform("uSunViewProj");
@@ -449,11 +449,10 @@ void MeshPass::drawSurfaces(const CameraView& view, const SceneLighting& light, 
     if (surfaces_.pieceCount() == 0) return;
     tiles_.upload();
     tiles_.forgetBinding();
-    glVertexAttrib1f(GpuMesh::OcclusionLocation, SurfaceShading::NoOcclusion);
-    const LitProgram& grounds = programFor(SurfaceShading::Detail::Full, mapped);
+    const LitProgram& grounds = programFor(SurfaceShading::Detail::Ground, mapped);
     grounds.use(view, light, sunView);
     drawCount_ += surfaces_.drawGrounds(tiles_, TileUnit, grounds.tilesAMetre);
-    const LitProgram& pieces = programFor(SurfaceShading::Detail::Fading, mapped);
+    const LitProgram& pieces = programFor(SurfaceShading::Detail::Piece, mapped);
     pieces.use(view, light, sunView);
     drawCount_ += surfaces_.drawPieces(tiles_, TileUnit, pieces.tilesAMetre);
     glActiveTexture(GL_TEXTURE0);
