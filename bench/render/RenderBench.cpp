@@ -227,7 +227,7 @@ void timeScreen(benchmark::State& state, bool textured) {
     if (!owned) return;
     Renderer& renderer = *owned;
     renderer.setShadowLevel(shadows);
-    if (textured) renderer.setTexturedByDefault(true);
+    renderer.setSurfaceTextures(textured);
     engine.install(ServiceSlot::Render, std::move(owned));
     renderer.drawNow(engine);
     renderer.finish();
@@ -241,8 +241,8 @@ BENCHMARK(BM_Screen1280x720)
     ->MinTime(1.0)
     ->UseRealTime();
 
-// The level's screens with the surfaces textured, as a machine with a graphics card draws them
-// (a software rasteriser leaves them flat unless the player asks): what the textures cost.
+// The level's screens with the surfaces textured, as auto starts them (the screens above are
+// flat): what the textures cost.
 void BM_TexturedScreen1280x720(benchmark::State& state) { timeScreen(state, true); }
 BENCHMARK(BM_TexturedScreen1280x720)
     ->ArgsProduct({{5, 6, 7}, {1, 0}, {0, 1}, {ShadowQuality::Off, ShadowQuality::High}})

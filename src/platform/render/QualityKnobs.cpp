@@ -5,6 +5,7 @@
 
 #include "platform/render/EffectsQuality.h"
 #include "platform/render/ShadowQuality.h"
+#include "platform/render/TextureQuality.h"
 
 namespace gh {
 
@@ -13,11 +14,13 @@ namespace {
 const std::array<QualityKnob, QualityKnobs::Count> Knobs{{
     {ShadowQuality::Key, "SHADOWS", {"OFF", "LOW", "HIGH"}},
     {EffectsQuality::Key, "EFFECTS", {"OFF", "LOW", "MEDIUM", "HIGH"}},
+    {TextureQuality::Key, "TEXTURES", {"OFF", "ON"}},
 }};
 
-constexpr std::array<QualityStep, 4> Ladder{{
+constexpr std::array<QualityStep, 5> Ladder{{
     {QualityKnobs::Effects, EffectsQuality::Medium},
     {QualityKnobs::Shadows, ShadowQuality::Low},
+    {QualityKnobs::Textures, TextureQuality::Off},
     {QualityKnobs::Effects, EffectsQuality::Low},
     {QualityKnobs::Shadows, ShadowQuality::Off},
 }};

@@ -9,11 +9,10 @@
 #include "platform/render/Camera.h"
 #include "platform/render/CameraView.h"
 #include "platform/render/DrivingEffects.h"
-#include "platform/render/GlRenderer.h"
 #include "platform/render/EffectsQuality.h"
+#include "platform/render/TextureQuality.h"
 #include "platform/render/Model.h"
 #include "platform/render/ParticleEffect.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/render/SceneLighting.h"
 #include "platform/render/SplashEmitter.h"
 #include "platform/ui/Ui.h"
@@ -35,9 +34,6 @@ std::unique_ptr<Renderer> Renderer::create(const GlContextOptions& options, std:
     r->context_ = GlContext::create(options, error);
     if (!r->context_) return nullptr;
     const GlApi api = r->context_->api();
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    r->softwareRaster_ = name && GlRenderer::software(name);
-    r->texturedByDefault_ = !r->softwareRaster_;
     if (!r->meshes_.init(api, error) || !r->sky_.init(api, error) || !r->billboards_.init(api, error) ||
         !r->ui_.init(api, error))
         return nullptr;
@@ -65,6 +61,7 @@ void Renderer::applyLevel(QualityKnobs::Id knob, int level) {
     switch (knob) {
     case QualityKnobs::Shadows: setShadowLevel(ShadowQuality::Level(level)); break;
     case QualityKnobs::Effects: setParticleAmount(EffectsQuality::amount(level)); break;
+    case QualityKnobs::Textures: setSurfaceTextures(level == TextureQuality::On); break;
     case QualityKnobs::Count: break;
     }
 }
@@ -73,7 +70,6 @@ void Renderer::draw(Engine& engine) {
     const glm::ivec2 size = context_->drawableSize();
     if (size.x <= 0 || size.y <= 0) return;
     catchUp(engine);
-    meshes_.setSurfaceTextures(surfaceTexturesWanted(engine));
     glViewport(0, 0, size.x, size.y);
     const SceneLighting& light = SceneLighting::of(engine);
     const float aspect = float(size.x) / float(size.y);
@@ -96,12 +92,6 @@ void Renderer::draw(Engine& engine) {
     }
     drawFrozenScene(engine, size, view, light, billboards, ui != nullptr);
     if (ui) ui_.drawOver(false);
-}
-
-bool Renderer::surfaceTexturesWanted(const Engine& engine) const {
-    const Prefs* prefs = engine.findService<Prefs>();
-    if (prefs && prefs->hasKey(TexturesKey)) return prefs->getInt(TexturesKey) != 0;
-    return texturedByDefault_;
 }
 
 void Renderer::catchUp(Engine& engine) {

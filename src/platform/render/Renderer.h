@@ -27,10 +27,6 @@ struct CameraView;
 class Renderer : public Service {
 public:
     static constexpr ServiceSlot Slot = ServiceSlot::Render;
-    // The saved key for the surfaces' textures: 1 on, 0 off; without it they are on unless a
-    // software rasteriser draws, which pays for their every pixel.
-    static constexpr const char* TexturesKey = "Textures";
-
     // Opens the window and its context and prepares the passes; null with the reason.
     static std::unique_ptr<Renderer> create(const GlContextOptions& options, std::string& error);
     ~Renderer() override;
@@ -58,11 +54,10 @@ public:
     // How many dust puffs and splash drops the effects throw, 0..1 (a quality step).
     void setParticleAmount(float amount) { billboards_.setParticleAmount(amount); }
     float particleAmount() const { return billboards_.particleAmount(); }
-    // Whether a software rasteriser draws this context.
-    bool softwareRaster() const { return softwareRaster_; }
-    // Whether the surfaces are textured where saved progress holds no choice: at first, unless a
-    // software rasteriser draws.
-    void setTexturedByDefault(bool on) { texturedByDefault_ = on; }
+    // Surfaces with a material drawn with its tile, or every surface in its colour alone (on
+    // until set).
+    void setSurfaceTextures(bool on) { meshes_.setSurfaceTextures(on); }
+    bool surfaceTextures() const { return meshes_.surfaceTextures(); }
     // The player's quality settings by saved key, read each frame so a change on the settings page
     // counts at once; the levels they come to (auto's learnt from timed frames) are drawn from then on.
     void followQualitySettings(const std::function<int(const char* key)>& saved);
@@ -78,7 +73,6 @@ private:
     void catchUp(Engine& engine);
     // Kills' coins on their way to the coin counter, over the laid-out UI.
     void addCoinFlights(Engine& engine, const CameraView& view, Ui& ui, glm::ivec2 size);
-    bool surfaceTexturesWanted(const Engine& engine) const;
     void drawScene(Engine& engine, const CameraView& view, const SceneLighting& light);
     // Hands each knob's level to the pass it changes, when it changed.
     void applyQuality();
@@ -95,8 +89,6 @@ private:
     SceneCache sceneCache_;
     std::vector<CoinDisc> coins_;
     bool sceneCopied_ = false;  // declared after the context, so freed before it
-    bool softwareRaster_ = false;
-    bool texturedByDefault_ = true;
     QualityGovernor quality_;
     int applied_[QualityKnobs::Count] = {};  // no level yet: the first follow applies them all
 };

@@ -2,7 +2,6 @@
 // asked for, or is too old for its shaders.
 #include <gtest/gtest.h>
 
-#include "platform/render/GlRenderer.h"
 #include "platform/render/GlVersion.h"
 
 namespace gh {
@@ -50,23 +49,3 @@ TEST(GlVersion, NamesTheVersionAsTheMessagesSayIt) {
 
 }  // namespace
 }  // namespace gh
-
-TEST(GlRenderer, TellsSoftwareRasterisersFromGraphicsCards) {
-    struct Case {
-        const char* name;
-        bool software;
-    };
-    const Case cases[] = {
-        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
-        {"softpipe", true},
-        {"Google SwiftShader", true},
-        {"ANGLE (Google, Vulkan 1.3.0 (SwiftShader Device (Subzero)), SwiftShader driver)", true},
-        {"Apple Software Renderer", true},
-        {"Microsoft Basic Render Driver", true},
-        {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49)", false},
-        {"Mali-G78", false},
-        {"Adreno (TM) 650", false},
-        {"", false},
-    };
-    for (const Case& c : cases) EXPECT_EQ(gh::GlRenderer::software(c.name), c.software) << c.name;
-}

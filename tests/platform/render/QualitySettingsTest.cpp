@@ -10,20 +10,23 @@
 namespace gh {
 namespace {
 
-TEST(QualitySettings, TheSavedChoicesReachTheShadowsAndTheEffects) {
+TEST(QualitySettings, TheSavedChoicesReachTheShadowsTheEffectsAndTheTextures) {
     struct Case {
         const char* name;
         std::map<std::string, int> saved;
         ShadowQuality::Level shadows;
         float particles;
+        bool textured;
     };
     const Case cases[] = {
-        {"nothing saved", {}, ShadowQuality::High, 1.0f},
-        {"both off", {{"Shadows", 1}, {"Effects", 1}}, ShadowQuality::Off, 0.0f},
-        {"both low", {{"Shadows", 2}, {"Effects", 2}}, ShadowQuality::Low, 0.25f},
-        {"effects medium, shadows auto", {{"Effects", 3}}, ShadowQuality::High, 0.5f},
-        {"another key leaves them be", {{"FrameRateCap", 1}, {"Effects", 4}}, ShadowQuality::High, 1.0f},
-        {"values edited by hand read as auto", {{"Shadows", 9}, {"Effects", -3}}, ShadowQuality::High, 1.0f},
+        {"nothing saved", {}, ShadowQuality::High, 1.0f, true},
+        {"all off", {{"Shadows", 1}, {"Effects", 1}, {"Textures", 1}}, ShadowQuality::Off, 0.0f, false},
+        {"both low", {{"Shadows", 2}, {"Effects", 2}}, ShadowQuality::Low, 0.25f, true},
+        {"effects medium, shadows auto", {{"Effects", 3}}, ShadowQuality::High, 0.5f, true},
+        {"textures on", {{"Textures", 2}}, ShadowQuality::High, 1.0f, true},
+        {"another key leaves them be", {{"FrameRateCap", 1}, {"Effects", 4}}, ShadowQuality::High, 1.0f, true},
+        {"values edited by hand read as auto", {{"Shadows", 9}, {"Effects", -3}, {"Textures", 3}}, ShadowQuality::High,
+         1.0f, true},
     };
     std::string error;
     auto renderer = Renderer::create(GlContextOptions::offscreenPicture(64, 64, GlApi::Desktop), error);
@@ -36,6 +39,7 @@ TEST(QualitySettings, TheSavedChoicesReachTheShadowsAndTheEffects) {
         });
         EXPECT_EQ(renderer->shadowLevel(), c.shadows) << c.name;
         EXPECT_FLOAT_EQ(renderer->particleAmount(), c.particles) << c.name;
+        EXPECT_EQ(renderer->surfaceTextures(), c.textured) << c.name;
     }
 }
 

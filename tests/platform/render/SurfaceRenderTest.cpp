@@ -1,4 +1,4 @@
-// The surfaces' textures as drawn: a material shows its detail, "Textures" 0 turns it off.
+// The surfaces' textures as drawn: a material shows its detail, "Textures" 1 turns it off.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +12,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SurfaceShading.h"
+#include "platform/render/TextureQuality.h"
 
 namespace gh {
 namespace {
@@ -50,15 +51,15 @@ struct Scene {
     glm::vec3 eye, target;
 };
 
-Patch patchOf(const Scene& scene, int texturesPref, bool* software = nullptr) {
+Patch patchOf(const Scene& scene, int texturesPref) {
     Engine engine;
     gh::test::setUpEngine(engine, {ServiceSlot::Ui, ServiceSlot::Prefs});
     std::string error;
     Renderer* renderer = installOffscreenRenderer(engine, W, H, error);
     EXPECT_NE(renderer, nullptr) << error;
     if (!renderer) return {};
-    if (software) *software = renderer->softwareRaster();
-    if (texturesPref >= 0) engine.prefs().setInt(Renderer::TexturesKey, texturesPref);
+    if (texturesPref >= 0) engine.prefs().setInt(TextureQuality::Key, texturesPref);
+    renderer->followQualitySettings([&engine](const char* key) { return engine.prefs().getInt(key); });
     auto& surface = engine.createObject("Surface").addComponent<MeshRenderer>();
     surface.shape = scene.shape;
     surface.size = scene.size;
@@ -74,10 +75,10 @@ Patch patchOf(const Scene& scene, int texturesPref, bool* software = nullptr) {
 }
 
 // Flat ground from a little above.
-Patch groundPatch(SurfaceMaterial material, int texturesPref, bool* software = nullptr) {
+Patch groundPatch(SurfaceMaterial material, int texturesPref) {
     return patchOf({PrimitiveShape::Plane, {200.0f, 1.0f, 200.0f}, {0.0f, 0.0f, 0.0f}, material, {0.0f, 4.0f, 6.0f},
                     {0.0f, 0.0f, -2.0f}},
-                   texturesPref, software);
+                   texturesPref);
 }
 
 // A tall concrete wall filling the view this far ahead, well above its foot.
@@ -88,8 +89,7 @@ Patch wallPatch(float metres, int texturesPref) {
 }
 
 TEST(SurfaceRender, AMaterialShowsItsDetailUnlessTexturesAreOff) {
-    bool software = false;
-    const Patch flat = groundPatch(SurfaceMaterial::Plain, 0, &software);
+    const Patch flat = groundPatch(SurfaceMaterial::Plain, TextureQuality::Off);
     struct Case {
         const char* what;
         SurfaceMaterial material;
@@ -97,11 +97,12 @@ TEST(SurfaceRender, AMaterialShowsItsDetailUnlessTexturesAreOff) {
         bool detailed;
     };
     const Case cases[] = {
-        // A software rasteriser keeps the frame budget: flat unless the player asks for textures.
-        {"asphalt, nothing saved", SurfaceMaterial::Asphalt, -1, !software},
-        {"asphalt, textures on", SurfaceMaterial::Asphalt, 1, true},
-        {"asphalt, textures off", SurfaceMaterial::Asphalt, 0, false},
-        {"no material, textures on", SurfaceMaterial::Plain, 1, false},
+        // Auto starts textured, on any GL: only frames too slow take them away.
+        {"asphalt, nothing saved", SurfaceMaterial::Asphalt, -1, true},
+        {"asphalt, auto", SurfaceMaterial::Asphalt, 0, true},
+        {"asphalt, textures on", SurfaceMaterial::Asphalt, TextureQuality::On, true},
+        {"asphalt, textures off", SurfaceMaterial::Asphalt, TextureQuality::Off, false},
+        {"no material, textures on", SurfaceMaterial::Plain, TextureQuality::On, false},
     };
     for (const Case& c : cases) {
         const Patch p = groundPatch(c.material, c.texturesPref);
@@ -127,7 +128,7 @@ TEST(SurfaceRender, APiecesDetailFadesOutWithDistance) {
     };
     const Case cases[] = {{8.0f, true}, {SurfaceShading::DetailGone - 1.0f, false}, {SurfaceShading::DetailGone + 5.0f, false}};
     for (const Case& c : cases) {
-        const Patch flat = wallPatch(c.metres, 0), textured = wallPatch(c.metres, 1);
+        const Patch flat = wallPatch(c.metres, TextureQuality::Off), textured = wallPatch(c.metres, TextureQuality::On);
         // The flat wall's own spread is the fog's and the light's across it.
         if (c.detailed) EXPECT_GT(textured.spread, flat.spread + 2.0f) << c.metres << " m";
         else EXPECT_LT(textured.spread, flat.spread + 0.3f) << c.metres << " m";
