@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiLayout.h"
+#include "platform/ui/UiPanel.h"
 
 namespace gh {
 
@@ -223,10 +224,20 @@ void Ui::releaseStale() {
     }
 }
 
+// Whether some panel could be on top. A laid-out panel is an enabled UiPanel on an active
+// object, so with none such (a level in play) the layout would find none.
+static bool anyPanelUp(const Engine& engine) {
+    for (const UiPanel* p : engine.liveComponentsOf<UiPanel>())
+        if (p->enabled() && p->gameObject().activeInHierarchy()) return true;
+    return false;
+}
+
 void Ui::readInput(Engine& engine) {
     releaseStale();
-    // Every frame, so a panel that closed and opened again starts on its default button.
-    focus_.refresh(elements());
+    // Every frame, so a panel that closed and opened again starts on its default button; the
+    // layout only when a panel could be up, for it is most of the UI's cost headless.
+    if (anyPanelUp(engine)) focus_.refresh(elements());
+    else focus_.clear();
     Input* input = engine.findService<Input>();
     if (!input) return;
     for (const PointerEvent& e : input->pointerEvents()) {

@@ -111,6 +111,12 @@ void UiFocus::refresh(const std::vector<UiElement>& elements) {
     }
 }
 
+void UiFocus::clear() {
+    candidates_.clear();
+    panel_.reset();
+    focused_.reset();
+}
+
 void UiFocus::setFocused(Button& button) {
     if (panel_ && button.usable() && inside(button.gameObject(), panel_->gameObject())) focused_ = Ref<Button>(button);
 }

@@ -25,6 +25,8 @@ class UiFocus {
 public:
     // Brings the focus up to date with the layout: the panel on top and its buttons.
     void refresh(const std::vector<UiElement>& elements);
+    // What refresh() comes to when no panel is laid out: no panel, no focus.
+    void clear();
     // Focuses a usable button inside the panel on top; others are refused.
     void setFocused(Button& button);
     // Moves the focus that way (Submit is the UI's to carry out: it clicks focused()).

@@ -94,6 +94,15 @@ TEST(UiFocus, FollowsTheTopMostPanelAndItsUsableButtons) {
              top.addComponent<UiPanel>().defaultButton = Ref<GameObject>(yes.gameObject());
          },
          "Yes"},
+        {"a panel closed for a frame and opened again starts on its default button",
+         [](PanelScene& s) {
+             s.input->queueUiCommand(UiCommand::Up);
+             s.frame();
+             s.panel->setActive(false);
+             s.frame();
+             s.panel->setActive(true);
+         },
+         "Replay"},
         {"a focused button that goes away hands the focus back to the default",
          [](PanelScene& s) {
              s.input->queueUiCommand(UiCommand::Up);
