@@ -59,6 +59,7 @@ void Transform::localChanged() {
 }
 
 void Transform::worldChanged() {
+    poseStale_ = true;
     if (worldStale_) return;
     worldStale_ = true;
     for (Transform* c : children_) c->worldChanged();
@@ -69,18 +70,17 @@ void Transform::makeWorld() const {
         local_ = localMatrix();
         localStale_ = false;
     }
-    if (!parent_) {
-        world_ = local_;
-        worldRotation_ = localRotation_;
-        worldPosition_ = localPosition_;
-    } else {
-        const glm::mat4& above = parent_->world();
-        world_ = above * local_;
-        worldRotation_ = parent_->worldRotation_ * localRotation_;
-        worldPosition_ = glm::vec3(above * glm::vec4(localPosition_, 1.0f));
-    }
+    world_ = parent_ ? parent_->world() * local_ : local_;
     worldStale_ = false;
     inverseStale_ = true;
+    scaleStale_ = true;
+}
+
+// Only under a parent: a root's pose is its local one.
+void Transform::makePose() const {
+    worldPosition_ = glm::vec3(parent_->world() * glm::vec4(localPosition_, 1.0f));
+    worldRotation_ = parent_->rotation() * localRotation_;
+    poseStale_ = false;
     scaleStale_ = true;
 }
 
@@ -104,7 +104,7 @@ glm::mat4 Transform::worldToLocal() const { return worldInverse(); }
 
 glm::vec3 Transform::position() const {
     if (!parent_) return localPosition_;
-    world();
+    if (poseStale_) makePose();
     return worldPosition_;
 }
 
@@ -114,7 +114,7 @@ void Transform::setPosition(const glm::vec3& world) {
 
 glm::quat Transform::rotation() const {
     if (!parent_) return localRotation_;
-    world();
+    if (poseStale_) makePose();
     return worldRotation_;
 }
 
@@ -124,11 +124,12 @@ void Transform::setRotation(const glm::quat& world) {
 
 glm::vec3 Transform::lossyScale() const {
     if (!parent_) return localScale_;
-    world();
+    const glm::quat& turned = rotation();
+    const glm::mat4& placed = world();
     if (scaleStale_) {
         // The world matrix seen in the object's own axes, so a rotated child under a stretched
         // parent gets the stretch along the axis it really lies on (exact while nothing is sheared).
-        const glm::mat3 own = glm::mat3_cast(glm::inverse(worldRotation_)) * glm::mat3(world_);
+        const glm::mat3 own = glm::mat3_cast(glm::inverse(turned)) * glm::mat3(placed);
         worldScale_ = {own[0][0], own[1][1], own[2][2]};
         scaleStale_ = false;
     }

@@ -69,13 +69,15 @@ public:
 
 private:
     // The matrices below are asked for many times a frame and change rarely: each is made again
-    // only after a pose it comes from was set. The world rotation, position and scale are kept
-    // with the world matrix, so reading them walks no products.
+    // only after a pose it comes from was set. The world rotation and position are kept apart
+    // from the world matrix: an agent moved, read and turned within a step makes no matrix for
+    // the read.
     const glm::mat4& world() const;
     const glm::mat4& worldInverse() const;
     void makeWorld() const;
+    void makePose() const;
     void localChanged();
-    // A stale world pose makes every one below it stale, so marking stops at one already stale.
+    // A stale world matrix makes every pose below it stale, so marking stops at one already stale.
     void worldChanged();
 
     GameObject& owner_;
@@ -94,6 +96,7 @@ private:
     mutable glm::vec3 worldScale_{1.0f};
     mutable bool localStale_ = true;
     mutable bool worldStale_ = true;
+    mutable bool poseStale_ = true;
     mutable bool inverseStale_ = true;
     mutable bool scaleStale_ = true;
 };

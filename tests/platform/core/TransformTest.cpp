@@ -201,6 +201,7 @@ TEST(Transform, PosesReadPartWayDownTheChainStillFollowLaterChanges) {
         const char* change;
         std::function<void()> apply;
         const Transform* read;
+        bool positionOnly = false;  // the world position is kept apart from the matrix
     };
     const Step steps[] = {
         {"leaf moved", [&] { tc.setLocalPosition({0, 0, -2}); }, &tc},
@@ -215,9 +216,19 @@ TEST(Transform, PosesReadPartWayDownTheChainStillFollowLaterChanges) {
         {"sibling read last", [] {}, &td},
         {"sibling moved to the root", [&] { td.setParent(&ta); }, &td},
         {"middle moved, sibling no longer under it", [&] { tb.setLocalPosition({0, 5, 0}); }, &td},
+        {"root moved, middle read by its position only", [&] { ta.setLocalPosition({4, 2, 1}); }, &tb, true},
+        {"middle turned after that read", [&] { tb.setLocalRotation(glm::angleAxis(-0.4f, glm::vec3(0, 1, 0))); }, &tc},
+        {"root turned, middle read by its position only", [&] { ta.rotate({0, 1, 0}, 15.0f); }, &tb, true},
+        {"root moved again, leaf read by its position only", [&] { ta.setLocalPosition({-1, 2, 1}); }, &tc, true},
+        {"leaf read whole after those", [] {}, &tc},
     };
     for (const Step& s : steps) {
         s.apply();
+        if (s.positionOnly) {
+            const glm::vec3 want = glm::vec3(worldFromScratch(*s.read->parent()) * glm::vec4(s.read->localPosition(), 1));
+            EXPECT_EQ(s.read->position(), want) << s.change << ": " << s.read->gameObject().name;
+            continue;
+        }
         EXPECT_EQ(s.read->localToWorld(), worldFromScratch(*s.read)) << s.change << ": " << s.read->gameObject().name;
         EXPECT_EQ(s.read->rotation(), rotationFromScratch(*s.read)) << s.change << ": " << s.read->gameObject().name;
         EXPECT_EQ(s.read->lossyScale(), scaleFromScratch(*s.read)) << s.change << ": " << s.read->gameObject().name;
