@@ -105,9 +105,8 @@ int Autopilot::lookAround(const TruckView& truck) {
     float harm = 0.0f;  // health a second the zombies in their attack pose take from a slow truck
     const Enemy* nearest = nullptr;
     float nearestMetres = settings_.escapeMetres;
-    for (Component* c : engine_.liveComponents()) {
-        auto* e = componentCast<Enemy>(c);
-        if (!e || !e->Attcking || !TargetPicker::present(*e) || TargetPicker::isCarrier(*e)) continue;
+    for (Enemy* e : engine_.liveComponentsOf<Enemy>()) {
+        if (!e->Attcking || !TargetPicker::present(*e) || TargetPicker::isCarrier(*e)) continue;
         harm += TargetPicker::isDangerous(*e) ? settings_.dangerousHarm : settings_.walkerHarm;
         ++attackers;
         const float metres = glm::distance(e->transform().position(), truck.position);

@@ -7,9 +7,8 @@
 namespace gh {
 
 Button* ScreenButtons::find(Engine& engine, std::string_view call) {
-    for (Component* c : engine.liveComponents()) {
-        auto* b = componentCast<Button>(c);
-        if (!b || !b->usable()) continue;
+    for (Button* b : engine.liveComponentsOf<Button>()) {
+        if (!b->usable()) continue;
         for (const Binding& binding : b->onClick)
             if (binding.call == call) return b;
     }

@@ -95,8 +95,8 @@ Enemy* TargetPicker::pick(Engine& engine, const TruckView& truck, const Enemy* a
     const float damage = std::max(1.0f, hitDamage(engine));
     // Dangerous zombies the power would open to the truck's hits.
     bool dangerLeft = false;
-    for (Component* c : engine.liveComponents())
-        if (auto* e = componentCast<Enemy>(c); e && present(*e) && isDangerous(*e) && !isHazard(*e, true, damage))
+    for (Enemy* e : engine.liveComponentsOf<Enemy>())
+        if (present(*e) && isDangerous(*e) && !isHazard(*e, true, damage))
             dangerLeft = true;
 
     struct Choice {
@@ -106,10 +106,9 @@ Enemy* TargetPicker::pick(Engine& engine, const TruckView& truck, const Enemy* a
         bool byWay = false;
     };
     std::vector<Choice> choices;
-    for (Component* c : engine.liveComponents()) {
-        auto* e = componentCast<Enemy>(c);
-        const bool down = e && lyingDown(*e);
-        if (!e || e == avoid || (!down && !worthHitting(*e, diffuseOn, damage))) continue;
+    for (Enemy* e : engine.liveComponentsOf<Enemy>()) {
+        const bool down = lyingDown(*e);
+        if (e == avoid || (!down && !worthHitting(*e, diffuseOn, damage))) continue;
         if (isCarrier(*e) && !useful(*e, dangerLeft && !diffuseOn)) continue;
         // The diffuse power first when only it opens the dangerous ones, then the dangerous ones
         // while it lasts; health the sooner the lower it is.

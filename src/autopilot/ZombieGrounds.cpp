@@ -23,8 +23,8 @@ std::optional<glm::vec3> ZombieGrounds::nearest(Engine& engine, const glm::vec3&
     };
     for (GameObject* route : engine.findAllWithTag(RouteTag))
         for (Transform* point : route->transform().children()) consider(point->position());
-    for (Component* c : engine.liveComponents())
-        if (auto* spawner = componentCast<ZombieInstantiator>(c); spawner && spawner->isActiveAndEnabled())
+    for (ZombieInstantiator* spawner : engine.liveComponentsOf<ZombieInstantiator>())
+        if (spawner->isActiveAndEnabled())
             consider(spawner->transform().position());
     return best;
 }
