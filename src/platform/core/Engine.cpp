@@ -73,19 +73,36 @@ void Engine::runPendingStarts() {
     pendingStarts_.clear();
 }
 
+void Engine::refresh(CallList& list, bool Component::*none) const {
+    if (list.version == componentsVersion_ && !list.thinned) return;
+    list.items.clear();
+    for (Component* c : components_)
+        if (!(c->*none)) list.items.push_back(c);
+    list.version = componentsVersion_;
+    list.thinned = false;
+}
+
+// Components made during the pass wait for the next frame, as they are not on the list yet;
+// the list itself is only made again before a pass, never during one.
 void Engine::runUpdates() {
-    const size_t n = components_.size();
+    refresh(updaters_, &Component::noUpdate_);
+    const size_t n = updaters_.items.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (!c->noUpdate_ && c->started_ && c->isActiveAndEnabled()) c->update();
+        Component* c = updaters_.items[i];
+        if (c->noUpdate_ || !c->started_ || !c->isActiveAndEnabled()) continue;
+        c->update();
+        if (c->noUpdate_) updaters_.thinned = true;
     }
 }
 
 void Engine::runLateUpdates() {
-    const size_t n = components_.size();
+    refresh(lateUpdaters_, &Component::noLateUpdate_);
+    const size_t n = lateUpdaters_.items.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (!c->noLateUpdate_ && c->started_ && c->isActiveAndEnabled()) c->lateUpdate();
+        Component* c = lateUpdaters_.items[i];
+        if (c->noLateUpdate_ || !c->started_ || !c->isActiveAndEnabled()) continue;
+        c->lateUpdate();
+        if (c->noLateUpdate_) lateUpdaters_.thinned = true;
     }
 }
 

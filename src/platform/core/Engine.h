@@ -117,6 +117,14 @@ public:
 private:
     void warnOfDroppedTime();
     void runPendingStarts();
+    // The created components that have their own update (or lateUpdate), in creation order:
+    // most components have neither, and a frame need not look at them.
+    struct CallList {
+        std::vector<Component*> items;
+        uint64_t version = ~uint64_t(0);  // componentsVersion_ when made
+        bool thinned = false;             // a listed one turned out to have none
+    };
+    void refresh(CallList& list, bool Component::*none) const;
     void runUpdates();
     void runLateUpdates();
     void runDelayedDestroys();
@@ -143,6 +151,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // created components, in creation order
     uint64_t componentsVersion_ = 0;      // counts the changes to components_
+    CallList updaters_;
+    CallList lateUpdaters_;
     struct TypedListBase {
         virtual ~TypedListBase() = default;
         const void* type = nullptr;
