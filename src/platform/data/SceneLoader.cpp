@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -17,13 +18,15 @@ SceneLoader::SceneLoader(std::string assetsDir) : assetsDir_(std::move(assetsDir
 SceneLoader::~SceneLoader() = default;
 
 static bool readJson(const std::string& assetsDir, const std::string& rel, json& out, std::string& error) {
-    std::ifstream in(assetsDir + "/" + rel);
+    std::ifstream in(assetsDir + "/" + rel, std::ios::binary);
     if (!in) {
         error = rel + ": cannot read the file";
         return false;
     }
+    // Parsed from the text in memory: from a stream the parser takes a character at a time.
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     try {
-        out = json::parse(in);
+        out = json::parse(text);
     } catch (const json::exception& e) {  // syntax, a number too large, text that is not UTF-8
         error = rel + ": not valid JSON (" + e.what() + ")";
         return false;
