@@ -49,12 +49,13 @@ SightLine::Way SightLine::way(Engine& engine, const glm::vec3& middle, const glm
     return w;
 }
 
-SightLine::Turn SightLine::roomyTurn(Engine& engine, const glm::vec3& middle, const glm::vec3& wanted,
-                                     float needed) const {
+SightLine::Turn SightLine::roomyTurn(Engine& engine, const glm::vec3& middle, const glm::vec3& wanted, float needed,
+                                     Way& bestWay) const {
     // The most room for the least turn: each degree turned counts as this share of the distance,
     // a degree up more than one aside (a view from overhead shows less of the way ahead).
     constexpr float RiseCost = 0.006f, SwingCost = 0.004f;
-    if (way(engine, middle, wanted, Turn{}).reach >= needed) return Turn{};
+    bestWay = way(engine, middle, wanted, Turn{});
+    if (bestWay.reach >= needed) return Turn{};
     const float length = glm::length(wanted - middle);
     Turn best;
     float bestScore = -1e9f;
@@ -62,11 +63,11 @@ SightLine::Turn SightLine::roomyTurn(Engine& engine, const glm::vec3& middle, co
     for (float swing : Swings)
         for (float rise : Rises) {
             const Turn turn{rise, swing};
-            const float reach = way(engine, middle, wanted, turn).reach;
-            const bool roomyHere = reach >= needed;
-            const float score = reach / length - RiseCost * rise - SwingCost * std::abs(swing);
+            const Way w = way(engine, middle, wanted, turn);
+            const bool roomyHere = w.reach >= needed;
+            const float score = w.reach / length - RiseCost * rise - SwingCost * std::abs(swing);
             if ((roomyHere && !bestRoomy) || (roomyHere == bestRoomy && score > bestScore))
-                best = turn, bestScore = score, bestRoomy = roomyHere;
+                best = turn, bestWay = w, bestScore = score, bestRoomy = roomyHere;
         }
     return best;
 }
@@ -77,16 +78,18 @@ glm::vec3 SightLine::place(Engine& engine, const glm::vec3& middle, const glm::v
     const float needed = std::min(roomy, length);
     const float blend = 1.0f - std::exp(-outSharpness * dt);
     // Round at once when the way it stands on has no room; back towards the wanted way at its
-    // pace, as long as the way back leaves room.
-    if (!turned_ || way(engine, middle, wanted, turn_).reach < needed) {
-        turn_ = roomyTurn(engine, middle, wanted, needed);
+    // pace, as long as the way back leaves room. `w` is always the way along turn_: a sweep
+    // asked again along it would find the same, and it is the camera's costliest part.
+    Way w{};
+    if (turned_) w = way(engine, middle, wanted, turn_);
+    if (!turned_ || w.reach < needed) {
+        turn_ = roomyTurn(engine, middle, wanted, needed, w);
         turned_ = true;
     } else if (turn_.rise != 0.0f || turn_.swing != 0.0f) {
         Turn back{turn_.rise * (1.0f - blend), turn_.swing * (1.0f - blend)};
         if (std::abs(back.rise) < 0.5f && std::abs(back.swing) < 0.5f) back = Turn{};
-        if (way(engine, middle, wanted, back).reach >= needed) turn_ = back;
+        if (const Way b = way(engine, middle, wanted, back); b.reach >= needed) turn_ = back, w = b;
     }
-    const Way w = way(engine, middle, wanted, turn_);
     // In at once; back out at its pace.
     if (reach_ < 0.0f || w.reach <= reach_) reach_ = w.reach;
     else reach_ += (w.reach - reach_) * blend;

@@ -42,8 +42,8 @@ private:
     };
     Way way(Engine& engine, const glm::vec3& middle, const glm::vec3& wanted, Turn turn) const;
     // None when the wanted way has room enough; else the turn with the most room for the least
-    // turning, among those with room enough if any.
-    Turn roomyTurn(Engine& engine, const glm::vec3& middle, const glm::vec3& wanted, float needed) const;
+    // turning, among those with room enough if any. `bestWay` is the way along it.
+    Turn roomyTurn(Engine& engine, const glm::vec3& middle, const glm::vec3& wanted, float needed, Way& bestWay) const;
     Turn turn_;
     bool turned_ = false;  // turn_ holds; false before the first place
     float reach_ = -1.0f;  // the distance walls allow now, eased out
