@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "TempFolder.h"
 #include "TestEngine.h"
 #include "app/AppServices.h"
 #include "level/GameManager.h"
@@ -33,7 +33,7 @@ public:
         e.log().toStderr(false);
         gh::AppOptions options;
         options.headless = true;
-        options.dataDir = (std::filesystem::temp_directory_path() / "grimhaul-level-bench").string();
+        options.dataDir = data.path().string();
         if (!gh::installServices(e, options)) return error = "no services", false;
         gh::test::setUpEngine(e, {gh::ServiceSlot::Prefs});
         if (!loader.attach(e, error)) return false;
@@ -64,6 +64,7 @@ public:
                 out.push_back(c);
         return out;
     }
+    gh::test::TempFolder data{"grimhaul-level-bench"};  // outlives the engine's saved progress
     gh::Engine e;
     gh::SceneLoader loader{GH_ASSETS_DIR};
 };

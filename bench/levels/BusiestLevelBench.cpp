@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "TempFolder.h"
 #include "app/AppOptions.h"
 #include "app/AppServices.h"
 #include "common/LevelTable.h"
@@ -27,6 +27,7 @@ namespace {
 constexpr double Frame = 1.0 / 60.0;
 
 struct Level {
+    test::TempFolder data{"gh_level_bench"};  // outlives the engine's saved progress
     Engine engine;
     std::unique_ptr<SceneLoader> loader;
 };
@@ -36,7 +37,7 @@ struct Level {
 bool start(benchmark::State& state, Level& l, int level) {
     AppOptions options;
     options.assetsDir = GH_ASSETS_DIR;
-    options.dataDir = (std::filesystem::temp_directory_path() / "gh_level_bench").string();
+    options.dataDir = l.data.path().string();
     options.headless = true;
     l.engine.log().toStderr(false);
     if (!installServices(l.engine, options)) return state.SkipWithError("services did not start"), false;

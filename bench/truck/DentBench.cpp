@@ -4,11 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "RealTruck.h"
+#include "TempFolder.h"
 #include "TestEngine.h"
 #include "app/AppServices.h"
 #include "level/GameManager.h"
@@ -51,11 +51,12 @@ namespace {
 // Theme1 with truck 1 parked and five deform zombies standing against it, attacking ten times a
 // second each; with dents on and off, so the difference is what denting costs a frame.
 void BM_FrameWithFiveDeformZombies(benchmark::State& state) {
+    gh::test::TempFolder data{"grimhaul-dent-bench"};  // outlives the engine's saved progress
     gh::Engine e;
     e.log().toStderr(false);
     gh::AppOptions options;
     options.headless = true;
-    options.dataDir = (std::filesystem::temp_directory_path() / "grimhaul-dent-bench").string();
+    options.dataDir = data.path().string();
     if (!gh::installServices(e, options)) return state.SkipWithError("no services");
     gh::test::setUpEngine(e, {gh::ServiceSlot::Prefs});
     gh::SceneLoader loader{GH_ASSETS_DIR};
