@@ -16,6 +16,7 @@ namespace gh {
 void Model::reflect(Reflect& r) {
     r.field("parts", parts);
     r.field("maxSteerDegrees", maxSteerDegrees);
+    r.field("footing", footing);
 }
 
 namespace {
@@ -46,6 +47,7 @@ void Model::catchUp() {
     const int64_t now = engine().time().ticks();
     const float owed = float(Time::toSeconds(now - posedAt_));
     posedAt_ = now;
+    state_.footing = footing;
     advance(owed);
 }
 

@@ -21,6 +21,9 @@ class Model : public Component {
 public:
     std::vector<ModelPart> parts;
     float maxSteerDegrees = 32.0f;
+    // Metres the drawing stands above its object, negative below: a zombie's object rides the
+    // crowd's walkable surface, which lies a voxel (0.2 m) above the ground it stands for.
+    float footing = 0.0f;
 
     void reflect(Reflect& r) override;
     bool drawnOnly() const override { return true; }

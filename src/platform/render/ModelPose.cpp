@@ -72,7 +72,7 @@ float ModelPose::wheelRise(const PoseState& s, float x, float z) {
 
 glm::mat4 ModelPose::root(const PoseState& s) {
     const Stance& st = s.stance;
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, st.lift, st.shift));
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, s.footing + st.lift, st.shift));
     m = glm::rotate(m, glm::radians(st.roll), ZAxis);
     return glm::rotate(m, glm::radians(st.lean), XAxis);
 }

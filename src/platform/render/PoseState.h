@@ -30,6 +30,7 @@ struct PoseState {
     float seed = 0.0f;          // 0..1, this figure's own: where its gait starts, which leg drags
     float legLength = 0.0f;     // metres, from the leg parts; 0 for a model without legs
     float hipHeight = 0.0f;     // where the legs hang from, and the upper body turns and folds
+    float footing = 0.0f;       // metres the figure stands above its object (negative: below)
     Stance stance;              // the figure as drawn now
 
     float wheelSpin = 0.0f;     // radians the wheels have turned
