@@ -31,6 +31,9 @@ struct AutopilotSettings {
     // bumper): a breakOutSeconds reverse, and the target it was after left for avoidSeconds.
     float stallSeconds = 5.0f;
     float stallMetres = 4.0f;
+    // Within stallMetres this long is a stall even while it waits for a walker to rise: a walker
+    // the truck leans on is knocked down again by each slow touch and never gets up.
+    float stayedSeconds = 30.0f;
     float breakOutSeconds = 1.5f;
     float avoidSeconds = 4.0f;
     // A health carrier is worth fetching below worthHealing of full health, and the lower the

@@ -50,6 +50,37 @@ TEST(StallWatch, CallsAStallOnlyWhenTheTruckGoesNowhere) {
     }
 }
 
+TEST(StallWatch, WaitingInOnePlaceForAWalkerThatNeverStaysUpIsAStallInTheEnd) {
+    AutopilotSettings settings;
+    const glm::vec3 here(5, 1, 5);
+    struct Case {
+        const char* what;
+        float upEvery, upFor;  // seconds: the walker stands for upFor, every upEvery
+        bool stalls;
+    };
+    const Case cases[] = {
+        // Knocked down again by the truck's touches, up for a moment now and then.
+        {"kept down by the truck", 1.5f, 0.3f, true},
+        {"kept down for good", 1e9f, 0.0f, true},
+        // Up and hit again, over a few hits in one place: short of the stay's limit.
+        {"taking five hits", 4.0f, 1.0f, false},
+    };
+    for (const Case& c : cases) {
+        StallWatch w(settings);
+        const float seconds = c.stalls ? 2 * settings.stayedSeconds : 5 * 4.0f;
+        float at = -1.0f;
+        for (float t = 0.0f; t < seconds && at < 0.0f; t += Frame) {
+            const bool resting = std::fmod(t, c.upEvery) >= c.upFor;
+            if (w.stalled(here, resting, Frame)) at = t;
+        }
+        if (!c.stalls) {
+            EXPECT_LT(at, 0.0f) << c.what;
+            continue;
+        }
+        EXPECT_NEAR(at, settings.stayedSeconds, 2 * Frame) << c.what;
+    }
+}
+
 TEST(StallWatch, WatchesAfreshAfterEachStall) {
     AutopilotSettings settings;
     StallWatch w(settings);
