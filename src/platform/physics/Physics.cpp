@@ -1,6 +1,7 @@
 #include "platform/physics/Physics.h"
 
 #include <algorithm>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "platform/core/Engine.h"
 #include "platform/physics/BulletTags.h"
@@ -156,6 +157,9 @@ bool Physics::cast(const glm::vec3& origin, const glm::vec3& direction, float ma
     const btVector3 from = toBt(origin), to = toBt(origin + direction / len * maxDistance);
     ClosestHit cb(from, to);
     cb.m_collisionFilterMask = BulletTags::SolidMask;
+    // Bullet's quicker cast against convex shapes can meet a box's face plane well outside the
+    // face (a camera over a mesa saw it in the way of a truck 2 m past its edge).
+    cb.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     cb.staticOnly = staticOnly;
     world_->world.rayTest(from, to, cb);
     if (!cb.hasHit()) return false;

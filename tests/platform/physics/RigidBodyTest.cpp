@@ -249,6 +249,38 @@ TEST_F(RigidBodyTest, RaycastFindsTheNearestSolidColliderAndSkipsTriggers) {
     EXPECT_FALSE(physics().raycast({3, 10, 0}, {0, 1, 0}, 20.0f, hit));
 }
 
+TEST_F(RigidBodyTest, ARayMeetsAStaticBoxOnlyWhereItCrossesIt) {
+    // A desert mesa's block, turned, and a high camera looking down past its top edge at a truck.
+    GameObject& mesa = engine.createObject("Mesa");
+    mesa.transform().setPosition({0.86f, 0, -50.69f});
+    mesa.transform().setEulerAngles({0, 60, 0});
+    auto& c = mesa.addComponent<BoxCollider>();
+    c.size = {10, 7, 8};
+    c.center = {0, 3.5f, 0};
+    steps(1);
+    const glm::vec3 camera(0.0252923965f, 8.30524158f, -55.9561195f), truck(-12.7296219f, 1.60480213f, -57.9554825f);
+    const glm::vec3 belowCamera(camera.x, 0.5f, camera.z);
+    const glm::vec3 sideFrom = mesa.transform().transformPoint({1.6f, 3.0f, -16.5f});
+    const glm::vec3 sideTo = mesa.transform().transformPoint({1.6f, 3.0f, 0.0f});
+    const struct {
+        const char* what;
+        glm::vec3 from, to;
+        float hitAt;  // m from `from`; negative: no hit
+    } cases[] = {
+        // Over the top edge by almost a metre, either way.
+        {"down past the top edge", camera, truck, -1.0f},
+        {"up past the top edge", truck, camera, -1.0f},
+        {"straight down onto the top", camera, belowCamera, 1.305f},
+        {"into a side", sideFrom, sideTo, 12.5f},
+    };
+    for (const auto& k : cases) {
+        RaycastHit hit;
+        const bool met = physics().raycastStatic(k.from, k.to - k.from, glm::length(k.to - k.from), hit);
+        EXPECT_EQ(met, k.hitAt >= 0.0f) << k.what << ", met at " << hit.distance;
+        if (met && k.hitAt >= 0.0f) EXPECT_NEAR(hit.distance, k.hitAt, 0.05f) << k.what;
+    }
+}
+
 namespace {
 
 // A pile of boxes and capsules, pushed about; returns every final position.
