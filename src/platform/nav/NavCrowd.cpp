@@ -1,6 +1,9 @@
 #include "platform/nav/NavCrowd.h"
 
+#include <algorithm>
+
 #include <DetourCommon.h>
+#include <DetourNavMesh.h>
 #include <DetourCrowd.h>
 #include <DetourNavMeshQuery.h>
 
@@ -121,7 +124,7 @@ bool NavCrowd::hasPath(int slot) const {
     return ag->targetState == DT_CROWDAGENT_TARGET_VALID && ag->corridor.getPathCount() > 0;
 }
 
-float NavCrowd::remainingDistance(int slot) const {
+float NavCrowd::remainingDistance(int slot, const glm::vec3& from) const {
     const dtCrowdAgent* ag = crowd_->getAgent(slot);
     switch (ag->targetState) {
         case DT_CROWDAGENT_TARGET_NONE:
@@ -130,17 +133,31 @@ float NavCrowd::remainingDistance(int slot) const {
         case DT_CROWDAGENT_TARGET_VALID:
             break;
         default:
-            return dtVdist(ag->npos, ag->targetPos);
+            return dtVdist(&from.x, ag->targetPos);
     }
     const dtPathCorridor& c = ag->corridor;
     const int n = ag->ncorners;
-    if (n == 0) return dtVdist(ag->npos, c.getTarget());
+    if (n == 0) return dtVdist(&from.x, c.getTarget());
     // The corners the crowd steers by this step: exact once the path's end is among them, which
     // is when it matters (near the goal); further off, the rest counts as a straight line.
-    float d = dtVdist(ag->npos, ag->cornerVerts);
+    float d = dtVdist(&from.x, ag->cornerVerts);
     for (int i = 1; i < n; ++i) d += dtVdist(&ag->cornerVerts[(i - 1) * 3], &ag->cornerVerts[i * 3]);
     if (!(ag->cornerFlags[n - 1] & DT_STRAIGHTPATH_END)) d += dtVdist(&ag->cornerVerts[(n - 1) * 3], c.getTarget());
     return d;
+}
+
+bool NavCrowd::onNextPolygons(int slot, const glm::vec3& pos) const {
+    const dtPathCorridor& c = crowd_->getAgent(slot)->corridor;
+    const dtNavMesh* mesh = query_->getAttachedNavMesh();
+    float verts[DT_VERTS_PER_POLYGON * 3];
+    for (int i = 0; i < std::min(2, c.getPathCount()); ++i) {
+        const dtMeshTile* tile = nullptr;
+        const dtPoly* poly = nullptr;
+        if (dtStatusFailed(mesh->getTileAndPolyByRef(c.getPath()[i], &tile, &poly))) continue;
+        for (int k = 0; k < poly->vertCount; ++k) dtVcopy(&verts[k * 3], &tile->verts[poly->verts[k] * 3]);
+        if (dtPointInPolygon(&pos.x, verts, poly->vertCount)) return true;
+    }
+    return false;
 }
 
 int NavCrowd::activeCount() const {

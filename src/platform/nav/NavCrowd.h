@@ -45,9 +45,12 @@ public:
     glm::vec3 velocity(int slot) const;
     // A path is known (not being planned, not failed).
     bool hasPath(int slot) const;
-    // Length of the rest of the path (past the next few corners, a straight line to its end);
-    // the straight-line distance while it is still planned.
-    float remainingDistance(int slot) const;
+    // Length of the rest of the path from `from`, where the agent is seen (past the next few
+    // corners, a straight line to its end); the straight-line distance while it is still planned.
+    float remainingDistance(int slot, const glm::vec3& from) const;
+    // `pos` lies (seen from above) on the polygon the agent stands on or the next one of its
+    // path: a short move there stays on the mesh.
+    bool onNextPolygons(int slot, const glm::vec3& pos) const;
     int activeCount() const;
 
 private:

@@ -27,6 +27,9 @@ struct NavSettings {
     uint8_t avoidanceDivs = 5;
     uint8_t avoidanceRings = 2;
     uint8_t avoidanceDepth = 1;
+    // The crowd steps no more often than this (seconds); frames between move each agent on at
+    // its velocity. Zombies walk a few metres a second, so 30 steps a second steer them well.
+    float crowdStep = 1.0f / 30.0f;
 };
 
 }  // namespace gh

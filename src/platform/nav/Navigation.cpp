@@ -34,6 +34,8 @@ float yawOf(const glm::vec3& d) { return std::atan2(-d.x, -d.z); }
 // slides it over the surface on its path, a jump places it afresh.
 constexpr float MovedSq = 1e-6f;
 constexpr float ShoveSq = 1.0f;
+// Time left over this close to a whole crowd step counts as one (frame times are rounded).
+constexpr float StepSlack = 0.999f;
 
 }  // namespace
 
@@ -73,6 +75,7 @@ bool Navigation::build(const NavBuildInput& input, Log& log) {
     for (NavMeshAgent* a : agents_) unplace(*a);
     crowd_.reset();
     mesh_.reset();
+    unstepped_ = settings_.crowdStep;  // the first frame steps: new paths are planned at once
     std::string error;
     mesh_ = NavMesh::build(input, settings_, error);
     noMeshNote_.clear();
@@ -152,7 +155,7 @@ bool Navigation::warp(NavMeshAgent& agent, const glm::vec3& pos) { return crowd_
 bool Navigation::hasPath(const NavMeshAgent& agent) const { return crowd_->hasPath(agent.slot_); }
 
 float Navigation::remainingDistance(const NavMeshAgent& agent) const {
-    return crowd_->remainingDistance(agent.slot_);
+    return crowd_->remainingDistance(agent.slot_, agent.transform().position());
 }
 
 glm::vec3 Navigation::velocity(const NavMeshAgent& agent) const { return crowd_->velocity(agent.slot_); }
@@ -166,9 +169,18 @@ void Navigation::stepAgents(Engine& engine, float dt) {
     }
     // Frozen time moves nothing, not even agents pushed apart by the crowd.
     if (dt <= 0.0f) return;
+    unstepped_ += dt;
+    if (unstepped_ < settings_.crowdStep * StepSlack) {
+        for (NavMeshAgent* a : agents_)
+            if (a->slot_ >= 0) coast(*a, dt);
+        return;
+    }
+    const float step = unstepped_;
+    unstepped_ = 0.0f;
     for (NavMeshAgent* a : agents_)
         if (a->slot_ >= 0) prepare(*a);
-    crowd_->update(dt);
+    crowd_->update(step);
+    // Turning goes by the frame: the frames between steps turned their share already.
     for (NavMeshAgent* a : agents_)
         if (a->slot_ >= 0) follow(*a, dt);
 }
@@ -186,15 +198,37 @@ void Navigation::prepare(NavMeshAgent& agent) {
         crowd_->setParams(agent.slot_, params);
         agent.pushed_ = params;
     }
-    if (params.speed <= 0.0f) crowd_->hold(agent.slot_);
+    if (params.speed > 0.0f) return;
+    // Held where it coasted to, not where the crowd last had it.
+    if (pos != crowd_->position(agent.slot_)) crowd_->nudge(agent.slot_, pos);
+    crowd_->hold(agent.slot_);
 }
 
 void Navigation::follow(NavMeshAgent& agent, float dt) {
     agent.transform().setPosition(crowd_->position(agent.slot_));
     agent.synced_ = agent.transform().position();
+    face(agent, crowd_->velocity(agent.slot_), dt);
+}
+
+// Between the crowd's steps an agent goes on at the velocity it was given; the crowd's next
+// step starts from where it left the agent, so this only fills in the frames between.
+void Navigation::coast(NavMeshAgent& agent, float dt) {
+    if (agent.pushed_.speed <= 0.0f || paramsOf(agent).speed <= 0.0f) return;
+    const glm::vec3 pos = agent.transform().position();
+    if (pos != agent.synced_) return;  // moved by someone else: the crowd's next step takes that up
     const glm::vec3 v = crowd_->velocity(agent.slot_);
+    const glm::vec3 to = pos + glm::vec3(v.x, 0.0f, v.z) * dt;
+    // Past a corner of the mesh it waits for the crowd, which slides it along the edge.
+    if (crowd_->onNextPolygons(agent.slot_, to)) {
+        agent.transform().setPosition(to);
+        agent.synced_ = agent.transform().position();
+    }
+    face(agent, v, dt);
+}
+
+// Turns about Y towards the velocity, no faster than the agent's angular speed.
+void Navigation::face(NavMeshAgent& agent, const glm::vec3& v, float dt) {
     if (v.x * v.x + v.z * v.z < TurnSpeed * TurnSpeed) return;
-    // Turn about Y towards the velocity, no faster than the agent's angular speed.
     const glm::vec3 f = agent.transform().forward();
     const float have = yawOf(f), want = yawOf(v);
     const float turn = std::remainder(want - have, 2.0f * glm::pi<float>());

@@ -59,6 +59,8 @@ private:
     void unplace(NavMeshAgent& agent);
     void prepare(NavMeshAgent& agent);
     void follow(NavMeshAgent& agent, float dt);
+    void coast(NavMeshAgent& agent, float dt);
+    void face(NavMeshAgent& agent, const glm::vec3& velocity, float dt);
     void noteNoMesh(Log& log);
 
     NavSettings settings_;
@@ -66,6 +68,7 @@ private:
     std::unique_ptr<NavCrowd> crowd_;  // after mesh_: goes first
     std::vector<NavMeshAgent*> agents_;  // attached, in attach order
     std::string noMeshNote_;             // why there is no mesh, until it is logged
+    float unstepped_ = 0.0f;             // game time since the crowd's last step
 };
 
 }  // namespace gh

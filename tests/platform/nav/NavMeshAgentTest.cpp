@@ -82,8 +82,10 @@ TEST(NavMeshAgent, HeldAgentsStayPutAndWalkOnWhenReleased) {
         {"time scale 0", [](NavWorld& w, NavMeshAgent&) { w.engine.time().setTimeScale(0); },
          [](NavWorld& w, NavMeshAgent&) { w.engine.time().setTimeScale(1); }},
     };
+    // Held on a frame the crowd steps and on one between its steps.
+    for (int extraFrames = 0; extraFrames < 2; ++extraFrames)
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(testing::Message() << c.name << ", " << extraFrames << " frames later");
         NavWorld w;
         NavMeshAgent* a = nullptr;
         ASSERT_TRUE(w.load([&](Engine& e) {
@@ -92,6 +94,7 @@ TEST(NavMeshAgent, HeldAgentsStayPutAndWalkOnWhenReleased) {
         }));
         ASSERT_TRUE(a->setDestination({10, 0, 0}));
         w.run(1.0f);  // under way, at speed
+        for (int i = 0; i < extraFrames; ++i) w.frame();
         c.hold(w, *a);
         const glm::vec3 held = a->transform().position();
         const float left = a->remainingDistance();
@@ -100,6 +103,38 @@ TEST(NavMeshAgent, HeldAgentsStayPutAndWalkOnWhenReleased) {
         EXPECT_NEAR(a->remainingDistance(), left, 1e-3f);
         c.release(w, *a);
         EXPECT_TRUE(w.runUntil(15, [&] { return a->remainingDistance() < 0.5f; }));
+    }
+}
+
+TEST(NavMeshAgent, ItWalksOnEveryFrameAtItsSpeedWhateverTheFrameTime) {
+    // The crowd steps at most 30 times a second; the frames between still move the agent.
+    const float frameTimes[] = {1.0f / 60.0f, 1.0f / 144.0f, 1.0f / 20.0f};
+    for (const float frame : frameTimes) {
+        SCOPED_TRACE(testing::Message() << "frames of " << frame << " s");
+        NavWorld w;
+        NavMeshAgent* a = nullptr;
+        ASSERT_TRUE(w.load([&](Engine& e) {
+            NavWorld::ground(e, 60, 20);
+            a = &NavWorld::agent(e, {-25, 0, 0});
+        }));
+        ASSERT_TRUE(a->setDestination({25, 0, 0}));
+        const int64_t ticks = Time::toTicks(frame);
+        const float dt = float(ticks) / float(Time::TicksPerSecond);
+        for (int i = 0; i < int(1.0f / dt); ++i) w.engine.frame(ticks);  // up to speed
+        const float start = a->transform().position().x;
+        float slowest = INFINITY, fastest = 0;
+        for (int i = 0; i < int(2.0f / dt); ++i) {
+            const float before = a->transform().position().x;
+            w.engine.frame(ticks);
+            const float step = (a->transform().position().x - before) / dt;
+            slowest = std::min(slowest, step);
+            fastest = std::max(fastest, step);
+            ASSERT_TRUE(w.onMesh(a->transform().position())) << "frame " << i;
+        }
+        EXPECT_GT(slowest, 0.6f * a->speed);
+        EXPECT_LT(fastest, 1.4f * a->speed);
+        EXPECT_NEAR((a->transform().position().x - start) / (float(int(2.0f / dt)) * dt), a->speed, 0.1f);
+        EXPECT_NEAR(a->transform().position().z, 0.0f, 0.05f);
     }
 }
 
