@@ -78,6 +78,7 @@ void runFrames(benchmark::State& state, Engine& engine, Renderer& renderer, cons
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draws"] = double(renderer.lastMeshDraws());
     state.counters["pieces"] = double(renderer.lastMeshPieces());
+    state.counters["quads"] = double(renderer.lastBillboardQuads());
 }
 
 // A busy level: the truck, 40 walking zombies with health bars, fire and sparks, a HUD label.

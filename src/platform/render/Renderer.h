@@ -47,6 +47,8 @@ public:
     // The last frame's 3D draw calls, and the pieces of the scene they drew.
     int lastMeshDraws() const { return meshes_.lastDrawCount(); }
     int lastMeshPieces() const { return meshes_.lastPieceCount(); }
+    // The last frame's quads in the world: health bars, sparks, dust, marks, flames, splashes.
+    int lastBillboardQuads() const { return billboards_.lastQuadCount(); }
     // The shadows drawn from the next frame on (none until set); a level the GL cannot draw falls
     // to the one below.
     void setShadowLevel(ShadowQuality::Level level) { meshes_.setShadowLevel(level); }
