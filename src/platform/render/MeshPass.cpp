@@ -136,18 +136,26 @@ const char* FlatFragmentSource = R"(
 in vec3 vFromEye;
 uniform vec3 uShade;
 uniform vec2 uFogLine;
+uniform vec2 uFadeLine;
 out vec4 fragColour;
 void main() {
-    float fog = clamp(length(vFromEye) * uFogLine.x + uFogLine.y, 0.0, 1.0);
-    fragColour = vec4(mix(uShade, vec3(1.0), fog), 1.0);
+    float away = length(vFromEye);
+    float fade = clamp(max(away * uFogLine.x + uFogLine.y, away * uFadeLine.x + uFadeLine.y), 0.0, 1.0);
+    fragColour = vec4(mix(uShade, vec3(1.0), fade), 1.0);
 }
 )";
 
-// The fog's share rises along a line from 0 at its start to 1 at its end.
-glm::vec2 fogLineOf(const SceneLighting& light) {
-    const float scale = 1.0f / std::max(light.fogEnd - light.fogStart, 0.001f);
-    return {scale, -light.fogStart * scale};
+// A share rising along a line from 0 at one distance to 1 at another.
+glm::vec2 lineFrom(float start, float end) {
+    const float scale = 1.0f / std::max(end - start, 0.001f);
+    return {scale, -start * scale};
 }
+
+glm::vec2 fogLineOf(const SceneLighting& light) { return lineFrom(light.fogStart, light.fogEnd); }
+
+// The low shadows reach this far from the eye, fading out over the last stretch: far shadows are
+// small on screen, but a software renderer pays for every pixel of them and of what hides them.
+constexpr float FlatReach = 60.0f, FlatFade = 15.0f;
 
 // Low suns would lay shadows across the whole level.
 constexpr float LowestSun = 0.25f;
@@ -172,12 +180,15 @@ float topOf(const glm::mat4& model) {
 
 // The sphere round a piece's shadow on the ground: from the piece down the sun's rays to where
 // its centre lands. A unit shape fits in a sphere of half the cube's diagonal.
-bool shadowInView(const glm::mat4& viewProj, const glm::mat4& model, const glm::vec3& sun, float ground) {
+bool shadowInView(const glm::mat4& viewProj, const glm::vec3& eye, const glm::mat4& model, const glm::vec3& sun,
+                  float ground) {
     const float size = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
                                  glm::length(glm::vec3(model[2]))});
     const glm::vec3 centre{model[3]};
     const glm::vec3 landed = centre + sun * (std::max(centre.y - ground, 0.0f) / -sun.y);
-    return sphereInView(viewProj, (centre + landed) * 0.5f, 0.87f * size + 0.5f * glm::distance(centre, landed));
+    const glm::vec3 middle = (centre + landed) * 0.5f;
+    const float radius = 0.87f * size + 0.5f * glm::distance(centre, landed);
+    return glm::distance(middle, eye) - radius < FlatReach && sphereInView(viewProj, middle, radius);
 }
 
 // Metres from the point to the unit box the matrix draws (0 inside it), along the box's own axes.
@@ -248,7 +259,11 @@ bool MeshPass::init(GlApi api, std::string& error) {
     uFlatEye_ = flat_.uniform("uEye");
     uFlatShade_ = flat_.uniform("uShade");
     uFlatFogLine_ = flat_.uniform("uFogLine");
-    for (int i = 0; i < PrimitiveShapeCount; ++i) shapes_[i].upload(*ShapeMeshes::unit(PrimitiveShape(i)));
+    uFlatFadeLine_ = flat_.uniform("uFadeLine");
+    for (int i = 0; i < PrimitiveShapeCount; ++i) {
+        shapes_[i].upload(*ShapeMeshes::unit(PrimitiveShape(i)));
+        outlines_[i].upload(*ShapeMeshes::outline(PrimitiveShape(i)));
+    }
     // Flattened shadows darken each pixel once, however many faces fall on it: that takes a stencil.
     GLint stencilBits = 0;
     glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE,
@@ -342,8 +357,9 @@ void MeshPass::drawShadows(const glm::mat4& sunView) {
     shadows_.begin();
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
-    // Both faces: thin parts and open shapes cast too.
-    glDisable(GL_CULL_FACE);
+    // The shapes are closed: the faces turned to the sun are the nearest it sees, and those turned
+    // away, hidden behind them, would only cost their pixels.
+    glEnable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
     casters_.draw();
@@ -360,6 +376,7 @@ void MeshPass::drawFlatShadows(const CameraView& view, const SceneLighting& ligh
     ShaderProgram::set(uFlatGround_, groundHeight_);
     ShaderProgram::set(uFlatEye_, view.position);
     ShaderProgram::set(uFlatFogLine_, fogLineOf(light));
+    ShaderProgram::set(uFlatFadeLine_, lineFrom(FlatReach - FlatFade, FlatReach));
     // What the ground keeps in shadow: its sky light, of its sky light and sun together.
     const glm::vec3 sky = glm::vec3(light.ambientColour);
     const glm::vec3 all = sky + glm::vec3(light.sunColour) * std::max(-light.sunRay().y, 0.0f);
@@ -389,12 +406,16 @@ void MeshPass::drawFlatShadows(const CameraView& view, const SceneLighting& ligh
 // its own (a truck's body) has no unit bounds and always goes.
 void MeshPass::gather(const Engine& engine, const CameraView& view, const glm::mat4& sunView, const glm::vec3& flatSun) {
     const glm::mat4 viewProj = view.projection * view.view;
+    const bool mapped = level_ == ShadowQuality::High;
     batches_.clear();
+    receivers_.clear();
     casters_.clear();
     surfaces_.clear();
     grounds_.beginFrame();
     texturedGrounds_.clear();
     float widest = 0.0f;
+    // Before the ground is known only the low shadows, which lie on it, leave out low pieces.
+    const bool dropLowPieces = hasGround_ || level_ == ShadowQuality::Low;
     hasGround_ = false;
     visit(engine, [&](const std::shared_ptr<Mesh>& mesh, int shape, const glm::mat4& model, const glm::vec4& colour,
                       SurfaceMaterial material) {
@@ -403,12 +424,12 @@ void MeshPass::gather(const Engine& engine, const CameraView& view, const glm::m
         // A piece far off is drawn flat, as its detail would have faded out there.
         const bool detailed = surfaced && (mesh || shape == int(PrimitiveShape::Plane) ||
                                            boxDistance(model, view.position) < SurfaceShading::DetailGone);
-        auto lit = [&] {
+        auto lit = [&](bool receives) {
             if (detailed) surfaces_.add(material, gpu, model, colour, false);
-            else batches_.add(gpu, model, colour);
+            else (receives ? receivers_ : batches_).add(gpu, model, colour);
         };
         if (mesh) {
-            lit();
+            lit(mapped);
             if (level_ != ShadowQuality::Off) casters_.add(gpu, model, colour);
             return;
         }
@@ -418,19 +439,24 @@ void MeshPass::gather(const Engine& engine, const CameraView& view, const glm::m
         // What stands on a textured ground shades it, seen or not: its bake stays as it is.
         if (surfaced && plane) texturedGrounds_.push_back({model, colour, material});
         else if (surfaced) grounds_.addScenery(model);
-        if (!(surfaced && plane) && sphereInView(viewProj, glm::vec3(model[3]), radius)) lit();
+        // Only what reaches into the sun's square can lie in a shadow: the rest skips the look-up.
+        if (!(surfaced && plane) && sphereInView(viewProj, glm::vec3(model[3]), radius))
+            lit(mapped && sphereInView(sunView, glm::vec3(model[3]), radius));
         if (plane) {
             // The widest plane is the ground the low shadows lie on.
             const float width = glm::length(glm::vec3(model[0])) * glm::length(glm::vec3(model[2]));
             if (width > widest) widest = width, groundHeight_ = model[3].y, hasGround_ = true;
             return;
         }
+        if (dropLowPieces && topOf(model) < groundHeight_ + LowestCaster) return;
         if (level_ == ShadowQuality::High ? sphereInView(sunView, glm::vec3(model[3]), radius)
-                                          : level_ == ShadowQuality::Low && castsFlat(viewProj, model, flatSun))
-            casters_.add(gpu, model, colour);
+                                          : level_ == ShadowQuality::Low &&
+                                                shadowInView(viewProj, view.position, model, flatSun, groundHeight_))
+            casters_.add(outlines_[shape], model, colour);
     });
     gatherGrounds();
     batches_.upload();
+    receivers_.upload();
     casters_.upload();
     surfaces_.upload();
 }
@@ -458,11 +484,6 @@ void MeshPass::drawSurfaces(const CameraView& view, const SceneLighting& light, 
     glActiveTexture(GL_TEXTURE0);
 }
 
-// The ground's height is last frame's until the ground itself comes by: it does not move.
-bool MeshPass::castsFlat(const glm::mat4& viewProj, const glm::mat4& model, const glm::vec3& sun) const {
-    return topOf(model) >= groundHeight_ + LowestCaster && shadowInView(viewProj, model, sun, groundHeight_);
-}
-
 void MeshPass::draw(const Engine& engine, const CameraView& view, const SceneLighting& light) {
     const bool mapped = level_ == ShadowQuality::High;
     const glm::mat4 sunView = mapped ? ShadowMap::fit(view, light.sunRay(), ShadowMapSize) : glm::mat4(1.0f);
@@ -470,18 +491,22 @@ void MeshPass::draw(const Engine& engine, const CameraView& view, const SceneLig
     flatSun.y = std::min(flatSun.y, -LowestSun);
     flatSun = glm::normalize(flatSun);
     gather(engine, view, sunView, flatSun);
-    if (mapped) {
+    // With nothing to cast a shadow (a page over a bare ground) the depth picture is not drawn.
+    const bool shaded = mapped && casters_.pieceCount() > 0;
+    if (shaded) {
         drawShadows(sunView);
         shadows_.bindTexture(ShadowUnit);
     }
-    programFor(SurfaceShading::Detail::None, mapped).use(view, light, sunView);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
-    drawCount_ = batches_.draw();
-    drawSurfaces(view, light, sunView, mapped);
-    if (level_ == ShadowQuality::Low && hasGround_) drawFlatShadows(view, light, flatSun);
+    programFor(SurfaceShading::Detail::None, shaded).use(view, light, sunView);
+    drawCount_ = receivers_.draw();
+    programFor(SurfaceShading::Detail::None, false).use(view, light, sunView);
+    drawCount_ += batches_.draw();
+    drawSurfaces(view, light, sunView, shaded);
+    if (level_ == ShadowQuality::Low && hasGround_ && casters_.pieceCount() > 0) drawFlatShadows(view, light, flatSun);
     if (++frames_ % 300 == 0) dropStaleMeshes();
 }
 

@@ -34,14 +34,14 @@ public:
     void draw(const Engine& engine, const CameraView& view, const SceneLighting& light);
     // Draw calls, and the pieces they drew, in the last frame.
     int lastDrawCount() const { return drawCount_; }
-    int lastPieceCount() const { return batches_.pieceCount() + surfaces_.pieceCount(); }
+    int lastPieceCount() const { return batches_.pieceCount() + receivers_.pieceCount() + surfaces_.pieceCount(); }
     // Materials drawn with their textures, or every piece in its flat colour.
     void setSurfaceTextures(bool on) { texturesOn_ = on; }
     bool surfaceTextures() const { return texturesOn_; }
     // The shadows drawn from now on; a level the GL cannot draw falls to the one below.
     void setShadowLevel(ShadowQuality::Level level);
     ShadowQuality::Level shadowLevel() const { return level_; }
-    static constexpr int ShadowMapSize = 1024;
+    static constexpr int ShadowMapSize = 768;
     // A hash of everything draw() would draw, but the camera and light: equal while the scene stands still.
     uint64_t signature(const Engine& engine);
 
@@ -61,9 +61,9 @@ private:
     };
     void drawShadows(const glm::mat4& sunView);
     void drawFlatShadows(const CameraView& view, const SceneLighting& light, const glm::vec3& sun);
-    // Whether a piece stands tall enough to lay a shadow, and that shadow is in view.
-    bool castsFlat(const glm::mat4& viewProj, const glm::mat4& model, const glm::vec3& sun) const;
     // Hands the scene's pieces to the lit pass's batches and the shadows' and sends both to the GPU.
+    // A piece lying low on the ground casts on neither level; the ground's height is last frame's
+    // until the ground itself comes by (it does not move).
     void gather(const Engine& engine, const CameraView& view, const glm::mat4& sunView, const glm::vec3& flatSun);
     bool textured(SurfaceMaterial material) const;
     // The textured grounds, baked against the scenery gathered on them.
@@ -87,14 +87,16 @@ private:
     int uDepthSunViewProj_ = -1;
     ShadowMap shadows_;
     ShaderProgram flat_;
-    int uFlatViewProj_ = -1, uFlatSunDir_ = -1, uFlatGround_ = -1, uFlatEye_ = -1, uFlatShade_ = -1, uFlatFogLine_ = -1;
+    int uFlatViewProj_ = -1, uFlatSunDir_ = -1, uFlatGround_ = -1, uFlatEye_ = -1, uFlatShade_ = -1, uFlatFogLine_ = -1,
+        uFlatFadeLine_ = -1;
     bool canFlatten_ = false;
     bool hasGround_ = false;
     float groundHeight_ = 0.0f;
     ShadowQuality::Level level_ = ShadowQuality::Off;
-    GpuMesh shapes_[PrimitiveShapeCount];
+    GpuMesh shapes_[PrimitiveShapeCount], outlines_[PrimitiveShapeCount];
     std::unordered_map<const Mesh*, Uploaded> meshes_;
-    InstanceBatches batches_, casters_;
+    // The pieces in view, those that can lie in the high shadows apart, and the shadows' casters.
+    InstanceBatches batches_, receivers_, casters_;
     SurfaceBatches surfaces_;
     SurfaceTiles tiles_;
     BakedGrounds grounds_;

@@ -11,25 +11,22 @@ bool SceneCache::holds(glm::ivec2 size, uint64_t signature) const {
 }
 
 void SceneCache::release() {
-    if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+    framebuffer_.release();
     if (colour_) glDeleteRenderbuffers(1, &colour_);
-    framebuffer_ = colour_ = 0;
+    colour_ = 0;
     size_ = glm::ivec2(0);
     valid_ = false;
 }
 
 bool SceneCache::allocate(glm::ivec2 size) {
     release();
-    glGenFramebuffers(1, &framebuffer_);
     glGenRenderbuffers(1, &colour_);
     glBindRenderbuffer(GL_RENDERBUFFER, colour_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
     glBindRenderbuffer(GL_RENDERBUFFER, 0);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    framebuffer_.create();
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
-    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!complete) {
+    if (!framebuffer_.complete()) {
         release();
         return false;
     }
@@ -41,14 +38,14 @@ bool SceneCache::allocate(glm::ivec2 size) {
 // another depth format rasterises a few far edges differently, and the paused picture must not move.
 bool SceneCache::keep(glm::ivec2 size, uint64_t signature) {
     valid_ = false;
-    if ((size != size_ || !framebuffer_) && !allocate(size)) return false;
-    copy(0, framebuffer_);
+    if ((size != size_ || !framebuffer_.made()) && !allocate(size)) return false;
+    copy(0, framebuffer_.id());
     signature_ = signature;
     valid_ = true;
     return true;
 }
 
-void SceneCache::present() const { copy(framebuffer_, 0); }
+void SceneCache::present() const { copy(framebuffer_.id(), 0); }
 
 void SceneCache::copy(unsigned from, unsigned to) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);

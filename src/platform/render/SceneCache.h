@@ -5,6 +5,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/render/Framebuffer.h"
+
 namespace gh {
 
 class SceneCache {
@@ -29,7 +31,8 @@ private:
     void release();
     void copy(unsigned from, unsigned to) const;
 
-    unsigned framebuffer_ = 0, colour_ = 0;
+    Framebuffer framebuffer_;
+    unsigned colour_ = 0;
     glm::ivec2 size_{0};
     uint64_t signature_ = 0;
     bool valid_ = false;

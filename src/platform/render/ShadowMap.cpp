@@ -21,9 +21,9 @@ constexpr float Depth = 240.0f;
 ShadowMap::~ShadowMap() { release(); }
 
 void ShadowMap::release() {
-    if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+    framebuffer_.release();
     if (depth_) glDeleteTextures(1, &depth_);
-    framebuffer_ = depth_ = 0;
+    depth_ = 0;
     size_ = 0;
 }
 
@@ -40,15 +40,12 @@ bool ShadowMap::init(int size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
     glBindTexture(GL_TEXTURE_2D, 0);
-    glGenFramebuffers(1, &framebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    framebuffer_.create();
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
     const GLenum none = GL_NONE;
     glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
-    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!complete) {
+    if (!framebuffer_.complete()) {
         release();
         return false;
     }
@@ -75,7 +72,7 @@ glm::mat4 ShadowMap::fit(const CameraView& view, const glm::vec3& sun, int size)
 
 void ShadowMap::begin() {
     glGetIntegerv(GL_VIEWPORT, viewport_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
     glViewport(0, 0, size_, size_);
     glClear(GL_DEPTH_BUFFER_BIT);
 }

@@ -4,6 +4,8 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
+#include "platform/render/Framebuffer.h"
+
 namespace gh {
 
 struct CameraView;
@@ -29,11 +31,12 @@ public:
     void end();
     void bindTexture(int unit) const;
     int size() const { return size_; }
-    bool ready() const { return framebuffer_ != 0; }
+    bool ready() const { return framebuffer_.made(); }
 
 private:
     void release();
-    unsigned framebuffer_ = 0, depth_ = 0;
+    Framebuffer framebuffer_;
+    unsigned depth_ = 0;
     int size_ = 0;
     int viewport_[4] = {};
 };

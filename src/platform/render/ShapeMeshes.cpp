@@ -150,6 +150,16 @@ std::shared_ptr<Mesh> ShapeMeshes::wedge() {
     return m;
 }
 
+std::shared_ptr<Mesh> ShapeMeshes::outline(PrimitiveShape shape) {
+    switch (shape) {
+        case PrimitiveShape::Sphere: return MeshPrimitives::sphere(0.5f, 12, 6);
+        case PrimitiveShape::Cylinder: return MeshPrimitives::cylinder(0.5f, 1.0f, 8);
+        case PrimitiveShape::Capsule: return MeshPrimitives::capsule(0.5f, 1.0f, 8, 4);
+        case PrimitiveShape::RoundedBox: return MeshPrimitives::roundedBox(glm::vec3(1.0f), 0.15f, 2);
+        default: return unit(shape);
+    }
+}
+
 std::shared_ptr<Mesh> ShapeMeshes::unit(PrimitiveShape shape) {
     switch (shape) {
         case PrimitiveShape::Sphere: return MeshPrimitives::sphere(0.5f, 20, 10);

@@ -11,6 +11,9 @@ class ShapeMeshes {
 public:
     // Never null: a shape number out of range gives the box.
     static std::shared_ptr<Mesh> unit(PrimitiveShape shape);
+    // The same shape with fewer faces, for its shadow: the outline of a round shape on the ground
+    // hardly changes with half its segments, and every triangle costs a software renderer.
+    static std::shared_ptr<Mesh> outline(PrimitiveShape shape);
     // Along Y, apex up, with a base disc.
     static std::shared_ptr<Mesh> cone(int segments = 20);
     // A ramp: the floor at y -0.5, rising from the -Z edge to the full height at +Z.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <glm/gtc/quaternion.hpp>
 #include <string>
 
 #include "OffscreenEngineTest.h"
@@ -23,18 +24,21 @@ protected:
     // Ground below the camera and a 4 m pillar on it, in a sun slanting towards +x.
     void SetUp() override {
         OffscreenEngineTest::SetUp();
-        engine.createObject("Lighting").addComponent<SceneLighting>().sunDirection = {0.5f, -1.0f, 0.0f};
-        engine.createObject("Camera").addComponent<Camera>();
+        lighting = &engine.createObject("Lighting").addComponent<SceneLighting>();
+        lighting->sunDirection = {0.5f, -1.0f, 0.0f};
+        camera = &engine.createObject("Camera");
+        camera->addComponent<Camera>();
         piece(PrimitiveShape::Plane, {0.0f, -2.0f, -12.0f}, {40.0f, 1.0f, 40.0f});
         piece(PrimitiveShape::Box, {0.0f, 0.0f, -12.0f}, {1.0f, 4.0f, 1.0f});
     }
-    void piece(PrimitiveShape shape, glm::vec3 at, glm::vec3 size) {
+    GameObject& piece(PrimitiveShape shape, glm::vec3 at, glm::vec3 size) {
         GameObject& obj = engine.createObject("Piece");
         obj.transform().setLocalPosition(at);
         auto& r = obj.addComponent<MeshRenderer>();
         r.shape = shape;
         r.size = size;
         r.colour = {0.6f, 0.6f, 0.6f, 1.0f};
+        return obj;
     }
     float greenAt(ShadowQuality::Level level, glm::vec3 p) {
         renderer->setShadowLevel(level);
@@ -42,6 +46,8 @@ protected:
         EXPECT_EQ(renderer->shadowLevel(), level);
         return meanColour(renderer->readFrame(), projectToPixel(engine, p, W, H), 1).g;
     }
+    SceneLighting* lighting = nullptr;
+    GameObject* camera = nullptr;
 };
 
 TEST_F(ShadowsTest, EachLevelShadesTheGroundBehindThePillarAndOnlyThere) {
@@ -54,6 +60,41 @@ TEST_F(ShadowsTest, EachLevelShadesTheGroundBehindThePillarAndOnlyThere) {
         EXPECT_GT(lit, greenAt(level, shaded) + 30.0f) << "level " << level;
         EXPECT_NEAR(lit, greenAt(level, farther), 6.0f) << "level " << level;
         EXPECT_NEAR(lit, openUnshadowed, 3.0f) << "level " << level;
+    }
+}
+
+// A slab lying on the ground in the pillar's shadow is shaded on high like the ground round it:
+// low pieces cast no shadow of their own, but they still lie in others'.
+TEST_F(ShadowsTest, APieceLyingLowInTheShadowIsShadedOnHigh) {
+    piece(PrimitiveShape::Box, {1.5f, -1.9f, -12.0f}, {1.2f, 0.2f, 3.0f});
+    const glm::vec3 onSlab{1.4f, -1.8f, -12.0f}, besideIt{-1.5f, -1.8f, -12.0f};
+    const float unshadowed = greenAt(ShadowQuality::Off, onSlab);
+    EXPECT_GT(greenAt(ShadowQuality::High, besideIt) - greenAt(ShadowQuality::High, onSlab), 20.0f);
+    EXPECT_GT(unshadowed - greenAt(ShadowQuality::High, onSlab), 20.0f);
+}
+
+// The low shadows reach 60 m from the eye: a pillar 30 m off still casts, one 100 m off does not
+// (there the ground is as it is without shadows). The fog is pushed back so only the reach tells.
+TEST_F(ShadowsTest, LowShadowsEndSixtyMetresAway) {
+    lighting->fogStart = 400.0f;
+    lighting->fogEnd = 500.0f;
+    // From high up, so far ground is not seen edge on.
+    camera->transform().setLocalPosition({0.0f, 20.0f, 0.0f});
+    camera->transform().setLocalRotation(glm::angleAxis(glm::radians(-25.0f), glm::vec3(1, 0, 0)));
+    piece(PrimitiveShape::Plane, {0.0f, -2.0f, -60.0f}, {300.0f, 1.0f, 300.0f});
+    struct Case {
+        float distance;
+        bool shaded;
+    };
+    for (const Case c : {Case{30.0f, true}, Case{100.0f, false}}) {
+        SCOPED_TRACE(c.distance);
+        // Big enough to be seen that far: 3 m wide and 12 m tall, its shadow 6 m long along +x.
+        GameObject& pillar = piece(PrimitiveShape::Box, {8.0f, 4.0f, -c.distance}, {3.0f, 12.0f, 3.0f});
+        const glm::vec3 shade{12.0f, -2.0f, -c.distance};
+        const float off = greenAt(ShadowQuality::Off, shade), low = greenAt(ShadowQuality::Low, shade);
+        if (c.shaded) EXPECT_GT(off - low, 30.0f);
+        else EXPECT_NEAR(low, off, 2.0f);
+        pillar.setActive(false);
     }
 }
 

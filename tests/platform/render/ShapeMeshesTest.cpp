@@ -29,6 +29,27 @@ TEST(ShapeMeshes, EveryUnitShapeIsValidFitsItsUnitAndHasUnitNormals) {
     }
 }
 
+// A shape's shadow is cast by its outline mesh: it must be as big as the shape (a shadow that
+// shrank or grew would stand apart from its caster), a valid closed-looking mesh, and no finer.
+TEST(ShapeMeshes, EachOutlineSpansItsShapeWithNoMoreTriangles) {
+    for (int i = 0; i < PrimitiveShapeCount; ++i) {
+        SCOPED_TRACE(i);
+        const auto shape = ShapeMeshes::unit(PrimitiveShape(i)), outline = ShapeMeshes::outline(PrimitiveShape(i));
+        const char* reason = "";
+        ASSERT_TRUE(outline->valid(&reason)) << reason;
+        EXPECT_LE(outline->triangleCount(), shape->triangleCount());
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(outline->bounds().min[axis], shape->bounds().min[axis], 0.02f);
+            EXPECT_NEAR(outline->bounds().max[axis], shape->bounds().max[axis], 0.02f);
+        }
+    }
+    // The round ones are where the triangles go.
+    for (PrimitiveShape round : {PrimitiveShape::Sphere, PrimitiveShape::Cylinder, PrimitiveShape::Capsule,
+                                 PrimitiveShape::RoundedBox})
+        EXPECT_LE(ShapeMeshes::outline(round)->triangleCount() * 2, ShapeMeshes::unit(round)->triangleCount())
+            << int(round);
+}
+
 TEST(ShapeMeshes, TyreFacesLookAwayFromTheRingInsideIt) {
     // The tread, shoulders, side walls and the inside all face away from the circle through the
     // middle of the tyre's cross-section; culled from outside, a turned face would be a hole.
