@@ -30,7 +30,8 @@ bool RoutePlanner::build(Engine& engine, float truckRadius, float propMetres) {
     for (const glm::mat4& box : input.obstacles())
         if (glm::length(glm::vec3(box[0])) < propMetres && glm::length(glm::vec3(box[2])) < propMetres)
             props_.push_back(glm::vec3(box[3]));
-    mesh_ = NavMesh::build(input, settings, error);
+    const Navigation* nav = engine.findService<Navigation>();
+    mesh_ = nav ? nav->meshFor(input, settings, error) : NavMesh::build(input, settings, error);
     return mesh_ != nullptr;
 }
 

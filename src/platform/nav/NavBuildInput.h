@@ -25,6 +25,7 @@ public:
     const std::vector<glm::vec3>& vertices() const { return vertices_; }
     const std::vector<int>& indices() const { return indices_; }
     const std::vector<glm::mat4>& obstacles() const { return obstacles_; }
+    bool operator==(const NavBuildInput&) const = default;
 
 private:
     std::vector<glm::vec3> vertices_;

@@ -12,65 +12,10 @@
 #include <vector>
 
 #include "platform/nav/NavBuildInput.h"
+#include "platform/nav/NavGround.h"
+#include "platform/nav/RecastPtr.h"
 
 namespace gh {
-
-namespace {
-
-struct RecastFree {
-    void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
-    void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); }
-    void operator()(rcContourSet* p) const { rcFreeContourSet(p); }
-    void operator()(rcPolyMesh* p) const { rcFreePolyMesh(p); }
-    void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); }
-};
-template <class T> using RcPtr = std::unique_ptr<T, RecastFree>;
-
-float cross2(const glm::vec2& o, const glm::vec2& a, const glm::vec2& b) {
-    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-}
-
-// The convex outline, seen from above, of a unit cube placed by `toWorld` (monotone chain).
-std::vector<glm::vec2> footprint(const glm::mat4& toWorld, float& yMin, float& yMax) {
-    std::vector<glm::vec2> pts;
-    yMin = INFINITY;
-    yMax = -INFINITY;
-    for (int i = 0; i < 8; ++i) {
-        const glm::vec4 c((i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f, 1.0f);
-        const glm::vec3 w(toWorld * c);
-        pts.push_back({w.x, w.z});
-        yMin = std::min(yMin, w.y);
-        yMax = std::max(yMax, w.y);
-    }
-    std::sort(pts.begin(), pts.end(), [](auto& a, auto& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    std::vector<glm::vec2> hull(2 * pts.size());
-    size_t k = 0;
-    for (size_t i = 0; i < pts.size(); ++i) {
-        while (k >= 2 && cross2(hull[k - 2], hull[k - 1], pts[i]) <= 0.0f) --k;
-        hull[k++] = pts[i];
-    }
-    for (size_t i = pts.size() - 1, lower = k + 1; i-- > 0;) {
-        while (k >= lower && cross2(hull[k - 2], hull[k - 1], pts[i]) <= 0.0f) --k;
-        hull[k++] = pts[i];
-    }
-    hull.resize(k > 0 ? k - 1 : 0);
-    return hull;
-}
-
-void cutObstacles(rcContext& ctx, const NavBuildInput& input, float climb, rcCompactHeightfield& chf) {
-    std::vector<float> verts;
-    for (const glm::mat4& box : input.obstacles()) {
-        float yMin, yMax;
-        const auto outline = footprint(box, yMin, yMax);
-        if (outline.size() < 3) continue;  // a flat box covers no ground
-        verts.clear();
-        for (const glm::vec2& p : outline) verts.insert(verts.end(), {p.x, yMin, p.y});
-        // Reach down by a step so ground the box stands on is cut too.
-        rcMarkConvexPolyArea(&ctx, verts.data(), int(outline.size()), yMin - climb, yMax, RC_NULL_AREA, chf);
-    }
-}
-
-}  // namespace
 
 NavMesh::NavMesh(dtNavMesh* mesh, dtNavMeshQuery* query, int polygons)
     : mesh_(mesh), query_(query), polygons_(polygons) {}
@@ -81,21 +26,14 @@ NavMesh::~NavMesh() {
 }
 
 std::unique_ptr<NavMesh> NavMesh::build(const NavBuildInput& input, const NavSettings& s, std::string& error) {
-    if (!input.hasWalkable()) {
-        error = "nothing walkable";
-        return nullptr;
-    }
-    rcContext ctx(false);
-    const float* verts = &input.vertices()[0].x;
-    const int nverts = int(input.vertices().size());
-    const int ntris = int(input.indices().size() / 3);
+    const std::unique_ptr<NavGround> ground = NavGround::build(input, s, error);
+    return ground ? build(*ground, s, error) : nullptr;
+}
 
+std::unique_ptr<NavMesh> NavMesh::build(const NavGround& ground, const NavSettings& s, std::string& error) {
+    rcContext ctx(false);
     rcConfig cfg{};
-    cfg.cs = s.cellSize;
-    cfg.ch = s.cellHeight;
-    cfg.walkableSlopeAngle = s.maxSlopeDegrees;
-    cfg.walkableHeight = int(std::ceil(s.agentHeight / cfg.ch));
-    cfg.walkableClimb = int(std::floor(s.maxClimb / cfg.ch));
+    ground.config(cfg);
     cfg.walkableRadius = int(std::ceil(s.agentRadius / cfg.cs));
     cfg.maxEdgeLen = int(s.maxEdgeLength / cfg.cs);
     cfg.maxSimplificationError = s.maxSimplificationError;
@@ -104,36 +42,11 @@ std::unique_ptr<NavMesh> NavMesh::build(const NavBuildInput& input, const NavSet
     cfg.maxVertsPerPoly = 6;
     cfg.detailSampleDist = cfg.cs * 6.0f;
     cfg.detailSampleMaxError = cfg.ch;
-    rcCalcBounds(verts, nverts, cfg.bmin, cfg.bmax);
-    // Room above the top walkable surface for an agent's height.
-    cfg.bmax[1] += s.agentHeight;
-    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
-
-    RcPtr<rcHeightfield> hf(rcAllocHeightfield());
-    if (!hf || !rcCreateHeightfield(&ctx, *hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
-        error = "heightfield too large";
+    RcPtr<rcCompactHeightfield> chf(ground.copyHeightfield());
+    if (!chf) {
+        error = "out of memory for the heightfield";
         return nullptr;
     }
-    std::vector<unsigned char> areas(size_t(ntris), 0);
-    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts, nverts, input.indices().data(), ntris,
-                            areas.data());
-    if (!rcRasterizeTriangles(&ctx, verts, nverts, input.indices().data(), areas.data(), ntris, *hf,
-                              cfg.walkableClimb)) {
-        error = "could not rasterise the walkable geometry";
-        return nullptr;
-    }
-    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *hf);
-    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf);
-    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *hf);
-
-    RcPtr<rcCompactHeightfield> chf(rcAllocCompactHeightfield());
-    if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf)) {
-        error = "could not compact the heightfield";
-        return nullptr;
-    }
-    hf.reset();
-    // Cut before eroding, so holes grow by the agent radius like the outer edge does.
-    cutObstacles(ctx, input, s.maxClimb, *chf);
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) ||
         !rcBuildRegionsMonotone(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
         error = "could not build regions";

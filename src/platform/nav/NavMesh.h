@@ -13,6 +13,7 @@ class dtNavMeshQuery;
 namespace gh {
 
 class NavBuildInput;
+class NavGround;
 
 class NavMesh {
 public:
@@ -24,6 +25,8 @@ public:
     // Null with `error` set when the input yields no mesh (nothing walkable, too big...).
     static std::unique_ptr<NavMesh> build(const NavBuildInput& input, const NavSettings& settings,
                                           std::string& error);
+    // The same from ground already rasterised, for an agent of `settings`' radius.
+    static std::unique_ptr<NavMesh> build(const NavGround& ground, const NavSettings& settings, std::string& error);
     ~NavMesh();
     NavMesh(const NavMesh&) = delete;
     NavMesh& operator=(const NavMesh&) = delete;

@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/nav/NavBuildInput.h"
 #include "platform/nav/NavCrowd.h"
+#include "platform/nav/NavGround.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshSurface.h"
@@ -54,6 +55,7 @@ void Navigation::sceneLeft(Engine&) {
     for (NavMeshAgent* a : agents_) unplace(*a);
     crowd_.reset();
     mesh_.reset();
+    ground_.reset();
     noMeshNote_.clear();  // said of the old scene
 }
 
@@ -77,7 +79,8 @@ bool Navigation::build(const NavBuildInput& input, Log& log) {
     mesh_.reset();
     unstepped_ = settings_.crowdStep;  // the first frame steps: new paths are planned at once
     std::string error;
-    mesh_ = NavMesh::build(input, settings_, error);
+    ground_ = NavGround::build(input, settings_, error);
+    if (ground_) mesh_ = NavMesh::build(*ground_, settings_, error);
     noMeshNote_.clear();
     if (!mesh_) {
         // Menus have no ground and no agents: say it once, when an agent is there to care.
@@ -94,6 +97,12 @@ bool Navigation::build(const NavBuildInput& input, Log& log) {
     }
     for (NavMeshAgent* a : agents_) place(*a, a->transform().position());
     return true;
+}
+
+std::unique_ptr<NavMesh> Navigation::meshFor(const NavBuildInput& input, const NavSettings& settings,
+                                             std::string& error) const {
+    if (ground_ && ground_->suits(input, settings)) return NavMesh::build(*ground_, settings, error);
+    return NavMesh::build(input, settings, error);
 }
 
 bool Navigation::nearestPoint(const glm::vec3& p, const glm::vec3& halfExtents, glm::vec3& out) const {

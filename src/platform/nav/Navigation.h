@@ -13,6 +13,7 @@ namespace gh {
 
 class Log;
 class NavCrowd;
+class NavGround;
 class NavMesh;
 class NavMeshAgent;
 
@@ -35,6 +36,10 @@ public:
     static NavBuildInput gatherInput(Engine& engine);
     // Replaces the mesh and crowd; without walkable ground there is none and agents stand still.
     bool build(const NavBuildInput& input, Log& log);
+
+    // A mesh of `input` cut for an agent of `settings`, from the ground of the last build when
+    // that ground is the same (a level's truck and zombies share it).
+    std::unique_ptr<NavMesh> meshFor(const NavBuildInput& input, const NavSettings& settings, std::string& error) const;
 
     bool hasMesh() const { return mesh_ != nullptr; }
     // The nearest point of the mesh within the box of `halfExtents` around `p`.
@@ -64,6 +69,7 @@ private:
     void noteNoMesh(Log& log);
 
     NavSettings settings_;
+    std::unique_ptr<NavGround> ground_;  // what mesh_ was built from
     std::unique_ptr<NavMesh> mesh_;
     std::unique_ptr<NavCrowd> crowd_;  // after mesh_: goes first
     std::vector<NavMeshAgent*> agents_;  // attached, in attach order

@@ -4,7 +4,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/nav/NavBuildInput.h"
+#include "platform/nav/NavGround.h"
 #include "platform/nav/NavMesh.h"
+#include "platform/nav/Navigation.h"
 
 using namespace gh;
 
@@ -107,4 +109,82 @@ TEST(NavMeshBuild, NothingWalkableGivesNoMeshAndAReason) {
     std::string error;
     EXPECT_EQ(NavMesh::build(in, NavSettings{}, error), nullptr);
     EXPECT_EQ(error, "nothing walkable");
+}
+
+namespace {
+
+// A 60 x 60 plane with a turned wall and a block on it.
+NavBuildInput yard(bool withWall) {
+    NavBuildInput in;
+    in.addPlane(boxAt({0, 0, 0}, {60, 1, 60}));
+    if (withWall) in.addObstacle(boxAt({0, 1, 0}, {2, 2, 30}, 30.0f));
+    in.addObstacle(boxAt({15, 1, -15}, {6, 2, 4}));
+    return in;
+}
+
+// What tells two meshes apart: their polygons, the ways across them and where they end.
+struct MeshLook {
+    int polygons;
+    std::vector<std::vector<glm::vec3>> ways;
+    std::vector<bool> open;
+    bool operator==(const MeshLook&) const = default;
+};
+
+MeshLook look(const NavMesh& mesh) {
+    MeshLook out{mesh.polygonCount(), {}, {}};
+    const glm::vec3 ends[][2] = {{{-20, 0, 0}, {20, 0, 0}}, {{-25, 0, 25}, {25, 0, -25}}, {{5, 0, -20}, {25, 0, -10}}};
+    for (const auto& e : ends) {
+        out.ways.emplace_back();
+        mesh.findPath(e[0], e[1], {2, 2, 2}, out.ways.back());
+    }
+    for (float x = -29.0f; x < 30.0f; x += 2.5f)
+        for (float z = -29.0f; z < 30.0f; z += 2.5f) out.open.push_back(walkable(mesh, {x, 0, z}));
+    return out;
+}
+
+}  // namespace
+
+TEST(NavMeshBuild, OneGroundCutsTheSameMeshForAnyRadiusAsABuildFromScratch) {
+    std::string error;
+    const auto ground = NavGround::build(yard(true), NavSettings{}, error);
+    ASSERT_NE(ground, nullptr) << error;
+    // Widest first: a ground worn away by one cut would leave the next too little.
+    for (const float radius : {2.0f, 1.2f, 0.5f, 1.2f}) {
+        SCOPED_TRACE(testing::Message() << "radius " << radius);
+        NavSettings s;
+        s.agentRadius = radius;
+        const auto shared = NavMesh::build(*ground, s, error);
+        const auto fresh = NavMesh::build(yard(true), s, error);
+        ASSERT_NE(shared, nullptr) << error;
+        ASSERT_NE(fresh, nullptr) << error;
+        EXPECT_EQ(look(*shared), look(*fresh));
+    }
+}
+
+TEST(NavMeshBuild, TheLastBuildsGroundServesOnlyTheSameInputAndCells) {
+    Log log;
+    Navigation nav;
+    ASSERT_TRUE(nav.build(yard(true), log));
+    NavSettings truck;
+    truck.agentRadius = 1.5f;
+    NavSettings finer = truck;
+    finer.cellSize = 0.3f;
+    const struct {
+        const char* what;
+        NavBuildInput input;
+        NavSettings settings;
+    } cases[] = {
+        {"the same yard", yard(true), truck},
+        {"the yard without its wall", yard(false), truck},
+        {"finer cells", yard(true), finer},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        const auto got = nav.meshFor(c.input, c.settings, error);
+        const auto fresh = NavMesh::build(c.input, c.settings, error);
+        ASSERT_NE(got, nullptr) << error;
+        ASSERT_NE(fresh, nullptr) << error;
+        EXPECT_EQ(look(*got), look(*fresh));
+    }
 }
