@@ -14,6 +14,7 @@
 
 #include "GameScreen.h"
 #include "RenderTestScene.h"
+#include "TempFolder.h"
 #include "TestEngine.h"
 #include "app/AppOptions.h"
 #include "app/AppServices.h"
@@ -214,7 +215,8 @@ void timeScreen(benchmark::State& state, bool textured) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     AppOptions options;
     options.assetsDir = GH_ASSETS_DIR;
-    options.dataDir = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/gh_render_bench";
+    test::TempFolder data{"gh_render_bench"};  // outlives the engine's saved progress
+    options.dataDir = data.path().string();
     options.headless = true;
     Engine engine;
     engine.log().toStderr(false);

@@ -21,7 +21,9 @@ TEST(QualityKnobs, EveryStepLowersAKnobToALevelItHasAndEachKnobsStepsFall) {
         EXPECT_GE(s.level, 1) << k.key;
         EXPECT_LT(s.level, k.finest()) << k.key << ": a step must lower the finest level";
         const auto [at, first] = lowest.try_emplace(s.knob, s.level);
-        if (!first) EXPECT_LT(s.level, at->second) << k.key << ": its steps must fall";
+        if (!first) {
+            EXPECT_LT(s.level, at->second) << k.key << ": its steps must fall";
+        }
         at->second = s.level;
     }
     EXPECT_GT(lowest.at(QualityKnobs::Effects), EffectsQuality::Off) << "auto never turns a hit's splash off";
