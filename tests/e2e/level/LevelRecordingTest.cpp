@@ -17,6 +17,7 @@
 #include <string>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "app/AppServices.h"
@@ -48,7 +49,9 @@ struct Moment {
 
 struct Drive {
     std::vector<Moment> moments;
-    std::vector<double> crashes;  // when a crash sound started
+    // When a crash sound started: between what the mixer had written before the frame that
+    // started it and after it (a frame held up by a busy machine, or a sanitiser, is long).
+    std::vector<std::pair<double, double>> crashes;
     double length = 0;            // wall seconds from opening the device to closing it
     bool walkerHit = false;
 };
@@ -86,11 +89,12 @@ Drive record(const std::string& file, std::string& error) {
     const Clock::time_point paced = Clock::now();
     auto run = [&](double seconds, bool throttle) {
         for (int end = frame + int(seconds * 60); frame < end; ++frame) {
+            const double before = recorded(file);
             play.frames(1);
             for (; played < audio.playedCount(); ++played) {
                 const auto& h = audio.history();
                 const auto& clip = h[h.size() - size_t(audio.playedCount() - played)].clip;
-                if (clip.rfind("crash", 0) == 0) drive.crashes.push_back(recorded(file));
+                if (clip.rfind("crash", 0) == 0) drive.crashes.push_back({before, recorded(file)});
             }
             drive.moments.push_back({recorded(file), vehicle->motor.rpm(), throttle});
             std::this_thread::sleep_until(paced + std::chrono::microseconds(int64_t(frame + 1) * 1000000 / 60));
@@ -217,21 +221,22 @@ TEST_F(LevelRecording, TheEnginesPitchFollowsTheRevolutions) {
     EXPECT_GE(onNote, windows * 2 / 3) << onNote << " of " << windows << " windows sound the motor's note";
 }
 
-// The crash comes in at the moment the game starts it, within a mixer buffer or two.
+// The crash comes in during the frame the game starts it, within a mixer buffer or two.
 TEST_F(LevelRecording, TheWalkerHitSoundsAtItsMoment) {
     ASSERT_TRUE(drive.walkerHit) << "the truck never hit the walker";
-    const double at = drive.crashes.front();
+    const auto [from, to] = drive.crashes.front();
     const size_t block = size_t(0.005 * Rate);
-    const double before = rms(mono, sampleAt(at - 0.4), sampleAt(at - 0.05) - sampleAt(at - 0.4));
+    const double before = rms(mono, sampleAt(from - 0.4), sampleAt(from - 0.05) - sampleAt(from - 0.4));
     double onset = -1;
-    for (double t = at - 0.3; t < at + 0.3; t += 0.005)
+    for (double t = from - 0.3; t < to + 0.3; t += 0.005)
         if (rms(mono, sampleAt(t), block) > 2.0 * before) {
             onset = t;
             break;
         }
-    ASSERT_GE(onset, 0.0) << "no crash heard near " << at << " s of " << drive.length;
-    // Mostly heard within a buffer of its moment; a frame held up on a busy machine logs it late.
-    EXPECT_NEAR(onset, at + 0.03, 0.3);
+    ASSERT_GE(onset, 0.0) << "no crash heard near " << from << " s of " << drive.length;
+    // What the mixer had written is read through the file's buffer, up to about 50 ms behind.
+    EXPECT_GE(onset, from - 0.03) << "the frame ran from " << from << " to " << to << " s";
+    EXPECT_LE(onset, to + 0.15) << "the frame ran from " << from << " to " << to << " s";
 }
 
 // The level's music plays under the motor: while it idles through the opening, the C the music's
